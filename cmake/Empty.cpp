@@ -1,0 +1,1 @@
+// Gives a target that only precompiles headers a file to compile.
