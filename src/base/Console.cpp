@@ -1,0 +1,43 @@
+#include "base/Console.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "base/Format.h"
+#include "base/RunState.h"
+
+namespace base {
+namespace {
+
+struct ErrorTally {
+    int Count = 0;
+};
+
+Console::Sink& CurrentSink() {
+    static Console::Sink sink;
+    return sink;
+}
+
+}  // namespace
+
+void Console::Write(Severity severity, std::string_view message) {
+    if (severity == Severity::Error) ++RunState<ErrorTally>().Count;
+    if (CurrentSink()) return CurrentSink()(severity, message);
+
+    constexpr const char* Labels[] = {"info", "warning", "error"};
+    std::fputs(Format("[{0}] {1}\n", Labels[static_cast<int>(severity)], message).c_str(), stderr);
+}
+
+void Console::Fault(std::string_view where, const std::exception& fault) {
+    Error(Format("{0}: {1}", where, fault.what()));
+}
+
+int Console::ErrorCount() {
+    return RunState<ErrorTally>().Count;
+}
+
+Console::Sink Console::SetSink(Sink sink) {
+    return std::exchange(CurrentSink(), std::move(sink));
+}
+
+}  // namespace base

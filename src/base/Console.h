@@ -1,0 +1,41 @@
+// The log of the process, and the catch that keeps a fault in one callback from ending the frame.
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <string_view>
+
+namespace base {
+
+enum class Severity { Info, Warning, Error };
+
+class Console {
+public:
+    using Sink = std::function<void(Severity, std::string_view)>;
+
+    static void Write(Severity severity, std::string_view message);
+    static void Info(std::string_view message) { Write(Severity::Info, message); }
+    static void Warning(std::string_view message) { Write(Severity::Warning, message); }
+    static void Error(std::string_view message) { Write(Severity::Error, message); }
+    static void Fault(std::string_view where, const std::exception& fault);
+
+    // Errors written in this run.
+    static int ErrorCount();
+
+    // Returns the previous sink. An empty one writes to standard error.
+    static Sink SetSink(Sink sink);
+};
+
+// Runs the action; if it throws, logs an error and returns false.
+template <class Action>
+bool Guarded(std::string_view where, Action&& action) {
+    try {
+        action();
+        return true;
+    } catch (const std::exception& fault) {
+        Console::Fault(where, fault);
+        return false;
+    }
+}
+
+}  // namespace base

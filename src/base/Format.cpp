@@ -1,0 +1,147 @@
+#include "base/Format.h"
+
+#include <fmt/core.h>
+
+#include <charconv>
+#include <cmath>
+
+namespace base {
+namespace {
+
+constexpr int FloatDigits = 7;
+constexpr int DoubleDigits = 15;
+constexpr int DefaultDecimals = 2;
+constexpr int MostDigitsInStyle = 99;
+
+[[noreturn]] void ThrowBadStyle(std::string_view style) {
+    throw FormatError(fmt::format("Format style '{}' is invalid.", style));
+}
+
+int DigitsOf(std::string_view style, int fallback) {
+    if (style.size() == 1) return fallback;
+    const std::optional<int> digits = ParseNumber<int>(style.substr(1));
+    if (!digits || *digits < 0 || *digits > MostDigitsInStyle) ThrowBadStyle(style);
+    return *digits;
+}
+
+// Rounds the decimal digits that the number shows, not its binary value: 2.675 gives 2.68.
+void AppendFixed(std::string& text, double number, int significantDigits, int decimals) {
+    const std::string scientific = fmt::format("{:.{}e}", std::abs(number), significantDigits - 1);
+    const size_t exponentAt = scientific.find('e');
+    int wholeDigits = std::stoi(scientific.substr(exponentAt + 1)) + 1;
+    std::string digits = scientific[0] + scientific.substr(2, exponentAt - 2);
+
+    // At least one leading zero, to take a carry.
+    const int padding = std::max(1, 1 - wholeDigits);
+    digits.insert(0, padding, '0');
+    wholeDigits += padding;
+
+    const size_t kept = wholeDigits + decimals;
+    bool carry = digits.size() > kept && digits[kept] >= '5';
+    digits.resize(kept, '0');
+    for (auto digit = digits.rbegin(); carry; ++digit) {
+        carry = *digit == '9';
+        *digit = carry ? '0' : static_cast<char>(*digit + 1);
+    }
+
+    const size_t firstFigure = digits.find_first_not_of('0');
+    if (number < 0 && firstFigure != digits.npos) text += '-';
+    if (decimals > 0) digits.insert(wholeDigits, 1, '.');
+    text.append(digits, std::min<size_t>(firstFigure, wholeDigits - 1));
+}
+
+void AppendReal(std::string& text, double number, int significantDigits, std::string_view style) {
+    if (!style.empty() && style[0] != 'F' && style[0] != 'f') ThrowBadStyle(style);
+    if (std::isnan(number)) {
+        text += "NaN";
+    } else if (std::isinf(number)) {
+        text += number < 0 ? "-Infinity" : "Infinity";
+    } else if (style.empty()) {
+        fmt::format_to(std::back_inserter(text), "{:.{}G}", number == 0 ? 0.0 : number, significantDigits);
+    } else {
+        AppendFixed(text, number, significantDigits, DigitsOf(style, DefaultDecimals));
+    }
+}
+
+void AppendInteger(std::string& text, int64_t number, std::string_view style) {
+    if (style.empty() || style[0] == 'D' || style[0] == 'd') {
+        const int width = (style.empty() ? 1 : std::max(1, DigitsOf(style, 1))) + (number < 0);
+        fmt::format_to(std::back_inserter(text), "{:0{}}", number, width);
+    } else {
+        AppendReal(text, static_cast<double>(number), DoubleDigits, style);
+    }
+}
+
+}  // namespace
+
+void FormatArg::AppendTo(std::string& text, std::string_view style) const {
+    std::visit(
+        [&]<class T>(const T& value) {
+            if constexpr (std::integral<T>) {
+                AppendInteger(text, value, style);
+            } else if constexpr (std::floating_point<T>) {
+                AppendReal(text, value, std::same_as<T, float> ? FloatDigits : DoubleDigits, style);
+            } else {
+                text += value;
+            }
+        },
+        m_Value);
+}
+
+void AppendFormat(std::string& text, std::string_view pattern, std::span<const FormatArg> args) {
+    const auto fail = [&](const char* fault) { throw FormatError(fmt::format("Format '{}' {}.", pattern, fault)); };
+    for (size_t at = 0; at < pattern.size(); ++at) {
+        const char letter = pattern[at];
+        if (letter != '{' && letter != '}') {
+            text += letter;
+        } else if (at + 1 < pattern.size() && pattern[at + 1] == letter) {
+            text += pattern[++at];
+        } else {
+            const size_t end = pattern.find('}', at);
+            if (letter == '}' || end == pattern.npos) fail("has an unmatched brace");
+            const std::string_view hole = pattern.substr(at + 1, end - at - 1);
+            const size_t colon = hole.find(':');
+            const std::optional<int> index = ParseNumber<int>(hole.substr(0, colon));
+            if (!index || *index < 0) fail("has a bad index");
+            if (*index >= std::ssize(args)) fail("misses an argument");
+            args[*index].AppendTo(text, colon == hole.npos ? "" : hole.substr(colon + 1));
+            at = end;
+        }
+    }
+}
+
+std::string FormatList(std::string_view pattern, std::span<const FormatArg> args) {
+    std::string text;
+    AppendFormat(text, pattern, args);
+    return text;
+}
+
+std::string ToText(const FormatArg& value, std::string_view style) {
+    std::string text;
+    value.AppendTo(text, style);
+    return text;
+}
+
+template <class T>
+std::optional<T> ParseNumber(std::string_view text) {
+    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+    T number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return number;
+}
+
+template std::optional<int> ParseNumber(std::string_view);
+template std::optional<int64_t> ParseNumber(std::string_view);
+template std::optional<float> ParseNumber(std::string_view);
+template std::optional<double> ParseNumber(std::string_view);
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    for (size_t start = 0; !text.empty() && start <= text.size(); start += pieces.back().size() + 1) {
+        pieces.push_back(text.substr(start, text.find(separator, start) - start));
+    }
+    return pieces;
+}
+
+}  // namespace base

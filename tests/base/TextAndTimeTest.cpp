@@ -1,0 +1,62 @@
+#include "base/Clock.h"
+#include "base/Format.h"
+#include "base/Random.h"
+
+namespace base {
+namespace {
+
+enum class Topping { Cheese = 1, Olive = 4 };
+EnumNames NamesOf(Topping) {
+    using enum Topping;
+    return NameTable<Cheese, Olive>();
+}
+
+TEST(Format, FillsPatterns) {
+    const std::pair<std::string, const char*> cases[] = {
+        {Format("{1}{0}{1}", "a", 'b'), "bab"},
+        {Format("{{{0}}}", "{0}"), "{{0}}"},
+        {Format("{0:D2}:{1:D2}:{2:D2}", 5, 123, -7), "05:123:-07"},
+        {Format("{0:F0} {1:F0} {2:F0} {3:F0}", 2.5, 99.5f, -0.2, 7), "3 100 0 7"},
+        {Format("{0:F2} {1:F2} {2:F2} {3:F2}", 2.675, 0.004, 0.005, -1e6), "2.68 0.00 0.01 -1000000.00"},
+        {Format("{0} {1} {2} {3}", 0.1f, 1.0 / 3, 1e15, 16777216.f), "0.1 0.333333333333333 1E+15 1.677722E+07"},
+        {Format("{0} {1} {2}", true, Topping::Olive, Topping{2}), "True Olive 2"},
+    };
+    for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+}
+
+TEST(Format, RefusesBadPatterns) {
+    for (const char* pattern : {"{", "}", "{0", "{}", "{x}", "{-1}", "{1}", "{0:Q}", "{0:D2}"}) {
+        EXPECT_THROW(Format(pattern, 1.5), FormatError) << pattern;
+    }
+}
+
+TEST(Format, ParsesOnlyWholeTexts) {
+    EXPECT_EQ(ParseNumber<double>("1E+15"), 1e15);
+    EXPECT_EQ(ParseEnum<Topping>("Olive"), Topping::Olive);
+    for (const char* text : {"", "1x", "1.5", "99999999999"}) EXPECT_FALSE(ParseNumber<int>(text)) << text;
+    EXPECT_THAT(Split("a;;b;", ';'), testing::ElementsAre("a", "", "b", ""));
+}
+
+TEST(Clock, CountsFromYearOneAndKnowsItsZone) {
+    EXPECT_EQ(ParseUtc("1970-01-01T00:00:01Z"), 621'355'968'010'000'000);
+    EXPECT_FALSE(ParseUtc("2026-02-30T00:00:00Z"));
+
+    ManualClock clock;
+    clock.Offset = -13 * TicksPerHour;
+    Clock::Use(&clock);
+    EXPECT_EQ(DateOf(Clock::LocalNow()), TicksOf(2025, 12, 31));
+    EXPECT_EQ(Clock::ToLocal(0), 0);
+}
+
+TEST(Random, StaysInItsRange) {
+    std::map<int, int> seen;
+    for (int i = 0; i < 200; ++i) {
+        ++seen[Random::Range(-1, 2)];
+        EXPECT_NEAR(Random::Range(3.f, 1.f), 2, 1);
+    }
+    EXPECT_THAT(seen, testing::ElementsAre(testing::Key(-1), testing::Key(0), testing::Key(1)));
+    EXPECT_EQ(Random::Range(4, 4), 4);
+}
+
+}  // namespace
+}  // namespace base
