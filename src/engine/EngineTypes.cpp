@@ -2,7 +2,6 @@
 
 namespace engine {
 
-void RegisterEngineTypes() {
-}
+void RegisterEngineTypes() {}
 
 }  // namespace engine

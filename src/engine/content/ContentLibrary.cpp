@@ -60,7 +60,8 @@ std::vector<std::string> ContentLibrary::List(std::string_view folder, std::stri
     const std::string prefix = std::string(folder) + '/';
     std::set<std::string> found;
     const auto consider = [&](const std::string& file) {
-        if (file.starts_with(prefix) && file.ends_with(ending)) found.insert(file.substr(0, file.size() - ending.size()));
+        if (file.starts_with(prefix) && file.ends_with(ending))
+            found.insert(file.substr(0, file.size() - ending.size()));
     };
     for (const auto& [file, text] : m_AddedFiles) consider(file);
     for (const std::string& root : m_Folders) {

@@ -150,7 +150,10 @@ void ContentNode::Fail(std::string_view message) const {
 }
 
 void ContentNode::FailExpecting(std::string_view expected) const {
-    const std::string found = IsScalar() ? Format("'{0}'", Text()) : IsList() ? "a list" : IsMap() ? "a map" : "nothing";
+    const std::string found = IsScalar() ? Format("'{0}'", Text())
+                              : IsList() ? "a list"
+                              : IsMap()  ? "a map"
+                                         : "nothing";
     Fail(Format("expected {0}, found {1}", expected, found));
 }
 

@@ -56,7 +56,9 @@ private:
         bool AwaitsValue = false;
     };
 
-    Data Begin(Kind kind, const YAML::Mark& mark) const { return {.Kind = kind, .File = m_File, .Line = mark.line + 1}; }
+    Data Begin(Kind kind, const YAML::Mark& mark) const {
+        return {.Kind = kind, .File = m_File, .Line = mark.line + 1};
+    }
 
     void Close() {
         Open closed = std::move(m_Open.back());

@@ -28,7 +28,9 @@ struct ReadContext {
 using CopyMap = std::unordered_map<const Object*, Object*>;
 
 template <class T>
-concept Described = requires(T& record, Fields& fields) { record.Describe(fields); };
+concept Described = requires(T& record, Fields& fields) {
+    record.Describe(fields);
+};
 
 void ReadValue(bool& value, const ContentNode& node, const ReadContext&);
 void ReadValue(int& value, const ContentNode& node, const ReadContext&);
@@ -146,14 +148,13 @@ private:
     };
 
     template <class T>
-    static constexpr Codec CodecOf = {
-        [](void* value, const ContentNode& node, const ReadContext& context) {
-            ReadValue(*static_cast<T*>(value), node, context);
-        },
-        [](void* value, const void* original, const CopyMap& copies) {
-            if (original) *static_cast<T*>(value) = *static_cast<const T*>(original);
-            Remap(*static_cast<T*>(value), copies);
-        }};
+    static constexpr Codec CodecOf = {[](void* value, const ContentNode& node, const ReadContext& context) {
+                                          ReadValue(*static_cast<T*>(value), node, context);
+                                      },
+                                      [](void* value, const void* original, const CopyMap& copies) {
+                                          if (original) *static_cast<T*>(value) = *static_cast<const T*>(original);
+                                          Remap(*static_cast<T*>(value), copies);
+                                      }};
 
     void Add(std::string_view name, void* value, const Codec& codec, bool isRequired);
 

@@ -1,4 +1,5 @@
-// Puts objects together outside the scene, where no hook can see them half made. For the content loader and Instantiate.
+// Puts objects together outside the scene, where no hook can see them half made. For the content loader and
+// Instantiate.
 #pragma once
 
 #include <memory>

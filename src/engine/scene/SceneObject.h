@@ -162,7 +162,8 @@ private:
     template <class T>
     static const Type& Constructible() {
         const Type& type = TypeOf<T>();
-        if (!type.Make) const_cast<Type&>(type).Make = []() -> std::unique_ptr<Object> { return std::make_unique<T>(); };
+        if (!type.Make)
+            const_cast<Type&>(type).Make = []() -> std::unique_ptr<Object> { return std::make_unique<T>(); };
         return type;
     }
 

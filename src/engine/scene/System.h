@@ -7,7 +7,7 @@ namespace engine {
 enum class Phase {
     Services,  // answers from outside: HTTP, ads
     Input,
-    Pointer,  // the canvases take the pointer
+    Pointer,    // the canvases take the pointer
     FixedStep,  // once per Time::FixedDelta of game time, so perhaps not at all
     Navigation,
     Tweens,
