@@ -1,7 +1,11 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/audio/AudioTypes.h"
+
 namespace engine {
 
-void RegisterEngineTypes() {}
+void RegisterEngineTypes() {
+    RegisterAudioTypes();
+}
 
 }  // namespace engine

@@ -79,6 +79,9 @@ void Engine::RunFrame(float realSeconds) {
 
 void Engine::SetPaused(bool paused) {
     m_Scene->NotifyPause(paused);
+    for (size_t i = 0; i < m_SystemsByAge.size(); ++i) {
+        Guarded("Engine", [&] { Slot(*m_SystemsByAge[i]).Own->OnPause(paused); });
+    }
 }
 
 void Engine::NotifyLowMemory() {

@@ -27,6 +27,8 @@ public:
     virtual ~System() = default;
 
     virtual void Tick() {}
+    // Between frames, after the components have been told.
+    virtual void OnPause(bool /*paused*/) {}
 
 private:
     friend class Engine;

@@ -1,0 +1,8 @@
+// Makes the sound components known to content.
+#pragma once
+
+namespace engine {
+
+void RegisterAudioTypes();
+
+}  // namespace engine
