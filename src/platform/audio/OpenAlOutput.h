@@ -1,14 +1,13 @@
 // Sound through OpenAL Soft.
 #pragma once
 
+#include <AL/alc.h>
+
 #include <array>
 #include <memory>
 #include <unordered_map>
 
 #include "engine/audio/AudioOutput.h"
-
-struct ALCcontext;
-struct ALCdevice;
 
 namespace platform {
 
