@@ -2,9 +2,12 @@
 
 #include "engine/audio/AudioTypes.h"
 
+#include "engine/model/ModelTypes.h"
+
 namespace engine {
 
 void RegisterEngineTypes() {
+    RegisterModelTypes();
     RegisterAudioTypes();
 }
 

@@ -1,0 +1,51 @@
+// Shows a mesh at its object, and the marker for meshes that stand still. See docs/models.md.
+#pragma once
+
+#include <vector>
+
+#include "engine/content/ContentNode.h"
+#include "engine/model/Mesh.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+// The meshes at and below this object are drawn in one batch and cast shadows, for as long as they do not change.
+class StaticBatch : public Component {};
+
+class MeshRenderer : public Component {
+public:
+    // What the objects above make of this one.
+    struct Setting {
+        bool IsStatic = false;
+        bool IsOnCanvas = false;
+    };
+
+    Color Tint;
+
+    const ContentNode& Parts() const { return m_Parts; }
+    void SetParts(ContentNode parts);
+
+    const Mesh& SharedMesh();
+    MeshItem Item();
+    const Setting& Surroundings();
+
+    void Describe(Fields& fields) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    ContentNode m_Parts;
+    const Mesh* m_Mesh = nullptr;
+    size_t m_ListIndex = 0;
+
+    Setting m_Setting;
+    uint32_t m_SettingPoseVersion = 0;
+    size_t m_SettingAncestry = 0;
+};
+
+// Appends the enabled meshes at and below `root`, leaving out the children that are switched off.
+void CollectMeshes(const SceneObject& root, std::vector<MeshItem>& items);
+
+}  // namespace engine

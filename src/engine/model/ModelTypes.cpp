@@ -1,0 +1,13 @@
+#include "engine/model/ModelTypes.h"
+
+#include "base/Type.h"
+#include "engine/model/MeshRenderer.h"
+#include "engine/scene/FollowRig.h"
+
+namespace engine {
+
+void RegisterModelTypes() {
+    Types::RegisterAll<Camera, FollowRig, MeshRenderer, StaticBatch>();
+}
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+// Steers a camera: it looks at the target along the angles of the rig's own object, with the rig's lens.
+#pragma once
+
+#include "engine/scene/Camera.h"
+
+namespace engine {
+
+class FollowRig : public Component {
+public:
+    Ref<engine::Camera> Camera;  // the main one, if none is given
+    Ref<SceneObject> Target;
+    float OrthographicSize = 7.5f;
+    float Distance = 40;
+    Vec3 Offset{0};  // from the target to the middle of the picture
+
+    void Describe(Fields& fields) override;
+
+private:
+    void OnLateFrame() override;
+};
+
+}  // namespace engine

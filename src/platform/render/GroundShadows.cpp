@@ -1,0 +1,118 @@
+#include "platform/render/GroundShadows.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+constexpr float SmallestTileSide = 8;
+constexpr int TilePixels = 128;
+
+// A tile is cast at twice its resolution, and with a rim that the blur reads from.
+constexpr float WithRim = 1.125f;
+constexpr int CoverPixels = static_cast<int>(2 * TilePixels * WithRim);
+
+bool OverlapOnFloor(const Extent& a, const Extent& b) {
+    return a.Min.x <= b.Max.x && b.Min.x <= a.Max.x && a.Min.z <= b.Max.z && b.Min.z <= a.Max.z;
+}
+
+// Spreads serial numbers over all bits, so that different sets of them have different sums.
+uint64_t Scrambled(uint64_t serial) {
+    serial *= 0x9E3779B97F4A7C15;
+    return (serial ^ (serial >> 29)) * 0xBF58476D1CE4E5B9;
+}
+
+}  // namespace
+
+GroundShadows::GroundShadows(std::string_view shader, DrawCounts& counts)
+    : m_Counts(counts),
+      m_Cast("shaders/ground_shadow.glsl", shader, "#define CAST"),
+      m_Soften("shaders/ground_shadow.glsl", shader, "#define SOFTEN"),
+      m_Cover(CoverPixels, CoverPixels),
+      m_Picture(Tiles * TilePixels, Tiles * TilePixels, GL_R8) {
+    m_Picture.Bind();
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    m_CoverTarget.Attach(m_Cover);
+    m_PictureTarget.Attach(m_Picture);
+}
+
+void GroundShadows::Cover(const View& view) {
+    // Floors that lie a little lower are seen a little further.
+    constexpr float Slack = 1;
+    const Extent footprint = view.Footprint();
+    const Vec2 from = Vec2(footprint.Min.x, footprint.Min.z) - Slack,
+               to = Vec2(footprint.Max.x, footprint.Max.z) + Slack;
+    m_TileSide = SmallestTileSide;
+    while (std::max(to.x - from.x, to.y - from.y) > m_TileSide * (Tiles - 1)) m_TileSide *= 2;
+    m_First = glm::floor(from / m_TileSide);
+    m_Last = glm::floor(to / m_TileSide);
+    m_Floor = view.Floor;
+    m_Slant = -Vec2(view.ToSun.x, view.ToSun.z) / view.ToSun.y;
+}
+
+Extent GroundShadows::ReachOf(const Extent& box) const {
+    const Vec3 cast = Vec3(m_Slant.x, 0, m_Slant.y) * std::max(box.Max.y - m_Floor, 0.0f);
+    return {glm::min(box.Min, box.Min + cast), glm::max(box.Max, box.Max + cast)};
+}
+
+bool GroundShadows::Touches(const Extent& reach) const {
+    return OverlapOnFloor(reach, AreaOf(m_First, m_Last));
+}
+
+Extent GroundShadows::AreaOf(glm::ivec2 first, glm::ivec2 last) const {
+    const float rim = (WithRim - 1) / 2;
+    return {(Vec3(first.x, 0, first.y) - rim) * m_TileSide, (Vec3(last.x, 0, last.y) + 1.0f + rim) * m_TileSide};
+}
+
+void GroundShadows::Refresh(std::span<const ShadowCaster> casters, const MeshBuffers& buffers) {
+    for (glm::ivec2 cell = m_First; cell.y <= m_Last.y; ++cell.y) {
+        for (cell.x = m_First.x; cell.x <= m_Last.x; ++cell.x) {
+            const Extent area = AreaOf(cell, cell);
+            Tile wanted{{area.Centre().x, m_Floor, area.Centre().z}, m_TileSide};
+            for (const ShadowCaster& caster : casters) {
+                if (OverlapOnFloor(caster.Reach, area)) wanted.Casters += Scrambled(caster.Serial);
+            }
+            const glm::ivec2 slot = cell & (Tiles - 1);
+            Tile& tile = m_Tiles[slot.y * Tiles + slot.x];
+            if (tile == wanted) continue;
+
+            tile = wanted;
+            m_Indices.clear();
+            for (const ShadowCaster& caster : casters) {
+                if (!OverlapOnFloor(caster.Reach, area)) continue;
+                m_Indices.insert(m_Indices.end(), caster.Indices.begin(), caster.Indices.end());
+            }
+            Draw(tile, slot, buffers);
+        }
+    }
+}
+
+void GroundShadows::Draw(const Tile& tile, glm::ivec2 slot, const MeshBuffers& buffers) {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    m_CoverTarget.Bind();
+    SetViewport({0, 0, CoverPixels, CoverPixels});
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_BLEND);
+    glBlendEquation(GL_MAX);
+    m_Cast.Use();
+    glUniform3fv(m_Cast.Uniform("uCentre"), 1, &tile.Centre.x);
+    glUniform2fv(m_Cast.Uniform("uSlant"), 1, &m_Slant.x);
+    glUniform1f(m_Cast.Uniform("uReach"), tile.Side * WithRim / 2);
+    buffers.Draw(m_Indices, m_Counts, 2);
+    glBlendEquation(GL_FUNC_ADD);
+    glDisable(GL_BLEND);
+
+    m_PictureTarget.Bind();
+    SetViewport({slot.x * TilePixels, slot.y * TilePixels, TilePixels, TilePixels});
+    m_Soften.Use();
+    glUniform1f(m_Soften.Uniform("uInner"), 1 / WithRim);
+    m_Cover.Bind();
+    m_NoVertices.Bind();
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    m_Counts.Add(6);
+}
+
+}  // namespace platform

@@ -1,0 +1,69 @@
+// The soft shadows that still things cast on the floor. They are kept in one texture that wraps around as the camera
+// travels, tile by tile; a tile is drawn again only when what stands near it has changed.
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "platform/render/MeshProgram.h"
+
+namespace platform {
+
+// Triangles that cast a shadow, by their place in a vertex buffer.
+struct ShadowCaster {
+    Extent Reach;         // Where its shadow may fall.
+    uint64_t Serial = 0;  // Never the same for other triangles.
+    std::span<const uint32_t> Indices;
+};
+
+class GroundShadows {
+public:
+    GroundShadows(std::string_view shader, DrawCounts& counts);
+
+    // Chooses the tiles that the view needs.
+    void Cover(const View& view);
+    Extent ReachOf(const Extent& box) const;
+    bool Touches(const Extent& reach) const;
+
+    // Brings the chosen tiles up to date. This changes the framebuffer, the viewport and the blending.
+    void Refresh(std::span<const ShadowCaster> casters, const MeshBuffers& buffers);
+
+    const Texture& Picture() const { return m_Picture; }
+
+    // From world units to texture coordinates.
+    float Scale() const { return 1 / (m_TileSide * Tiles); }
+
+private:
+    static constexpr int Tiles = 8;
+
+    struct Tile {
+        Vec3 Centre;
+        float Side = 0;
+        uint64_t Casters = 0;
+
+        bool operator==(const Tile&) const = default;
+    };
+
+    Extent AreaOf(glm::ivec2 first, glm::ivec2 last) const;
+    void Draw(const Tile& tile, glm::ivec2 slot, const MeshBuffers& buffers);
+
+    DrawCounts& m_Counts;
+    Program m_Cast;
+    Program m_Soften;
+    Texture m_Cover;
+    Texture m_Picture;
+    Framebuffer m_CoverTarget;
+    Framebuffer m_PictureTarget;
+    VertexArray m_NoVertices;
+    std::array<Tile, Tiles * Tiles> m_Tiles;
+    std::vector<uint32_t> m_Indices;
+
+    float m_TileSide = 0;
+    float m_Floor = 0;
+    Vec2 m_Slant;
+    glm::ivec2 m_First;
+    glm::ivec2 m_Last;
+};
+
+}  // namespace platform
