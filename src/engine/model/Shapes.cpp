@@ -195,7 +195,7 @@ Surface Tiles(Vec2 size, Vec2 tile, bool odd) {
     for (int z = 0; z < count.y; ++z) {
         for (int x = (z + odd) % 2; x < count.x; x += 2) {
             const auto first = static_cast<uint32_t>(surface.Points.size());
-            for (const Vec2 corner : {Vec2(x, z), Vec2(x + 1, z), Vec2(x, z + 1), Vec2(x + 1, z + 1)}) {
+            for (const Vec2& corner : {Vec2(x, z), Vec2(x + 1, z), Vec2(x, z + 1), Vec2(x + 1, z + 1)}) {
                 surface.AddPoint(OnFloor(glm::min(corner * tile, size) - size / 2.0f), Up);
             }
             surface.AddBand(first, first + 2, 2, false);

@@ -49,7 +49,7 @@ Extent View::Footprint() const {
         return Vec3(point) / point.w;
     };
     Extent footprint;
-    for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+    for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
         const Vec3 from = unproject(corner, -1), to = unproject(corner, 1);
         const float share = from.y > to.y ? (from.y - Floor) / (from.y - to.y) : 1;
         footprint.Include(glm::mix(from, to, std::clamp(share, 0.0f, 1.0f)));
