@@ -101,7 +101,7 @@ void AudioSource::Advance(float seconds) {
 }
 
 VoiceSettings AudioSource::Mix(const SceneObject* listener, float seconds) {
-    VoiceSettings mix{Mute ? 0 : Clamp01(Volume), Pitch, std::clamp(PanStereo, -1.f, 1.f), Loop};
+    VoiceSettings mix{Mute ? 0 : Clamp01(Volume), Pitch, PanStereo, Loop};
     if (Output) mix.Gain *= Output->Gain();
     if (listener && SpatialBlend > 0) {
         const Vec3 offset = Node().Position() - listener->Position();
@@ -112,6 +112,7 @@ VoiceSettings AudioSource::Mix(const SceneObject* listener, float seconds) {
         mix.Pitch *= Lerp(1.f, DopplerShift(receding * DopplerLevel), SpatialBlend);
         mix.Pan = Lerp(mix.Pan, glm::dot(Normalized(offset), listener->Right()), SpatialBlend);
     }
+    mix.Pan = std::clamp(mix.Pan, -1.f, 1.f);
     mix.Pitch = std::max(mix.Pitch, LowestPitch);
     return mix;
 }

@@ -18,6 +18,7 @@ Engine::Engine(std::vector<std::string> contentFolders)
     if (s_Current) throw Error("An engine is running already.");
     s_Current = this;
     Time::s_Now = {};
+    Time::FixedDelta = Time::DefaultFixedDelta;
 }
 
 Engine::~Engine() {

@@ -21,7 +21,9 @@ public:
     static float Scale() { return s_Now.Scale; }
     static void SetScale(float scale) { s_Now.Scale = scale; }
 
-    static constexpr float FixedDelta = 0.02f;
+    // The physics step. Every run begins with the default.
+    static constexpr float DefaultFixedDelta = 0.02f;
+    static inline float FixedDelta = DefaultFixedDelta;
     // After a stall the game goes on from where it was rather than leaping.
     static constexpr float LongestDelta = 1.f / 3;
 

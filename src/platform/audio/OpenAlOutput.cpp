@@ -64,8 +64,8 @@ void OpenAlOutput::Adjust(int voice, const engine::VoiceSettings& settings) {
 
     // A mono clip moves between the speakers; the far channel of a stereo clip moves over to the near one. OpenAL
     // looks along -z and counts angles to the left.
+    alSource3f(source, AL_POSITION, settings.Pan, 0, -std::sqrt(1 - settings.Pan * settings.Pan));
     const float angle = settings.Pan * SpeakerAngle;
-    alSource3f(source, AL_POSITION, std::sin(angle), 0, -std::cos(angle));
     const ALfloat channels[] = {SpeakerAngle - 2 * std::max(angle, 0.0f), -SpeakerAngle - 2 * std::min(angle, 0.0f)};
     alSourcefv(source, AL_STEREO_ANGLES, channels);
 }
