@@ -40,6 +40,15 @@ void AppendTriangles(std::span<const uint32_t> triangles, uint32_t first, bool m
     }
 }
 
+Extent ExtentSeenFrom(const Mat4& eye, std::span<const MeshItem> items) {
+    Extent seen;
+    for (const MeshItem& item : items) {
+        const Mat4 toEye = glm::inverse(eye) * item.Place;
+        for (const MeshVertex& vertex : item.Shape->Vertices) seen.Include(Vec3(toEye * Vec4(vertex.Position, 1)));
+    }
+    return seen;
+}
+
 bool Mirrors(const Mat4& matrix) {
     return glm::dot(glm::cross(Vec3(matrix[0]), Vec3(matrix[1])), Vec3(matrix[2])) < 0;
 }

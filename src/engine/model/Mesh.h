@@ -72,6 +72,9 @@ uint32_t AppendVertices(const MeshItem& item, std::vector<MeshVertex>& vertices)
 void AppendTriangles(std::span<const uint32_t> triangles, uint32_t first, bool mirrored,
                      std::vector<uint32_t>& indices);
 
+// The tightest box around the items, in the space of an eye with that pose.
+Extent ExtentSeenFrom(const Mat4& eye, std::span<const MeshItem> items);
+
 // Whether the transformation turns triangles inside out.
 bool Mirrors(const Mat4& matrix);
 

@@ -18,6 +18,8 @@ public:
     // The see-through triangles of the item: all of them when its tint is.
     void AddTranslucent(const MeshItem& item);
 
+    bool IsEmpty() const { return m_Opaque.empty() && m_Translucent.empty(); }
+
     // Both draw what was added, and forget it.
     void DrawOpaque(const View& view);
     void DrawTranslucent(const View& view);

@@ -20,6 +20,8 @@ public:
     // Takes on the item's opaque triangles, unless the item that `owner` stands for has been changing lately.
     bool Offer(const void* owner, const MeshItem& item, const View& view);
 
+    bool IsEmpty() const { return m_Things.empty() && m_FloorClusters.empty(); }
+
     // Between the offers and the drawing; this changes the framebuffer and the viewport.
     void Prepare();
     void Draw(const View& view);

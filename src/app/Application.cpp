@@ -1,0 +1,56 @@
+#include "app/Application.h"
+
+#include <filesystem>
+
+#include "app/Folders.h"
+#include "app/Types.h"
+#include "base/Clock.h"
+#include "base/Error.h"
+#include "base/Random.h"
+#include "base/RunState.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/input/Device.h"
+#include "engine/scene/Engine.h"
+#include "platform/http/CurlHttpClient.h"
+#include "platform/storage/SqliteSaveFile.h"
+
+namespace app {
+namespace {
+
+std::vector<std::string> ContentFoldersOf(const Options& options) {
+    if (options.ContentFolders.empty()) return {DefaultContentFolder()};
+    for (const std::string& folder : options.ContentFolders) {
+        if (!std::filesystem::is_directory(folder)) throw Error("There is no content folder " + folder + ".");
+    }
+    return options.ContentFolders;
+}
+
+}  // namespace
+
+struct Application::Services {
+    // The statics of the run may refer to the services, and go just before them.
+    ~Services() { ResetRunState(); }
+
+    std::optional<SqliteSaveFile> Save;
+    CurlHttpClient Http;
+    SilentOutput Silence;
+};
+
+Application::Application(const Options& options, const Devices& devices)
+    : m_Services(std::make_unique<Services>()), m_Engine(std::make_unique<engine::Engine>(ContentFoldersOf(options))) {
+    RegisterAllTypes();
+    Clock::Use(devices.Clock);
+    if (options.Seed) Random::Seed(*options.Seed);
+    if (!options.SavePath.empty()) m_Engine->Install<SaveFile>(m_Services->Save.emplace(options.SavePath));
+    m_Engine->Install<HttpClient>(m_Services->Http);
+    m_Engine->Install<AudioOutput>(devices.Audio ? *devices.Audio : m_Services->Silence);
+    if (devices.Machine) m_Engine->Install<Device>(*devices.Machine);
+}
+
+Application::~Application() = default;
+
+void Application::Quit() {
+    m_Engine.reset();
+}
+
+}  // namespace app

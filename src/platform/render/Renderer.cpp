@@ -1,0 +1,70 @@
+#include "platform/render/Renderer.h"
+
+#include <SDL_image.h>
+
+#include "base/Console.h"
+#include "base/Format.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Screen.h"
+
+namespace platform {
+namespace {
+
+Smoothing AffordableSmoothing() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const bool isSoftware = name.starts_with("llvmpipe") || name.starts_with("softpipe");
+    return isSoftware ? Smoothing::Filter : Smoothing::Multisample;
+}
+
+RenderTarget& Sized(std::unique_ptr<RenderTarget>& target, int width, int height) {
+    if (!target || target->Whole() != Viewport{0, 0, width, height}) {
+        target = std::make_unique<RenderTarget>(width, height);
+        target->Clear(Vec4(0));
+    }
+    return *target;
+}
+
+}  // namespace
+
+Renderer::Renderer(Engine& engine) : m_Scene(engine.Content(), AffordableSmoothing()) {}
+
+Renderer::~Renderer() = default;
+
+const RenderTarget& Renderer::Draw() {
+    std::erase_if(m_Textures, [](const auto& entry) { return entry.first.expired(); });
+    const Screen& size = SystemOf<Screen>();
+    RenderTarget& screen = Sized(m_Screen, size.Width(), size.Height());
+    m_Scene.BeginFrame();
+
+    const std::vector<Camera*>& cameras = Camera::All();
+    const auto fillsScreen = [](const Camera* camera) {
+        return !camera->TargetTexture && camera->Clear == ClearMode::SolidColor;
+    };
+    if (std::ranges::none_of(cameras, fillsScreen)) screen.Clear(Backdrop);
+    for (size_t i = 0; i < cameras.size(); ++i) {
+        const Camera& camera = *cameras[i];
+        RenderTarget& target = camera.TargetTexture ? TargetOf(camera.TargetTexture) : screen;
+        Guarded("Drawing", [&] {
+            m_Scene.DrawWorld(camera, target);
+        });
+    }
+    return screen;
+}
+
+RenderTarget& Renderer::TargetOf(const std::shared_ptr<RenderTexture>& texture) {
+    return Sized(m_Textures[texture], texture->Width, texture->Height);
+}
+
+void SavePng(const Pixels& picture, const std::string& path) {
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, picture.Width, picture.Height, 0, SDL_PIXELFORMAT_RGB24), SDL_FreeSurface);
+    if (!surface ||
+        SDL_ConvertPixels(picture.Width, picture.Height, SDL_PIXELFORMAT_RGBA32, picture.Data.data(),
+                          picture.Width * sizeof(Pixel), SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch) != 0 ||
+        IMG_SavePNG(surface.get(), path.c_str()) != 0) {
+        throw Error(Format("Can not write {0}: {1}", path, SDL_GetError()));
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+// Draws a frame: every camera in turn, first its meshes and then its canvases. It needs a current GL context, and must
+// not outlive the engine.
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "platform/render/ScenePainter.h"
+
+namespace engine {
+struct RenderTexture;
+}
+
+namespace platform {
+
+class Renderer {
+public:
+    explicit Renderer(Engine& engine);
+    ~Renderer();
+
+    // The picture has the size of engine::Screen.
+    const RenderTarget& Draw();
+
+    // What a camera has drawn into that texture.
+    RenderTarget& TargetOf(const std::shared_ptr<RenderTexture>& texture);
+
+    // The meshes of the last frame.
+    const DrawCounts& Counts() const { return m_Scene.Counts(); }
+
+private:
+    ScenePainter m_Scene;
+    std::unique_ptr<RenderTarget> m_Screen;
+    std::map<std::weak_ptr<RenderTexture>, std::unique_ptr<RenderTarget>, std::owner_less<>> m_Textures;
+};
+
+// Throws if the file can not be written.
+void SavePng(const Pixels& picture, const std::string& path);
+
+}  // namespace platform

@@ -1,0 +1,97 @@
+#include "playtest/Commands.h"
+
+#include <iostream>
+
+#include "base/Format.h"
+#include "engine/model/Gizmos.h"
+#include "engine/scene/Engine.h"
+#include "playtest/Driver.h"
+#include "playtest/Showroom.h"
+
+namespace playtest {
+namespace {
+
+constexpr std::string_view Blanks = " \t\r";
+
+std::string_view Trimmed(std::string_view text) {
+    text.remove_prefix(std::min(text.find_first_not_of(Blanks), text.size()));
+    return text.substr(0, text.find_last_not_of(Blanks) + 1);
+}
+
+void Wait(Driver& driver, const Arguments& arguments, std::ostream&) {
+    constexpr double Longest = 1e6;
+    const double seconds = arguments.Number(0);
+    if (seconds < 0 || seconds > Longest) throw Error(Format("expected 0 to {0} seconds", Longest));
+    driver.Wait(seconds);
+}
+
+void View(Driver& driver, const Arguments& arguments, std::ostream&) {
+    std::optional<float> size;
+    std::optional<Vec3> centre;
+    if (arguments.Count() > 2) size = arguments.Float(2);
+    if (arguments.Count() > 3) centre = Vec3(arguments.Float(3), arguments.Float(4), arguments.Float(5));
+    driver.Show().Look(arguments.Float(0), arguments.Float(1), size, centre);
+}
+
+constexpr Command Table[] = {
+    {"wait", "SECONDS", "plays that long; the wall clock moves with it", Wait},
+    {"shot", "FILE.png", "a screenshot",
+     [](Driver& driver, const Arguments& file, std::ostream&) { driver.Shot(file.Text()); }},
+    {"view", "PITCH YAW [SIZE [X Y Z]]", "looks from elsewhere at the template named by --scene", View},
+    {"gizmos", "on|off", "shows the designers' markers in screenshots",
+     [](Driver&, const Arguments& state, std::ostream&) { SystemOf<Gizmos>().Visible = state.Word(0) == "on"; }},
+};
+
+void RunLine(Driver& driver, std::string_view line, std::ostream& out) {
+    const std::string_view name = line.substr(0, line.find_first_of(Blanks));
+    const auto command = std::ranges::find(Table, name, &Command::Name);
+    if (command == std::end(Table)) throw Error("there is no such command");
+    command->Run(driver, Arguments(line.substr(name.size())), out);
+}
+
+}  // namespace
+
+Arguments::Arguments(std::string_view text) : m_Text(Trimmed(text)) {
+    for (text = m_Text; !text.empty(); text = Trimmed(text.substr(m_Words.back().size()))) {
+        m_Words.emplace_back(text.substr(0, text.find_first_of(Blanks)));
+    }
+}
+
+const std::string& Arguments::Word(size_t index) const {
+    if (index >= m_Words.size()) throw Error("expected more arguments");
+    return m_Words[index];
+}
+
+double Arguments::Number(size_t index) const {
+    const std::optional<double> number = ParseNumber<double>(Word(index));
+    if (!number || !std::isfinite(*number)) throw Error(Format("expected a number, found '{0}'", Word(index)));
+    return *number;
+}
+
+const std::string& Arguments::Text() const {
+    if (m_Text.empty()) throw Error("expected a name");
+    return m_Text;
+}
+
+std::span<const Command> Commands() {
+    return Table;
+}
+
+bool RunScript(Driver& driver, std::istream& script, std::ostream& out) {
+    bool allWorked = true;
+    int number = 1;
+    for (std::string text; std::getline(script, text); ++number) {
+        const std::string_view line = Trimmed(text);
+        if (line.empty() || line.starts_with('#')) continue;
+        try {
+            RunLine(driver, line, out);
+        } catch (const std::exception& fault) {
+            std::cerr << Format("line {0}: {1}: {2}\n", number, line, fault.what());
+            allWorked = false;
+        }
+        out.flush();
+    }
+    return allWorked;
+}
+
+}  // namespace playtest

@@ -1,0 +1,75 @@
+#include "playtest/Driver.h"
+
+#include "base/Error.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Screen.h"
+#include "platform/render/Renderer.h"
+#include "platform/window/GlWindow.h"
+#include "playtest/Showroom.h"
+
+namespace playtest {
+
+Driver::Driver(const Settings& settings)
+    : m_Game(settings.Game, {.Clock = &m_Clock}), m_FramesPerSecond(settings.FramesPerSecond) {
+    m_Clock.Now = settings.Now;
+    Engine& engine = m_Game.Engine();
+    engine.SystemOf<Screen>().SetNativeSize(settings.Size.x, settings.Size.y);
+    if (engine.Content().HasDocument(settings.Scene)) {
+        m_Showroom = std::make_unique<Showroom>(engine.Content().Prototype(settings.Scene));
+    } else {
+        engine.LoadScene(settings.Scene);
+    }
+    engine.RunFrame(0);
+}
+
+Driver::~Driver() = default;
+
+void Driver::Frames(int count) {
+    const auto ticksAt = [&](int64_t frame) { return frame * TicksPerSecond / m_FramesPerSecond; };
+    for (int i = 0; i < count; ++i, ++m_Frames) {
+        m_Clock.Now += ticksAt(m_Frames + 1) - ticksAt(m_Frames);
+        m_Game.Engine().RunFrame(1.f / static_cast<float>(m_FramesPerSecond));
+    }
+}
+
+void Driver::Wait(double seconds) {
+    Frames(static_cast<int>(std::lround(seconds * m_FramesPerSecond)));
+}
+
+bool Driver::WaitUntil(const std::function<bool()>& condition, double atMostSeconds) {
+    for (const double end = Time() + atMostSeconds; !condition(); Frames()) {
+        if (Time() >= end) return false;
+    }
+    return true;
+}
+
+Pixels Driver::Draw() {
+    return Painter().Draw().Read();
+}
+
+void Driver::Shot(const std::string& pngFile) {
+    SavePng(Draw(), pngFile);
+}
+
+double Driver::Time() const {
+    return static_cast<double>(m_Frames) / m_FramesPerSecond;
+}
+
+Renderer& Driver::Painter() {
+    if (!m_Window) m_Window = std::make_unique<GlWindow>(GlWindow::Kind::Offscreen, "playtest");
+    if (!m_Renderer) m_Renderer = std::make_unique<Renderer>(m_Game.Engine());
+    return *m_Renderer;
+}
+
+Showroom& Driver::Show() {
+    if (!m_Showroom) throw Error("Nothing is on show: name a template with --scene.");
+    return *m_Showroom;
+}
+
+void Driver::Quit() {
+    m_Renderer.reset();
+    m_Game.Quit();
+}
+
+}  // namespace playtest

@@ -1,0 +1,70 @@
+// Plays the game without a window: on a fixed time step, through real input, drawing only when asked. The playtest
+// program and the tests of play both stand on it. What can not be done throws.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/Application.h"
+#include "base/Clock.h"
+#include "engine/Math.h"
+#include "platform/render/canvas/Pixels.h"
+
+namespace platform {
+class GlWindow;
+class Renderer;
+}  // namespace platform
+
+namespace playtest {
+
+using namespace app;
+
+class Showroom;
+
+struct Settings {
+    Options Game{.Seed = 1};
+    // The name of a scene, or the path of any template, which is then put on show.
+    std::string Scene = StartScene;
+    Ticks Now = TicksOf(2026, 1, 1, 12);
+    int FramesPerSecond = 60;
+    glm::ivec2 Size{750, 1334};
+    std::string Locale = "en";
+};
+
+class Driver {
+public:
+    // Loads the scene and lets it start.
+    explicit Driver(const Settings& settings = {});
+    ~Driver();
+
+    // The wall clock moves with the frames.
+    void Frames(int count = 1);
+    void Wait(double seconds);
+    bool WaitUntil(const std::function<bool()>& condition, double atMostSeconds);
+
+    Pixels Draw();
+    void Shot(const std::string& pngFile);
+
+    // Ends the game as a player would, so that the save is complete.
+    void Quit();
+
+    // Seconds played.
+    double Time() const;
+    Application& Game() { return m_Game; }
+    ManualClock& WallClock() { return m_Clock; }
+    Renderer& Painter();
+    Showroom& Show();
+
+private:
+    ManualClock m_Clock;
+    std::unique_ptr<GlWindow> m_Window;
+    Application m_Game;
+    std::unique_ptr<Renderer> m_Renderer;
+    std::unique_ptr<Showroom> m_Showroom;
+    int m_FramesPerSecond;
+    int64_t m_Frames = 0;
+};
+
+}  // namespace playtest
