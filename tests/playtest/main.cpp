@@ -13,7 +13,8 @@ using namespace playtest;
 
 std::string CommandList() {
     std::string list = "Commands, one a line:\n";
-    for (const Command& command : Commands()) list += Format("  {0} {1}\n      {2}\n", command.Name, command.Usage, command.Effect);
+    for (const Command& command : Commands())
+        list += Format("  {0} {1}\n      {2}\n", command.Name, command.Usage, command.Effect);
     return list;
 }
 
@@ -51,7 +52,8 @@ int main(int argc, char** argv) {
     CLI::App options("Plays Slice & Sip from a script, without a window.", "playtest");
     options.footer(CommandList());
     options.add_option("--save", settings.Game.SavePath, "The save; in memory if left out")->type_name("FILE");
-    options.add_option("--content", settings.Game.ContentFolders, "The content folder; repeat it to lay others over it")
+    options
+        .add_option("--content", settings.Game.ContentFolders, "The content folder; repeat it to lay others over it")
         ->type_name("DIR")
         ->allow_extra_args(false);
     options.add_option("--scene", settings.Scene, "A scene's name, or a template's path")->type_name("NAME");

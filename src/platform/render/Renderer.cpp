@@ -45,9 +45,7 @@ const RenderTarget& Renderer::Draw() {
     for (size_t i = 0; i < cameras.size(); ++i) {
         const Camera& camera = *cameras[i];
         RenderTarget& target = camera.TargetTexture ? TargetOf(camera.TargetTexture) : screen;
-        Guarded("Drawing", [&] {
-            m_Scene.DrawWorld(camera, target);
-        });
+        Guarded("Drawing", [&] { m_Scene.DrawWorld(camera, target); });
     }
     return screen;
 }

@@ -115,7 +115,9 @@ void ScenePainter::DrawUnder(SceneObject& root, const Camera& camera, const View
     if (camera.Orthographic) {
         const Extent seen = bounds.Transformed(camera.ViewMatrix());
         const Vec2 half = camera.HalfSizeAt(0);
-        deep = View(camera.EyeMatrix(), glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, seen.Min.z - 1, seen.Max.z + 1)).InStudio();
+        deep =
+            View(camera.EyeMatrix(), glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, seen.Min.z - 1, seen.Max.z + 1))
+                .InStudio();
     }
     const Viewport clip = interruption.Clip(viewport);
     for (const MeshItem& item : m_Items) AddMoving(item);
