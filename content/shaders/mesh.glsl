@@ -22,7 +22,7 @@ out vec2 vShadowAt;
 #endif
 
 const vec3 Sun = vec3(0.33, 0.28, 0.16);
-const vec3 Sky = vec3(0.68, 0.71, 0.81);
+const vec3 Sky = vec3(0.65, 0.69, 0.80);
 const vec3 Bounce = vec3(0.66, 0.61, 0.64);
 const float Fill = 0.06;
 const float Gloss = 0.07;
@@ -62,7 +62,7 @@ out vec4 oColour;
 #ifdef GROUND
 uniform sampler2D uShadows;
 in vec2 vShadowAt;
-const vec4 ShadowTakes = vec4(0.40, 0.38, 0.25, 0.0);
+const vec4 ShadowTakes = vec4(0.33, 0.38, 0.29, 0.0);
 #endif
 
 void main() {

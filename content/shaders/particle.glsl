@@ -2,7 +2,7 @@
 
 #ifdef VERTEX
 layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec4 aSizeAngleShape;
+layout(location = 1) in vec3 aSizeAngleShape;
 layout(location = 2) in vec4 aColour;
 uniform mat4 uViewProjection;
 uniform vec3 uRight;
@@ -13,11 +13,11 @@ flat out float vShape;
 
 void main() {
     vAt = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0 - 1.0;
-    float c = cos(aSizeAngleShape.z), s = sin(aSizeAngleShape.z);
-    vec2 corner = mat2(c, s, -s, c) * (vAt * aSizeAngleShape.xy * 0.5);
+    float c = cos(aSizeAngleShape.y), s = sin(aSizeAngleShape.y);
+    vec2 corner = mat2(c, s, -s, c) * (vAt * aSizeAngleShape.x * 0.5);
     gl_Position = uViewProjection * vec4(aPosition + uRight * corner.x + uUp * corner.y, 1.0);
     vColour = aColour;
-    vShape = aSizeAngleShape.w;
+    vShape = aSizeAngleShape.z;
 }
 #endif
 

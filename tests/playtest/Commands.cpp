@@ -1,12 +1,16 @@
 #include "playtest/Commands.h"
 
+#include <chrono>
+#include <ctime>
 #include <iostream>
 
 #include "base/Format.h"
 #include "engine/model/Gizmos.h"
 #include "engine/scene/Engine.h"
+#include "platform/render/Renderer.h"
 #include "playtest/Driver.h"
 #include "playtest/Showroom.h"
+#include "playtest/State.h"
 
 namespace playtest {
 namespace {
@@ -33,11 +37,42 @@ void View(Driver& driver, const Arguments& arguments, std::ostream&) {
     driver.Show().Look(arguments.Float(0), arguments.Float(1), size, centre);
 }
 
+void Measure(Driver& driver, const Arguments& arguments, std::ostream& out) {
+    using Milliseconds = std::chrono::duration<double, std::milli>;
+    const int frames = std::max(static_cast<int>(arguments.Number(0)), 1);
+    driver.Draw();
+    const auto start = std::chrono::steady_clock::now();
+    const std::clock_t processorStart = std::clock();
+    for (int i = 0; i < frames; ++i) {
+        driver.Frames();
+        driver.Painter().Draw();
+        glFinish();
+    }
+    const DrawCounts& counts = driver.Painter().Counts();
+    out << Format(R"({{"frame_ms":{0:F1},"processor_ms":{1:F1},"mesh_calls":{2},"triangles":{3}}})",
+                  Milliseconds(std::chrono::steady_clock::now() - start).count() / frames,
+                  1000.0 * static_cast<double>(std::clock() - processorStart) / CLOCKS_PER_SEC / frames, counts.Calls,
+                  counts.Triangles)
+        << '\n';
+}
+
 constexpr Command Table[] = {
     {"wait", "SECONDS", "plays that long; the wall clock moves with it", Wait},
+    {"press", "X Y", "the pointer goes down, in pixels from the top left",
+     [](Driver& driver, const Arguments& at, std::ostream&) {
+         driver.Press({at.Float(0), at.Float(1)});
+     }},
+    {"move", "X Y", "the pointer moves",
+     [](Driver& driver, const Arguments& to, std::ostream&) {
+         driver.Move({to.Float(0), to.Float(1)});
+     }},
+    {"release", "", "the pointer comes up", [](Driver& driver, const Arguments&, std::ostream&) { driver.Release(); }},
+    {"state", "", "prints one JSON line about the game",
+     [](Driver& driver, const Arguments&, std::ostream& out) { out << StateOf(driver) << '\n'; }},
     {"shot", "FILE.png", "a screenshot",
      [](Driver& driver, const Arguments& file, std::ostream&) { driver.Shot(file.Text()); }},
     {"view", "PITCH YAW [SIZE [X Y Z]]", "looks from elsewhere at the template named by --scene", View},
+    {"measure", "FRAMES", "plays and draws that many frames, and prints what one cost", Measure},
     {"gizmos", "on|off", "shows the designers' markers in screenshots",
      [](Driver&, const Arguments& state, std::ostream&) { SystemOf<Gizmos>().Visible = state.Word(0) == "on"; }},
 };

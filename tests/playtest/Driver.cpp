@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "engine/content/ContentLibrary.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Screen.h"
 #include "platform/render/Renderer.h"
@@ -9,10 +10,19 @@
 #include "playtest/Showroom.h"
 
 namespace playtest {
+namespace {
+
+// Scripts count from the top of the screen, the engine from its bottom.
+Vec2 Flipped(Vec2 point) {
+    return {point.x, SystemOf<Screen>().Size().y - point.y};
+}
+
+}  // namespace
 
 Driver::Driver(const Settings& settings)
-    : m_Game(settings.Game, {.Clock = &m_Clock}), m_FramesPerSecond(settings.FramesPerSecond) {
+    : m_Game(settings.Game, {.Clock = &m_Clock, .Machine = &m_Machine}), m_FramesPerSecond(settings.FramesPerSecond) {
     m_Clock.Now = settings.Now;
+    m_Machine.Language = settings.Locale;
     Engine& engine = m_Game.Engine();
     engine.SystemOf<Screen>().SetNativeSize(settings.Size.x, settings.Size.y);
     if (engine.Content().HasDocument(settings.Scene)) {
@@ -42,6 +52,22 @@ bool Driver::WaitUntil(const std::function<bool()>& condition, double atMostSeco
         if (Time() >= end) return false;
     }
     return true;
+}
+
+void Driver::Press(Vec2 point) {
+    SystemOf<Input>().MoveMouse(Flipped(point));
+    SystemOf<Input>().SetMouseButton(true);
+    Frames();
+}
+
+void Driver::Move(Vec2 point) {
+    SystemOf<Input>().MoveMouse(Flipped(point));
+    Frames();
+}
+
+void Driver::Release() {
+    SystemOf<Input>().SetMouseButton(false);
+    Frames();
 }
 
 Pixels Driver::Draw() {

@@ -10,6 +10,7 @@
 #include "app/Application.h"
 #include "base/Clock.h"
 #include "engine/Math.h"
+#include "engine/input/Device.h"
 #include "platform/render/canvas/Pixels.h"
 
 namespace platform {
@@ -33,6 +34,16 @@ struct Settings {
     std::string Locale = "en";
 };
 
+// A desktop machine that speaks the language it is told to, and notes how it was asked to vibrate.
+struct ScriptedDevice : Device {
+    DeviceType Type() const override { return DeviceType::Desktop; }
+    std::string Locale() const override { return Language; }
+    void PlayHaptic(HapticPreset preset) override { Haptics.push_back(preset); }
+
+    std::string Language;
+    std::vector<HapticPreset> Haptics;
+};
+
 class Driver {
 public:
     // Loads the scene and lets it start.
@@ -44,6 +55,11 @@ public:
     void Wait(double seconds);
     bool WaitUntil(const std::function<bool()>& condition, double atMostSeconds);
 
+    // The pointer, in pixels from the top left. Each takes a frame.
+    void Press(Vec2 point);
+    void Move(Vec2 point);
+    void Release();
+
     Pixels Draw();
     void Shot(const std::string& pngFile);
 
@@ -54,11 +70,13 @@ public:
     double Time() const;
     Application& Game() { return m_Game; }
     ManualClock& WallClock() { return m_Clock; }
+    ScriptedDevice& Machine() { return m_Machine; }
     Renderer& Painter();
     Showroom& Show();
 
 private:
     ManualClock m_Clock;
+    ScriptedDevice m_Machine;
     std::unique_ptr<GlWindow> m_Window;
     Application m_Game;
     std::unique_ptr<Renderer> m_Renderer;

@@ -4,6 +4,7 @@
 
 #include "base/Console.h"
 #include "base/Format.h"
+#include "platform/window/SdlDevice.h"
 #include "playtest/Commands.h"
 #include "playtest/Driver.h"
 
@@ -47,7 +48,7 @@ int Play(const Settings& settings, const std::string& scriptFile) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Settings settings;
+    Settings settings{.Locale = SdlDevice().Locale()};
     std::string script;
     CLI::App options("Plays Slice & Sip from a script, without a window.", "playtest");
     options.footer(CommandList());

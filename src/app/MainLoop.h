@@ -1,0 +1,11 @@
+// The game in its window.
+#pragma once
+
+#include "app/Application.h"
+
+namespace app {
+
+// Returns when the player quits. Throws, with a message for the player, if the game does not get as far as play.
+void PlayInWindow(const Options& options);
+
+}  // namespace app

@@ -1,0 +1,30 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "app/Folders.h"
+#include "app/MainLoop.h"
+
+int main(int argc, char** argv) {
+    app::Options options;
+    CLI::App parser("Slice & Sip: run a restaurant. The language follows the system's (LANG).", "sliceandsip");
+    parser.set_version_flag("--version", "Slice & Sip " GAME_VERSION);
+    parser
+        .add_option("--save", options.SavePath,
+                    "Where progress is kept; by default sliceandsip/save.db in your data folder")
+        ->type_name("FILE");
+    parser.add_option("--content", options.ContentFolders, "The content folder; repeat it to lay others over it")
+        ->type_name("DIR")
+        ->allow_extra_args(false);
+
+    try {
+        parser.parse(argc, argv);
+        if (options.SavePath.empty()) options.SavePath = app::DefaultSavePath();
+        app::PlayInWindow(options);
+        return EXIT_SUCCESS;
+    } catch (const CLI::ParseError& request) {
+        return parser.exit(request) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& fault) {
+        std::cerr << "sliceandsip: " << fault.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
