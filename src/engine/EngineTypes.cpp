@@ -1,6 +1,8 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/animation/AnimationSystem.h"
 #include "engine/audio/AudioTypes.h"
+#include "engine/physics/Physics.h"
 
 #include "engine/model/ModelTypes.h"
 
@@ -8,6 +10,8 @@ namespace engine {
 
 void RegisterEngineTypes() {
     RegisterModelTypes();
+    RegisterAnimationTypes();
+    RegisterPhysicsTypes();
     RegisterAudioTypes();
 }
 

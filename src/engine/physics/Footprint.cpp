@@ -1,0 +1,57 @@
+#include "engine/physics/Footprint.h"
+
+namespace engine {
+
+Footprint Footprint::OfBox(const Mat4& pose, const Vec3& center, const Vec3& size) {
+    const Vec3 middle(pose * Vec4(center, 1));
+    Footprint footprint;
+    footprint.Center = OnFloor(middle);
+
+    float longest = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+        const Vec2 shadow = OnFloor(pose[axis]);
+        const float length = glm::length(shadow);
+        if (length <= longest) continue;
+        longest = length;
+        footprint.Across = shadow / length;
+    }
+
+    float halfHeight = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+        const Vec3 half = Vec3(pose[axis]) * (size[axis] / 2);
+        footprint.HalfSize += glm::abs(footprint.ToLocal(footprint.Center + OnFloor(half)));
+        halfHeight += std::abs(half.y);
+    }
+    footprint.Bottom = middle.y - halfHeight;
+    footprint.Top = middle.y + halfHeight;
+    return footprint;
+}
+
+float Footprint::DistanceTo(const Vec2& point) const {
+    return glm::length(glm::max(glm::abs(ToLocal(point)) - HalfSize, 0.f));
+}
+
+bool Footprint::Touches(const Cylinder& body) const {
+    return body.Bottom <= Top && body.Top >= Bottom && DistanceTo(body.Center) < body.Radius;
+}
+
+std::optional<Vec2> Footprint::WayOut(const Cylinder& body) const {
+    if (!Touches(body)) return std::nullopt;
+    const Vec2 local = ToLocal(body.Center);
+    const Vec2 outside = local - glm::clamp(local, -HalfSize, HalfSize);
+    Vec2 move{0};
+    if (const float distance = glm::length(outside); distance > 0) {
+        move = outside * (body.Radius / distance - 1);
+    } else {
+        const Vec2 depth = HalfSize - glm::abs(local);
+        const int axis = depth.x <= depth.y ? 0 : 1;
+        move[axis] = std::copysign(depth[axis] + body.Radius, local[axis]);
+    }
+    return Across * move.x + Along() * move.y;
+}
+
+Vec2 Footprint::ToLocal(const Vec2& point) const {
+    return {glm::dot(point - Center, Across), glm::dot(point - Center, Along())};
+}
+
+}  // namespace engine

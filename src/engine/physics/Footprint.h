@@ -1,0 +1,45 @@
+// The shapes of physics on a flat floor: a turned rectangle and a circle, each with the heights that it spans.
+// Their 2-vectors are the world's x and z.
+#pragma once
+
+#include <optional>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+inline Vec2 OnFloor(const Vec3& point) {
+    return {point.x, point.z};
+}
+
+struct Cylinder {
+    Vec2 Center{0};
+    float Radius = 0;
+    float Bottom = 0;
+    float Top = 0;
+};
+
+struct Footprint {
+    Vec2 Center{0};
+    Vec2 Across{1, 0};  // the direction of HalfSize.x
+    Vec2 HalfSize{0};
+    float Bottom = 0;
+    float Top = 0;
+
+    // Of a box in the space of `pose`. A tilted box gets the rectangle around its shadow.
+    static Footprint OfBox(const Mat4& pose, const Vec3& center, const Vec3& size);
+
+    Vec2 Along() const { return {-Across.y, Across.x}; }
+    // Half the size of the upright rectangle around this one.
+    Vec2 Reach() const { return glm::abs(Across) * HalfSize.x + glm::abs(Along()) * HalfSize.y; }
+    // 0 inside.
+    float DistanceTo(const Vec2& point) const;
+    bool Touches(const Cylinder& body) const;
+    // The shortest move that takes the body out; nothing if it is not in.
+    std::optional<Vec2> WayOut(const Cylinder& body) const;
+
+private:
+    Vec2 ToLocal(const Vec2& point) const;
+};
+
+}  // namespace engine

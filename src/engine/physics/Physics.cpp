@@ -1,0 +1,75 @@
+#include "engine/physics/Physics.h"
+
+#include "engine/physics/CharacterController.h"
+
+namespace engine {
+
+template <class Condition>
+void Physics::TakeOutContacts(Condition hasEnded) {
+    m_Ended.clear();
+    std::erase_if(m_Contacts, [&](const Contact& contact) {
+        if (!hasEnded(contact)) return false;
+        std::erase(contact.Body->m_Touching, contact.Trigger);
+        if (contact.IsAnnounced) m_Ended.push_back(contact);
+        return true;
+    });
+}
+
+void Physics::Tick() {
+    m_Boxes.Refresh();
+    TakeOutContacts([](const Contact& contact) {
+        return IsBroken(contact) || !contact.Trigger->IsTrigger ||
+               !contact.Placement->Shape.Touches(contact.Body->WorldShape());
+    });
+    FindNewContacts();
+
+    for (const Contact& contact : m_Ended) Notify(contact, &TriggerListener::OnTriggerExit, Search::All);
+    for (Contact& contact : m_Contacts) {
+        if (!IsBroken(contact) && !std::exchange(contact.IsAnnounced, true)) {
+            Notify(contact, &TriggerListener::OnTriggerEnter, Search::ActiveOnly);
+        }
+        if (!IsBroken(contact)) Notify(contact, &TriggerListener::OnTriggerStay, Search::ActiveOnly);
+    }
+}
+
+uint32_t Physics::TimesDisabled(const Collider& a, const Collider& b) {
+    return a.m_TimesDisabled + b.m_TimesDisabled;
+}
+
+bool Physics::IsBroken(const Contact& contact) {
+    return contact.TimesDisabled != TimesDisabled(*contact.Body, *contact.Trigger);
+}
+
+void Physics::Notify(const Contact& contact, Collider::Notice notice, Search whom) {
+    contact.Trigger->Notify(notice, *contact.Body, whom);
+    contact.Body->Notify(notice, *contact.Trigger, whom);
+}
+
+void Physics::FindNewContacts() {
+    for (CapsuleCollider* body : m_Bodies) {
+        const Cylinder shape = body->WorldShape();
+        for (const BoxGrid::Entry* entry : m_Boxes.Near(shape)) {
+            BoxCollider* box = entry->Box;
+            if (!box->IsTrigger || !entry->Shape.Touches(shape)) continue;
+            if (std::ranges::count(body->m_Touching, box) > 0 || box->Node().IsWithin(body->Node())) continue;
+            body->m_Touching.push_back(box);
+            m_Contacts.push_back({body, box, entry, TimesDisabled(*body, *box)});
+        }
+    }
+}
+
+void Physics::EndContactsOf(Collider& destroyed) {
+    TakeOutContacts(
+        [&](const Contact& contact) { return contact.Body == &destroyed || contact.Trigger == &destroyed; });
+    for (const Contact& contact : m_Ended) {
+        Collider& survivor = contact.Body == &destroyed ? static_cast<Collider&>(*contact.Trigger) : *contact.Body;
+        survivor.Notify(&TriggerListener::OnTriggerExit, destroyed, Search::ActiveOnly);
+    }
+}
+
+void RegisterPhysicsTypes() {
+    Types::RegisterAll<BoxCollider, CapsuleCollider>();
+    Types::Register<CharacterController, CapsuleCollider>();
+}
+
+}  // namespace engine

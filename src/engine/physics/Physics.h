@@ -1,0 +1,51 @@
+// Finds, in every fixed step, which capsules stand in which triggers, and tells both sides.
+#pragma once
+
+#include <vector>
+
+#include "engine/physics/BoxGrid.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/scene/System.h"
+
+namespace engine {
+
+class Physics : public System {
+public:
+    Physics() : System(Phase::FixedStep) {}
+
+    void Tick() override;
+
+private:
+    friend class Collider;
+    friend class BoxCollider;
+    friend class CapsuleCollider;
+    friend class CharacterController;
+
+    // Colliders take their contacts with them when they are destroyed, which is never during a step.
+    struct Contact {
+        CapsuleCollider* Body;
+        BoxCollider* Trigger;
+        const BoxGrid::Entry* Placement;  // valid while the contact is unbroken
+        uint32_t TimesDisabled;
+        bool IsAnnounced = false;
+    };
+
+    static uint32_t TimesDisabled(const Collider& a, const Collider& b);
+    // Either side was switched off, even if it is on again: a pooled object is somebody else by then.
+    static bool IsBroken(const Contact& contact);
+    static void Notify(const Contact& contact, Collider::Notice notice, Search whom);
+
+    template <class Condition>
+    void TakeOutContacts(Condition hasEnded);
+    void FindNewContacts();
+    void EndContactsOf(Collider& destroyed);
+
+    BoxGrid m_Boxes;
+    std::vector<CapsuleCollider*> m_Bodies;
+    std::vector<Contact> m_Contacts;
+    std::vector<Contact> m_Ended;
+};
+
+void RegisterPhysicsTypes();
+
+}  // namespace engine
