@@ -5,6 +5,7 @@
 #include "engine/physics/Physics.h"
 
 #include "engine/model/ModelTypes.h"
+#include "engine/navigation/NavigationTypes.h"
 
 namespace engine {
 
@@ -13,6 +14,7 @@ void RegisterEngineTypes() {
     RegisterAnimationTypes();
     RegisterPhysicsTypes();
     RegisterAudioTypes();
+    RegisterNavigationTypes();
 }
 
 }  // namespace engine
