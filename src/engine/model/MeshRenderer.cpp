@@ -31,6 +31,7 @@ const MeshRenderer::Setting& MeshRenderer::Surroundings() {
     if (std::exchange(m_SettingAncestry, ancestry) == ancestry) return m_Setting;
 
     m_Setting.IsStatic = Node().GetComponentInParent<StaticBatch>();
+    m_Setting.IsOnCanvas = IsOnCanvas(Node());
     return m_Setting;
 }
 
@@ -50,6 +51,11 @@ void MeshRenderer::OnDisable() {
     renderers.back()->m_ListIndex = m_ListIndex;
     renderers[m_ListIndex] = renderers.back();
     renderers.pop_back();
+}
+
+bool IsOnCanvas(const SceneObject& node) {
+    const Type* canvas = Types::FindByName("Canvas");
+    return canvas && (node.GetComponent(*canvas) || (node.Parent() && IsOnCanvas(*node.Parent())));
 }
 
 void CollectMeshes(const SceneObject& root, std::vector<MeshItem>& items) {

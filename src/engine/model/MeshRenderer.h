@@ -45,6 +45,9 @@ private:
     size_t m_SettingAncestry = 0;
 };
 
+// Meshes and particles there are drawn by their canvas, in its order, and not by the cameras.
+bool IsOnCanvas(const SceneObject& node);
+
 // Appends the enabled meshes at and below `root`, leaving out the children that are switched off.
 void CollectMeshes(const SceneObject& root, std::vector<MeshItem>& items);
 

@@ -2,6 +2,7 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include "engine/animation/AnimationSystem.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/model/Gizmos.h"
 #include "engine/model/MeshRenderer.h"
@@ -52,6 +53,19 @@ Viewport AreaOf(const Extent& box, const View& view, const Viewport& whole, cons
     return {from.x, from.y, size.x, size.y};
 }
 
+Extent BoundsOf(const Particle& particle) {
+    return {particle.Position - particle.Size, particle.Position + particle.Size};
+}
+
+// The camera's view, but as deep as the box: a canvas may lie right on the far plane, and a model on it reaches beyond.
+View ViewAround(const Extent& box, const Camera& camera) {
+    if (!camera.Orthographic) return View(camera.EyeMatrix(), camera.ProjectionMatrix()).InStudio();
+    const Extent seen = box.Transformed(camera.ViewMatrix());
+    const Vec2 half = camera.HalfSizeAt(0);
+    return View(camera.EyeMatrix(), glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, seen.Min.z - 1, seen.Max.z + 1))
+        .InStudio();
+}
+
 }  // namespace
 
 ScenePainter::ScenePainter(ContentLibrary& content, Smoothing worldSmoothing)
@@ -61,16 +75,35 @@ ScenePainter::ScenePainter(ContentLibrary& content, const std::string& meshShade
     : m_WorldSmoothing(worldSmoothing),
       m_Compositor(content.ReadFile("shaders/composite.glsl")),
       m_Still(meshShader, content.ReadFile("shaders/ground_shadow.glsl"), m_Counts),
-      m_Moving(meshShader, m_Counts) {}
+      m_Moving(meshShader, m_Counts),
+      m_ParticlePainter(content.ReadFile("shaders/particle.glsl"), m_Counts) {}
 
 void ScenePainter::BeginFrame() {
     m_Counts = {};
+    AnimationSystem& animation = SystemOf<AnimationSystem>();
+    animation.SamplePoses();
+    m_Particles.clear();
+    animation.CollectParticles(m_Particles);
     if (Gizmos& gizmos = SystemOf<Gizmos>(); gizmos.Visible) gizmos.Collect();
 }
 
 void ScenePainter::DrawWorld(const Camera& camera, RenderTarget& target) {
     m_Target = &target;
     const View view(camera.EyeMatrix(), camera.ProjectionMatrix());
+    AddMeshesSeenBy(camera, view);
+    AddParticlesSeenBy(camera, view);
+
+    const bool clears = camera.Clear == ClearMode::SolidColor;
+    const Vec4 background = clears ? camera.BackgroundColor.WithAlpha(1).ToVec4() : Vec4(0);
+    if (m_Still.IsEmpty() && m_Moving.IsEmpty()) {
+        clears ? target.Clear(background) : target.ClearDepth();
+        return DrawTranslucent(view);
+    }
+    m_Still.Prepare();
+    DrawLayer(view, target, {m_WorldSmoothing, target.Whole(), background, true}, true);
+}
+
+void ScenePainter::AddMeshesSeenBy(const Camera& camera, const View& view) {
     m_Still.Begin(view, Time::PreciseUnscaledNow());
     for (MeshRenderer* renderer : SystemOf<ModelSystem>().Renderers()) {
         if (!camera.Sees(renderer->Node().Layer)) continue;
@@ -88,40 +121,41 @@ void ScenePainter::DrawWorld(const Camera& camera, RenderTarget& target) {
         gizmos.AppendMeshes(m_Items);
         for (const MeshItem& item : m_Items) AddMoving(item);
     }
+}
 
-    const bool clears = camera.Clear == ClearMode::SolidColor;
-    const Vec4 background = clears ? camera.BackgroundColor.WithAlpha(1).ToVec4() : Vec4(0);
-    if (!m_Still.IsEmpty() || !m_Moving.IsEmpty()) {
-        m_Still.Prepare();
-        DrawLayer(view, target, {m_WorldSmoothing, target.Whole(), background, true}, true);
-    } else if (clears) {
-        target.Clear(background);
-    } else {
-        target.ClearDepth();
+void ScenePainter::AddParticlesSeenBy(const Camera& camera, const View& view) {
+    const SceneObject* source = nullptr;
+    bool isOnCanvas = false;
+    for (const Particle& particle : m_Particles) {
+        if (!camera.Sees(particle.Layer) || !view.Sees(BoundsOf(particle))) continue;
+        if (std::exchange(source, particle.Source) != particle.Source) isOnCanvas = IsOnCanvas(*source);
+        if (!isOnCanvas) m_ParticlePainter.Add(particle);
     }
 }
 
 void ScenePainter::DrawUnder(SceneObject& root, const Camera& camera, const Viewport& viewport) {
-    const Interruption interruption;
-    const View view = View(camera.EyeMatrix(), camera.ProjectionMatrix()).InStudio();
+    Extent bounds;
     m_Items.clear();
     CollectMeshes(root, m_Items);
-    Extent bounds;
-    for (const MeshItem& item : m_Items) bounds.Include(item.Bounds());
+    for (const MeshItem& item : m_Items) {
+        bounds.Include(item.Bounds());
+        AddMoving(item);
+    }
+    for (const Particle& particle : m_Particles) {
+        if (!particle.Source->IsWithin(root)) continue;
+        bounds.Include(BoundsOf(particle));
+        m_ParticlePainter.Add(particle);
+    }
     if (bounds.IsEmpty()) return;
 
-    // A canvas may lie right on the far plane, and a model on it reaches beyond.
-    View deep = view;
-    if (camera.Orthographic) {
-        const Extent seen = bounds.Transformed(camera.ViewMatrix());
-        const Vec2 half = camera.HalfSizeAt(0);
-        deep =
-            View(camera.EyeMatrix(), glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, seen.Min.z - 1, seen.Max.z + 1))
-                .InStudio();
+    const Interruption interruption;
+    const View view = ViewAround(bounds, camera);
+    if (m_Items.empty()) {
+        glDisable(GL_DEPTH_TEST);
+        return DrawTranslucent(view);
     }
     const Viewport clip = interruption.Clip(viewport);
-    for (const MeshItem& item : m_Items) AddMoving(item);
-    DrawLayer(deep, *m_Target, {.Area = camera.Orthographic ? AreaOf(bounds, view, viewport, clip) : clip}, false);
+    DrawLayer(view, *m_Target, {.Area = camera.Orthographic ? AreaOf(bounds, view, viewport, clip) : clip}, false);
 }
 
 Pixels ScenePainter::Portrait(SceneObject& model, Vec3 angles, float zoom, Vec2 focus, int size) {
@@ -159,13 +193,17 @@ void ScenePainter::DrawLayer(const View& view, RenderTarget& target, const Rende
     glDisable(GL_BLEND);
     m_Moving.DrawOpaque(view);
     if (withStill) m_Still.Draw(view);
+    DrawTranslucent(view);
+    target.End(layer, m_Compositor);
+}
 
+void ScenePainter::DrawTranslucent(const View& view) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     m_Moving.DrawTranslucent(view);
+    m_ParticlePainter.Draw(view);
     glDepthMask(GL_TRUE);
-    target.End(layer, m_Compositor);
 }
 
 }  // namespace platform

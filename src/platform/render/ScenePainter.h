@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/render/MovingMeshes.h"
+#include "platform/render/ParticlePainter.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/render/StillMeshes.h"
 #include "platform/render/canvas/ModelPainter.h"
@@ -29,7 +30,10 @@ public:
 private:
     ScenePainter(ContentLibrary& content, const std::string& meshShader, Smoothing worldSmoothing);
 
+    void AddMeshesSeenBy(const Camera& camera, const View& view);
+    void AddParticlesSeenBy(const Camera& camera, const View& view);
     void AddMoving(const MeshItem& item);
+    void DrawTranslucent(const View& view);
     void DrawLayer(const View& view, RenderTarget& target, const RenderTarget::Layer& layer, bool withStill);
 
     Smoothing m_WorldSmoothing;
@@ -37,8 +41,10 @@ private:
     Compositor m_Compositor;
     StillMeshes m_Still;
     MovingMeshes m_Moving;
+    ParticlePainter m_ParticlePainter;
     RenderTarget* m_Target = nullptr;
     std::vector<MeshItem> m_Items;
+    std::vector<Particle> m_Particles;
 };
 
 }  // namespace platform

@@ -1,0 +1,128 @@
+#include "platform/render/Renderer.h"
+
+#include "drawing/DrawingTest.h"
+#include "engine/model/Gizmos.h"
+#include "engine/model/MeshRenderer.h"
+#include "engine/scene/Camera.h"
+
+namespace playtest {
+namespace {
+
+const Pixel White(255), Red(255, 0, 0, 255), Blue(0, 0, 255, 255);
+
+class Floor : public DrawingTest {
+protected:
+    Floor() : DrawingTest("floor", {200, 200}) {}
+
+    // A block two units high, of exactly that colour.
+    SceneObject& Block(const std::string& colour, Vec3 position, SceneObject* parent = nullptr) {
+        SceneObject& block = Spawn("parts: [{box: [1, 2, 1], on: 0, glow: 1, colour: '" + colour + "'}]", parent);
+        block.SetPosition(position);
+        return block;
+    }
+
+    Pixel SeenAt(float x, float z) {
+        const Pixels picture = m_Driver.Draw();
+        const glm::ivec2 point(m_Camera->WorldToScreenPoint({x, 0, z}));
+        return picture.At(point.x, picture.Height - 1 - point.y);
+    }
+
+    bool IsShadedBeside(float x, float z) { return SeenAt(x + 0.8f, z - 0.8f).r < 230; }
+
+    Ref<Camera> m_Camera = Camera::Main();
+};
+
+TEST_F(Floor, BatchAndShadowsFollowAnObjectThatIsSwitchedMovedAndDestroyed) {
+    SceneObject& block = Block("#FF0000", {0, 0, 0}, &Named("Still"));
+    EXPECT_EQ(SeenAt(0, 0), Red);
+    EXPECT_TRUE(IsShadedBeside(0, 0));
+
+    block.SetActive(false);
+    EXPECT_EQ(SeenAt(0, 0), White);
+    EXPECT_FALSE(IsShadedBeside(0, 0));
+
+    block.SetActive(true);
+    block.SetPosition({-5, 0, 5});
+    EXPECT_EQ(SeenAt(-5, 5), Red);
+    EXPECT_EQ(SeenAt(0, 0), White);
+    m_Driver.Wait(1);
+    EXPECT_TRUE(IsShadedBeside(-5, 5));
+
+    // The shadows wrap around in their texture every 64 units.
+    m_Camera->Node().SetPosition({64, 30, 0});
+    EXPECT_FALSE(IsShadedBeside(59, 5));
+    m_Camera->Node().SetPosition({0, 30, 0});
+
+    block.Destroy();
+    m_Driver.Frames();
+    Block("#0000FF", {-5, 0, 5}, &Named("Still"));
+    EXPECT_EQ(SeenAt(-5, 5), Blue);
+}
+
+TEST_F(Floor, InstancesKeepTheirOwnPlaceAndTintAndMirroredOnesTheirOutside) {
+    std::vector<SceneObject*> blocks;
+    for (int i = 0; i < 50; ++i) blocks.push_back(&Block("#FF00FF", Vec3(i % 10 - 5, 0, i / 10) * 1.5f));
+    blocks[5]->GetComponent<MeshRenderer>()->Tint = {1, 0, 0};
+    blocks[6]->GetComponent<MeshRenderer>()->Tint = {0, 0, 1};
+    blocks[6]->SetLocalScale({-1, 1, 1});
+    blocks[7]->GetComponent<MeshRenderer>()->Tint = {1, 1, 1, 0.5f};
+    EXPECT_EQ(SeenAt(0, 0), Red);
+    EXPECT_EQ(SeenAt(1.5f, 0), Blue);
+    EXPECT_NEAR(SeenAt(3, 0).g, 128, 2);
+    EXPECT_LE(m_Driver.Painter().Counts().Calls, 4u);
+
+    m_Camera->Node().SetPosition({50, 30, 0});
+    m_Driver.Draw();
+    m_Driver.Draw();
+    EXPECT_LE(m_Driver.Painter().Counts().Triangles, 2u);
+}
+
+TEST_F(Floor, LaterCameraDrawsItsLayerOverTheFirstAndCanDrawIntoATexture) {
+    Block("#FF0000", {0, 5, 0});
+    Block("#0000FF", {0, 0, 0}).Layer = UILayer;
+    EXPECT_EQ(SeenAt(0, 0), Red);
+
+    const Ref<Camera> front = Spawn(
+                                  "components: {Camera: {Orthographic: true, OrthographicSize: 10, Depth: 1, Clear: "
+                                  "DepthOnly, Layers: [UI]}}",
+                                  &m_Camera->Node())
+                                  .GetComponent<Camera>();
+    EXPECT_EQ(SeenAt(0, 0), Blue);
+    EXPECT_EQ(SeenAt(3, 3), White);
+
+    front->TargetTexture = std::make_shared<RenderTexture>("Inset", 128, 128);
+    EXPECT_EQ(SeenAt(0, 0), Red);
+    EXPECT_EQ(m_Driver.Painter().TargetOf(front->TargetTexture).Read().At(64, 64), Blue);
+
+    m_Camera->Node().SetActive(false);
+    EXPECT_EQ(SeenAt(0, 0), Pack(Backdrop));
+}
+
+TEST_F(Floor, GizmosShowOnlyWhenAskedFor) {
+    struct Marker : Component, IGizmoSource {
+        void OnDrawGizmos(Gizmos& gizmos) override {
+            gizmos.Color = {1, 0, 0};
+            gizmos.DrawSphere({2, 1, 2}, 1);
+        }
+    };
+    Named("Still").AddComponent<Marker>();
+    EXPECT_EQ(SeenAt(2, 2), White);
+    SystemOf<Gizmos>().Visible = true;
+    EXPECT_LT(SeenAt(2, 2).g, 30);
+}
+
+class BusyRestaurant : public DrawingTest {
+protected:
+    BusyRestaurant() : DrawingTest("busy") {}
+};
+
+TEST_F(BusyRestaurant, StaysWithinTheBudgetOfASoftwareRasteriser) {
+    m_Driver.Draw();
+    m_Driver.Wait(0.5);
+    m_Driver.Draw();
+    EXPECT_LT(m_Driver.Painter().Counts().Calls, 30u);
+    EXPECT_LT(m_Driver.Painter().Counts().Triangles, 70'000u);
+}
+
+}  // namespace
+}  // namespace playtest
