@@ -23,6 +23,8 @@ public:
     Engine& operator=(const Engine&) = delete;
     ~Engine();
 
+    static constexpr char Version[] = "1.0";
+
     static Engine& Current() { return s_Current ? *s_Current : ThrowNotRunning(); }
     static bool Exists() { return s_Current != nullptr; }
 
