@@ -92,6 +92,15 @@ public:
     // Differs after any change of the world pose, for whoever caches something made from it.
     uint32_t PoseVersion() const { return Refreshed().m_PoseVersion; }
 
+    // A component added by class can be copied with its object, even if content does not know its name.
+    template <class T>
+    static const Type& Constructible() {
+        const Type& type = TypeOf<T>();
+        if (!type.Make)
+            const_cast<Type&>(type).Make = []() -> std::unique_ptr<Object> { return std::make_unique<T>(); };
+        return type;
+    }
+
     // Wakes the new component at once if the object is active.
     template <class T>
     T& AddComponent() {
@@ -157,15 +166,6 @@ private:
     friend class ObjectAssembly;
 
     explicit SceneObject(std::string name) : Name(std::move(name)) {}
-
-    // A component added by class can be copied with its object, even if content does not know its name.
-    template <class T>
-    static const Type& Constructible() {
-        const Type& type = TypeOf<T>();
-        if (!type.Make)
-            const_cast<Type&>(type).Make = []() -> std::unique_ptr<Object> { return std::make_unique<T>(); };
-        return type;
-    }
 
     template <class T>
     static T* Match(Component& component) {
