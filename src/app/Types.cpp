@@ -1,6 +1,7 @@
 #include "app/Types.h"
 
 #include "engine/EngineTypes.h"
+#include "game/GameTypes.h"
 #include "tarnikhost/TarnikHostTypes.h"
 
 namespace app {
@@ -8,6 +9,7 @@ namespace app {
 void RegisterAllTypes() {
     engine::RegisterEngineTypes();
     tarnikhost::RegisterTarnikHostTypes();
+    game::RegisterGameTypes();
 }
 
 }  // namespace app

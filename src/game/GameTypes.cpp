@@ -1,0 +1,15 @@
+#include "game/GameTypes.h"
+
+namespace game {
+
+void RegisterGameTypes() {
+    RegisterCommonTypes();
+    RegisterShellTypes();
+    RegisterMonetizationTypes();
+    RegisterWorldTypes();
+    RegisterCharacterTypes();
+    RegisterProgressionTypes();
+    RegisterUITypes();
+}
+
+}  // namespace game
