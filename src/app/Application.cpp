@@ -12,6 +12,7 @@
 #include "engine/input/Device.h"
 #include "engine/scene/Engine.h"
 #include "platform/http/CurlHttpClient.h"
+#include "platform/render/canvas/Fonts.h"
 #include "platform/storage/SqliteSaveFile.h"
 
 namespace app {
@@ -34,6 +35,7 @@ struct Application::Services {
     std::optional<SqliteSaveFile> Save;
     CurlHttpClient Http;
     SilentOutput Silence;
+    Fonts Typeface;
 };
 
 Application::Application(const Options& options, const Devices& devices)
@@ -42,12 +44,17 @@ Application::Application(const Options& options, const Devices& devices)
     Clock::Use(devices.Clock);
     if (options.Seed) Random::Seed(*options.Seed);
     if (!options.SavePath.empty()) m_Engine->Install<SaveFile>(m_Services->Save.emplace(options.SavePath));
+    m_Engine->Install<FontMetrics>(m_Services->Typeface);
     m_Engine->Install<HttpClient>(m_Services->Http);
     m_Engine->Install<AudioOutput>(devices.Audio ? *devices.Audio : m_Services->Silence);
     if (devices.Machine) m_Engine->Install<Device>(*devices.Machine);
 }
 
 Application::~Application() = default;
+
+Fonts& Application::Typeface() {
+    return m_Services->Typeface;
+}
 
 void Application::Quit() {
     m_Engine.reset();

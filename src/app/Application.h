@@ -18,6 +18,10 @@ class AudioOutput;
 class Device;
 }  // namespace engine
 
+namespace platform {
+class Fonts;
+}
+
 namespace app {
 
 inline constexpr const char* StartScene = "start";
@@ -44,6 +48,8 @@ public:
     ~Application();
 
     engine::Engine& Engine() { return *m_Engine; }
+
+    Fonts& Typeface();
 
     // Ends the run and writes the save. What that logs can still be counted until the application is destroyed.
     void Quit();

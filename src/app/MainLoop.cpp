@@ -20,7 +20,7 @@ void PlayInWindow(const Options& options) {
     Application game(options, {.Audio = audio.get(), .Machine = &machine});
     Engine& engine = game.Engine();
     engine.LoadScene(StartScene);
-    Renderer renderer(engine);
+    Renderer renderer(engine.Content(), game.Typeface());
     if (const auto icon = engine.Content().Locate("sprites/brand/window_icon.svg")) window.SetIcon(*icon);
 
     FramePacer pacer;

@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimationSystem.h"
 #include "engine/audio/AudioTypes.h"
+#include "engine/canvas/CanvasSystem.h"
 #include "engine/physics/Physics.h"
 
 #include "engine/model/ModelTypes.h"
@@ -11,6 +12,7 @@ namespace engine {
 
 void RegisterEngineTypes() {
     RegisterModelTypes();
+    RegisterCanvasTypes();
     RegisterAnimationTypes();
     RegisterPhysicsTypes();
     RegisterAudioTypes();

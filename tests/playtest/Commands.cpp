@@ -49,7 +49,7 @@ void Measure(Driver& driver, const Arguments& arguments, std::ostream& out) {
         glFinish();
     }
     const DrawCounts& counts = driver.Painter().Counts();
-    out << Format(R"({{"frame_ms":{0:F1},"processor_ms":{1:F1},"mesh_calls":{2},"triangles":{3}}})",
+    out << Format(R"({{"frame_ms":{0:F1},"processor_ms":{1:F1},"draw_calls":{2},"triangles":{3}}})",
                   Milliseconds(std::chrono::steady_clock::now() - start).count() / frames,
                   1000.0 * static_cast<double>(std::clock() - processorStart) / CLOCKS_PER_SEC / frames, counts.Calls,
                   counts.Triangles)
@@ -58,6 +58,8 @@ void Measure(Driver& driver, const Arguments& arguments, std::ostream& out) {
 
 constexpr Command Table[] = {
     {"wait", "SECONDS", "plays that long; the wall clock moves with it", Wait},
+    {"tap", "NAME", "presses and releases on the topmost button of that name",
+     [](Driver& driver, const Arguments& name, std::ostream&) { driver.Tap(name.Text()); }},
     {"press", "X Y", "the pointer goes down, in pixels from the top left",
      [](Driver& driver, const Arguments& at, std::ostream&) {
          driver.Press({at.Float(0), at.Float(1)});

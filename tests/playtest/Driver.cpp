@@ -1,6 +1,7 @@
 #include "playtest/Driver.h"
 
-#include "base/Error.h"
+#include "base/Format.h"
+#include "engine/canvas/Pointer.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Engine.h"
@@ -15,6 +16,13 @@ namespace {
 // Scripts count from the top of the screen, the engine from its bottom.
 Vec2 Flipped(Vec2 point) {
     return {point.x, SystemOf<Screen>().Size().y - point.y};
+}
+
+std::optional<Vec2> TapPointOf(std::string_view name) {
+    for (const Pointer::Tappable& button : SystemOf<Pointer>().TappableControls()) {
+        if (button.Control->Node().Name == name) return button.ScreenPoint;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -54,6 +62,17 @@ bool Driver::WaitUntil(const std::function<bool()>& condition, double atMostSeco
     return true;
 }
 
+void Driver::Tap(std::string_view name) {
+    const std::optional<Vec2> point = TapPointOf(name);
+    if (!point) throw Error(Format("There is no button '{0}' that can be tapped.", name));
+    Press(Flipped(*point));
+    Release();
+}
+
+bool Driver::CanTap(std::string_view name) const {
+    return TapPointOf(name).has_value();
+}
+
 void Driver::Press(Vec2 point) {
     SystemOf<Input>().MoveMouse(Flipped(point));
     SystemOf<Input>().SetMouseButton(true);
@@ -84,7 +103,7 @@ double Driver::Time() const {
 
 Renderer& Driver::Painter() {
     if (!m_Window) m_Window = std::make_unique<GlWindow>(GlWindow::Kind::Offscreen, "playtest");
-    if (!m_Renderer) m_Renderer = std::make_unique<Renderer>(m_Game.Engine());
+    if (!m_Renderer) m_Renderer = std::make_unique<Renderer>(m_Game.Engine().Content(), m_Game.Typeface());
     return *m_Renderer;
 }
 

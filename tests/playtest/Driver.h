@@ -55,6 +55,10 @@ public:
     void Wait(double seconds);
     bool WaitUntil(const std::function<bool()>& condition, double atMostSeconds);
 
+    // Presses and releases on the topmost button of that name that is not covered.
+    void Tap(std::string_view name);
+    bool CanTap(std::string_view name) const;
+
     // The pointer, in pixels from the top left. Each takes a frame.
     void Press(Vec2 point);
     void Move(Vec2 point);

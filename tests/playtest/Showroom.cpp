@@ -2,6 +2,7 @@
 
 #include "base/Console.h"
 #include "base/Format.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/model/MeshRenderer.h"
 #include "engine/scene/Engine.h"
@@ -26,13 +27,26 @@ children:
     parts: [{quad: 400, colour: "#E6DFD6"}]
 )";
 
+constexpr const char* Board = R"(
+name: Showroom
+components: {Camera: {IsMain: true, Orthographic: true, BackgroundColor: "#8FD16A"}}
+children:
+  - {name: Canvas, rect: {}, components: {Canvas: {Mode: Camera}}}
+)";
+
+SceneObject& Build(const char* yaml) {
+    return Instantiate(Engine::Current().Content().Prototype(ContentNode::Parse(yaml, "showroom")));
+}
+
 }  // namespace
 
-Showroom::Showroom(const SceneObject& prototype) : m_Exhibit(&Instantiate(prototype)) {
-    m_Camera = m_Exhibit->GetComponentInChildren<Camera>();
+Showroom::Showroom(const SceneObject& prototype) {
+    const bool isInterface = prototype.GetComponent<RectTransform>() && !prototype.GetComponent<Canvas>();
+    m_Exhibit = &Instantiate(prototype, isInterface ? Build(Board).Find("Canvas") : nullptr);
+    m_Camera = isInterface ? Camera::Main() : m_Exhibit->GetComponentInChildren<Camera>();
     if (m_Camera) return;
 
-    const SceneObject& room = Instantiate(Engine::Current().Content().Prototype(ContentNode::Parse(Room, "showroom")));
+    const SceneObject& room = Build(Room);
     m_Camera = room.GetComponentInChildren<Camera>();
     std::vector<MeshItem> items;
     CollectMeshes(*m_Exhibit, items);

@@ -1,4 +1,5 @@
-// Shows one template by itself, for whoever is working on it: a model stands on a floor and fills the picture.
+// Shows one template by itself, for whoever is working on it: a model stands on a floor and fills the picture,
+// and a form lies on a canvas.
 #pragma once
 
 #include <optional>

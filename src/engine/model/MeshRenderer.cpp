@@ -1,5 +1,6 @@
 #include "engine/model/MeshRenderer.h"
 
+#include "engine/canvas/Canvas.h"
 #include "engine/content/Fields.h"
 #include "engine/model/ModelSystem.h"
 #include "engine/scene/Engine.h"
@@ -54,8 +55,7 @@ void MeshRenderer::OnDisable() {
 }
 
 bool IsOnCanvas(const SceneObject& node) {
-    const Type* canvas = Types::FindByName("Canvas");
-    return canvas && (node.GetComponent(*canvas) || (node.Parent() && IsOnCanvas(*node.Parent())));
+    return node.GetComponentInParent<Canvas>();
 }
 
 void CollectMeshes(const SceneObject& root, std::vector<MeshItem>& items) {

@@ -27,7 +27,8 @@ RenderTarget& Sized(std::unique_ptr<RenderTarget>& target, int width, int height
 
 }  // namespace
 
-Renderer::Renderer(Engine& engine) : m_Scene(engine.Content(), AffordableSmoothing()) {}
+Renderer::Renderer(ContentLibrary& content, Fonts& fonts)
+    : m_Scene(content, AffordableSmoothing()), m_Canvases(content, m_Scene, fonts, m_Scene.Counts()) {}
 
 Renderer::~Renderer() = default;
 
@@ -45,7 +46,10 @@ const RenderTarget& Renderer::Draw() {
     for (size_t i = 0; i < cameras.size(); ++i) {
         const Camera& camera = *cameras[i];
         RenderTarget& target = camera.TargetTexture ? TargetOf(camera.TargetTexture) : screen;
-        Guarded("Drawing", [&] { m_Scene.DrawWorld(camera, target); });
+        Guarded("Drawing", [&] {
+            m_Scene.DrawWorld(camera, target);
+            m_Canvases.Draw(camera, target.Whole());
+        });
     }
     return screen;
 }

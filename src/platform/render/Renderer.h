@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/render/ScenePainter.h"
+#include "platform/render/canvas/CanvasRenderer.h"
 
 namespace engine {
 struct RenderTexture;
@@ -15,7 +16,7 @@ namespace platform {
 
 class Renderer {
 public:
-    explicit Renderer(Engine& engine);
+    Renderer(ContentLibrary& content, Fonts& fonts);
     ~Renderer();
 
     // The picture has the size of engine::Screen.
@@ -24,11 +25,12 @@ public:
     // What a camera has drawn into that texture.
     RenderTarget& TargetOf(const std::shared_ptr<RenderTexture>& texture);
 
-    // The meshes of the last frame.
-    const DrawCounts& Counts() const { return m_Scene.Counts(); }
+    // Of the last frame.
+    const DrawCounts& Counts() { return m_Scene.Counts(); }
 
 private:
     ScenePainter m_Scene;
+    CanvasRenderer m_Canvases;
     std::unique_ptr<RenderTarget> m_Screen;
     std::map<std::weak_ptr<RenderTexture>, std::unique_ptr<RenderTarget>, std::owner_less<>> m_Textures;
 };

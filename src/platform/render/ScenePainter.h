@@ -25,7 +25,7 @@ public:
     Pixels Portrait(SceneObject& model, Vec3 angles, float zoom, Vec2 focus, int size) override;
 
     // Since the frame began.
-    const DrawCounts& Counts() const { return m_Counts; }
+    DrawCounts& Counts() { return m_Counts; }
 
 private:
     ScenePainter(ContentLibrary& content, const std::string& meshShader, Smoothing worldSmoothing);

@@ -1,0 +1,149 @@
+#include "engine/canvas/CanvasSystem.h"
+
+#include "base/Console.h"
+#include "engine/animation/ParticleEffect.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Label.h"
+#include "engine/canvas/LayoutGroup.h"
+#include "engine/canvas/Pointer.h"
+#include "engine/canvas/ScrollRect.h"
+#include "engine/canvas/Slider.h"
+#include "engine/model/MeshRenderer.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Time.h"
+
+namespace engine {
+namespace {
+
+// One pass down a canvas.
+struct Walk {
+    const Camera& Viewer;
+    const Canvas& Root;
+    CanvasPurpose Purpose;
+    std::vector<CanvasItem>& Items;
+
+    void Visit(SceneObject& node, CanvasState state, bool isInModel) const {
+        const size_t first = Items.size();
+        bool hasRect = false;
+        bool hasModel = false;
+        for (const std::unique_ptr<Component>& component : node.Components()) {
+            if (const auto* element = dynamic_cast<const CanvasElement*>(component.get())) {
+                if (!element->IsActiveAndEnabled()) continue;
+                element->Influence(state, Purpose);
+                if (Lists(*element)) Items.push_back({&Viewer, &Root, &node, element});
+            } else if (dynamic_cast<const RectTransform*>(component.get())) {
+                hasRect = true;
+            } else if (Purpose == CanvasPurpose::Drawing) {
+                hasModel |=
+                    dynamic_cast<MeshRenderer*>(component.get()) || dynamic_cast<ParticleEffect*>(component.get());
+            }
+        }
+        if (Purpose == CanvasPurpose::Drawing ? state.Alpha <= 0 : !state.BlocksRaycasts) {
+            Items.resize(first);
+            return;
+        }
+        if (Purpose == CanvasPurpose::Drawing && !isInModel && (hasModel || !hasRect)) {
+            Items.push_back({&Viewer, &Root, &node, nullptr});
+            isInModel = true;
+        }
+        for (CanvasItem& item : std::span(Items).subspan(first)) {
+            item.State = state;
+            if (item.Element && !item.Element->IsClipped()) item.State.Clip.reset();
+        }
+
+        const Mat4 toCanvas = state.ToCanvas;
+        for (SceneObject* child : node.Children()) {
+            if (!child->IsActiveSelf()) continue;
+            state.ToCanvas = toCanvas * PoseMatrix(child->LocalPosition(), child->LocalRotation(), child->LocalScale());
+            Visit(*child, state, isInModel);
+        }
+    }
+
+    bool Lists(const CanvasElement& element) const {
+        if (Purpose == CanvasPurpose::Pointing) return element.StopsPointer();
+        return element.GetRole() == CanvasElement::Role::Image || element.GetRole() == CanvasElement::Role::Text;
+    }
+};
+
+int DepthOf(const LayoutGroup* layout) {
+    int depth = 0;
+    for (const SceneObject* node = &layout->Node(); node; node = node->Parent()) ++depth;
+    return depth;
+}
+
+}  // namespace
+
+bool CanvasItem::Covers(Vec2 screenPoint) const {
+    const std::optional<Vec2> local = ScreenToPlane(screenPoint, *Viewer, *Node);
+    return local && Element->Transform().LocalRect().Contains(*local) &&
+           (!State.Clip || State.Clip->Contains(Vec2(State.ToCanvas * Vec4(*local, 0, 1))));
+}
+
+Vec2 CanvasItem::ScreenPointAt(Vec2 fraction) const {
+    return Viewer->WorldToScreenPoint(Node->LocalToWorld(Vec3(Element->Transform().LocalRect().At(fraction), 0)));
+}
+
+CanvasSystem::CanvasSystem() : System(Phase::Layout) {
+    SystemOf<Pointer>();
+}
+
+void CanvasSystem::Tick() {
+    for (Canvas* canvas : Canvases) canvas->FollowCamera();
+
+    // Inner layouts first: one that fits its content changes the size that the outer one works with.
+    if (!std::ranges::is_sorted(Layouts, std::greater(), DepthOf))
+        std::ranges::stable_sort(Layouts, std::greater(), DepthOf);
+    for (LayoutGroup* layout : Layouts) layout->Arrange();
+
+    // A listener may switch a list on or off.
+    for (size_t i = 0; i < Scrolls.size(); ++i)
+        Guarded("Scrolling", [&] { Scrolls[i]->Advance(Time::UnscaledDelta()); });
+}
+
+void CanvasSystem::Collect(const Camera& camera, CanvasPurpose purpose, std::vector<CanvasItem>& items) const {
+    const size_t first = items.size();
+    for (const Canvas* canvas : Canvases) {
+        if (!canvas->IsShownBy(camera) || !canvas->IsOutermost()) continue;
+        const CanvasState state{.SortingLayer = SortingLayerNamed(canvas->SortingLayer),
+                                .SortingOrder = canvas->SortingOrder};
+        Walk{camera, *canvas, purpose, items}.Visit(canvas->Node(), state, false);
+    }
+    const Vec3 forward = camera.Node().Forward();
+    const auto order = [&](const CanvasItem& item) {
+        return std::tuple(item.State.SortingLayer, item.State.SortingOrder,
+                          -glm::dot(item.Root->Node().Position(), forward));
+    };
+    const std::span added = std::span(items).subspan(first);
+    if (!std::ranges::is_sorted(added, {}, order)) std::ranges::stable_sort(added, {}, order);
+}
+
+void CanvasSystem::CollectScreen(CanvasPurpose purpose, std::vector<CanvasItem>& items) const {
+    items.clear();
+    for (const Camera* camera : Camera::All()) {
+        if (!camera->TargetTexture) Collect(*camera, purpose, items);
+    }
+}
+
+std::vector<std::string> CanvasSystem::VisibleTexts() const {
+    std::vector<CanvasItem> items;
+    CollectScreen(CanvasPurpose::Drawing, items);
+    std::vector<std::string> texts;
+    for (const CanvasItem& item : items) {
+        const auto* label = dynamic_cast<const TextGraphic*>(item.Element);
+        if (!label || label->Text.empty() || label->Color.a <= 0) continue;
+        const Vec2 middle = item.ScreenPointAt(Vec2(0.5f));
+        const Rect area = label->Transform().LocalRect().Bounds(item.State.ToCanvas);
+        const bool isClippedAway = item.State.Clip && item.State.Clip->Intersection(area).IsEmpty();
+        if (!isClippedAway && Rect{Vec2(0), item.Viewer->PixelSize()}.Contains(middle)) texts.push_back(label->Text);
+    }
+    return texts;
+}
+
+void RegisterCanvasTypes() {
+    Types::RegisterAll<RectTransform, Canvas, CanvasGroup, RectMask, Image, Label, RichLabel, Button, Toggle, Slider,
+                       ScrollRect, LayoutElement, RowLayout, ColumnLayout, GridLayout>();
+}
+
+}  // namespace engine

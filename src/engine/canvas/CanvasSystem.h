@@ -1,0 +1,52 @@
+// Knows the live canvases, lays them out at the end of each frame, and lists what is on them in drawing order.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/canvas/CanvasElement.h"
+#include "engine/scene/System.h"
+
+namespace engine {
+
+class LayoutGroup;
+class ScrollRect;
+
+// One thing on a canvas, as one camera sees it. Valid until the scene changes.
+struct CanvasItem {
+    const Camera* Viewer;
+    const Canvas* Root;
+    SceneObject* Node;
+    // Null where meshes or particles hang under the canvas.
+    const CanvasElement* Element;
+    CanvasState State;
+
+    // Whether that screen point is in its rectangle, and not clipped away.
+    bool Covers(Vec2 screenPoint) const;
+    // Of the point at a fraction of its rectangle.
+    Vec2 ScreenPointAt(Vec2 fraction) const;
+};
+
+class CanvasSystem : public System {
+public:
+    CanvasSystem();
+
+    void Tick() override;
+
+    // Appends what the camera shows, the hindmost first.
+    void Collect(const Camera& camera, CanvasPurpose purpose, std::vector<CanvasItem>& items) const;
+    // Replaces the items with those of every camera that draws to the screen.
+    void CollectScreen(CanvasPurpose purpose, std::vector<CanvasItem>& items) const;
+
+    // The texts on the screen, in drawing order.
+    std::vector<std::string> VisibleTexts() const;
+
+    // Each lists itself while it is enabled.
+    std::vector<Canvas*> Canvases;
+    std::vector<LayoutGroup*> Layouts;
+    std::vector<ScrollRect*> Scrolls;
+};
+
+void RegisterCanvasTypes();
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+// Anything that a canvas draws: an image or a label.
+#pragma once
+
+#include "engine/canvas/CanvasElement.h"
+
+namespace engine {
+
+class Graphic : public CanvasElement, public Fadeable {
+public:
+    engine::Color Color;
+    bool RaycastTarget = true;
+    // False lets it show outside the masks above it.
+    bool Maskable = true;
+
+    float Opacity() const override { return Color.a; }
+    void SetOpacity(float opacity) override { Color.a = opacity; }
+    bool StopsPointer() const override { return RaycastTarget; }
+    bool IsClipped() const override { return Maskable; }
+    void Describe(Fields& fields) override;
+};
+
+}  // namespace engine

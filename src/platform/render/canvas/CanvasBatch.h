@@ -1,0 +1,36 @@
+// Gathers the outlines of the interface, and draws them in as few calls as their order allows.
+#pragma once
+
+#include <vector>
+
+#include "platform/render/MeshProgram.h"
+#include "platform/render/canvas/Polygon.h"
+
+namespace platform {
+
+class CanvasBatch {
+public:
+    CanvasBatch(std::string_view shader, DrawCounts& counts);
+
+    // Without a page the outline is of plain colour. `toClip` leads from its plane to clip space.
+    void Add(const Polygon& outline, const Texture* page, const Color& colour, const Mat4& toClip, bool testsDepth);
+    void Flush();
+
+private:
+    struct Vertex {
+        Vec4 Position;
+        Vec2 Uv;
+        PackedColor Color;
+    };
+
+    DrawCounts& m_Counts;
+    Program m_Textured;
+    Program m_Plain;
+    VertexArray m_Layout;
+    Buffer m_Buffer;
+    std::vector<Vertex> m_Vertices;
+    const Texture* m_Page = nullptr;
+    bool m_TestsDepth = false;
+};
+
+}  // namespace platform

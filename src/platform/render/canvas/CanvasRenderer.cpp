@@ -1,0 +1,54 @@
+#include "platform/render/canvas/CanvasRenderer.h"
+
+#include "engine/canvas/Canvas.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/scene/Engine.h"
+#include "platform/render/canvas/GraphicPainter.h"
+
+namespace platform {
+namespace {
+
+Mat4 ToClip(const Canvas& canvas, const Camera& camera) {
+    if (canvas.Mode == CanvasMode::World) return camera.ViewProjectionMatrix() * canvas.Node().WorldMatrix();
+    // Not by way of the world, which would cost precision and lose a canvas that lies on the far plane.
+    return PoseMatrix(Vec3(0), Quat(1, 0, 0, 0), Vec3(2.f / canvas.Transform().Size(), 0));
+}
+
+}  // namespace
+
+CanvasRenderer::CanvasRenderer(ContentLibrary& content, ModelPainter& models, Fonts& fonts, DrawCounts& counts)
+    : m_Models(models), m_Pictures(content, models, fonts), m_Batch(content.ReadFile("shaders/canvas.glsl"), counts) {}
+
+void CanvasRenderer::Draw(const Camera& camera, const Viewport& viewport) {
+    m_Pictures.Trim();
+    m_Items.clear();
+    SystemOf<CanvasSystem>().Collect(camera, CanvasPurpose::Drawing, m_Items);
+
+    const Canvas* canvas = nullptr;
+    Mat4 toClip;
+    for (const CanvasItem& item : m_Items) {
+        if (std::exchange(canvas, item.Root) != item.Root) toClip = ToClip(*canvas, camera);
+        if (item.Element) {
+            GraphicPainter(item, toClip, viewport, m_Pictures, m_Batch).Paint();
+        } else {
+            DrawModel(item, toClip, viewport);
+        }
+    }
+    m_Batch.Flush();
+}
+
+void CanvasRenderer::DrawModel(const CanvasItem& item, const Mat4& canvasToClip, const Viewport& viewport) {
+    m_Batch.Flush();
+    if (item.State.Clip) {
+        const Rect window = item.State.Clip->Bounds(canvasToClip);
+        const Vec2 half = Vec2(viewport.Width, viewport.Height) / 2.f;
+        const glm::ivec2 corner = (window.Min + 1.f) * half, size = window.Size() * half;
+        if (item.State.Clip->IsEmpty()) return;
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(corner.x, corner.y, size.x, size.y);
+    }
+    m_Models.DrawUnder(*item.Node, *item.Viewer, viewport);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+}  // namespace platform

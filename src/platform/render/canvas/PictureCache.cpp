@@ -1,0 +1,140 @@
+#include "platform/render/canvas/PictureCache.h"
+
+#include <SDL_image.h>
+
+#include "base/Console.h"
+#include "base/Format.h"
+#include "engine/content/ContentLibrary.h"
+#include "platform/render/canvas/Fonts.h"
+
+namespace platform {
+namespace {
+
+constexpr size_t MostPages = 4;
+constexpr float SmallestSprite = 16;
+constexpr float SmallestPortrait = 128;
+constexpr float LargestSprite = 1536;
+
+using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+
+// An SVG comes out at `size`, unless that is zero; any other picture at its own.
+Pixels Decode(const SpriteSource& source, const std::string& bytes, glm::ivec2 size) {
+    const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> stream(
+        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+    const bool isVector = source.File.ends_with(".svg");
+    const Surface loaded(isVector ? IMG_LoadSizedSVG_RW(stream.get(), size.x, size.y) : IMG_Load_RW(stream.get(), 0),
+                         SDL_FreeSurface);
+    const Surface rgba(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
+                       SDL_FreeSurface);
+    if (!rgba) throw ContentError(Format("{0}: expected a picture ({1})", source.File, SDL_GetError()));
+    Pixels picture(rgba->w, rgba->h);
+    SDL_ConvertPixels(rgba->w, rgba->h, SDL_PIXELFORMAT_RGBA32, rgba->pixels, rgba->pitch, SDL_PIXELFORMAT_RGBA32,
+                      picture.Data.data(), picture.Width * sizeof(Pixel));
+    for (Pixel& pixel : picture.Data) pixel = Pixel(glm::ivec3(pixel) * static_cast<int>(pixel.a) / 255, pixel.a);
+    return picture;
+}
+
+Insets BordersIn(std::string_view svg, const std::string& file) {
+    constexpr std::string_view Attribute = "data-slice=\"";
+    const size_t at = svg.find(Attribute);
+    if (at == svg.npos) return {};
+    svg.remove_prefix(at + Attribute.size());
+    std::vector<float> sides;
+    for (const std::string_view word : Split(svg.substr(0, svg.find('"')), ' '))
+        sides.push_back(ParseNumber<float>(word).value_or(-1));
+    if (sides.size() == 1) sides.resize(4, sides[0]);
+    if (sides.size() != 4 || std::ranges::min(sides) < 0)
+        throw ContentError(file + ": expected one or four sizes in data-slice");
+    return {sides[0], sides[1], sides[2], sides[3]};
+}
+
+}  // namespace
+
+float StepAbove(float size, float stepsPerDoubling) {
+    constexpr float Rounding = 0.01f;
+    return std::exp2(std::ceil(std::log2(size) * stepsPerDoubling - Rounding) / stepsPerDoubling);
+}
+
+PictureCache::PictureCache(ContentLibrary& content, ModelPainter& models, Fonts& fonts)
+    : m_Content(content), m_Models(models), m_Fonts(fonts) {}
+
+const PictureCache::Opened& PictureCache::Open(const SpriteSource& source) {
+    const auto [entry, isNew] = m_Opened.try_emplace(&source);
+    Opened& opened = entry->second;
+    if (!isNew) return opened;
+    Guarded("Sprite", [&] {
+        if (source.Model) {
+            opened.Shape.Size = Vec2(source.Size);
+            return;
+        }
+        std::string bytes = m_Content.ReadFile(source.File);
+        const Pixels picture = Decode(source, bytes, {});
+        opened = {{Vec2(picture.Width, picture.Height), BordersIn(bytes, source.File)}, std::move(bytes)};
+    });
+    return opened;
+}
+
+const SpriteShape& PictureCache::ShapeOf(const Sprite& sprite) {
+    return Open(*sprite.Source()).Shape;
+}
+
+const AtlasRegion& PictureCache::RegionOf(const Sprite& sprite, float density) {
+    const SpriteSource& source = *sprite.Source();
+    const Vec2 size = ShapeOf(sprite).Size;
+    const float side = std::max(size.x, size.y);
+    density = std::max(density, (source.Model ? SmallestPortrait : SmallestSprite) / side);
+    density =
+        source.File.ends_with(".png") ? 1 : std::min(StepAbove(density, source.Model ? 1 : 4), LargestSprite / side);
+
+    const auto [entry, isNew] = m_Sprites.try_emplace({&source, sprite.IsGrey(), density});
+    AtlasRegion& region = entry->second;
+    if (!isNew) return region;
+    Guarded("Sprite", [&] {
+        Pixels picture = Rasterise(source, density);
+        if (sprite.IsGrey()) {
+            for (Pixel& pixel : picture.Data) pixel = Pixel(glm::ivec3((pixel.r + pixel.g + pixel.b) / 3), pixel.a);
+        }
+        region = m_Atlas.Add(picture);
+    });
+    return region;
+}
+
+Pixels PictureCache::Rasterise(const SpriteSource& source, float density) {
+    const Opened& opened = Open(source);
+    const glm::ivec2 size = glm::ceil(opened.Shape.Size * density);
+    if (source.Model) return m_Models.Portrait(*source.Model, source.Angles, source.Zoom, source.Focus, size.x);
+    return opened.Bytes.empty() ? Pixels() : Decode(source, opened.Bytes, size);
+}
+
+const GlyphPicture& PictureCache::Glyph(char32_t code, float size, float outline) {
+    const auto [entry, isNew] = m_Glyphs.try_emplace({code, size, outline});
+    if (isNew) {
+        const Fonts::Shape shape = m_Fonts.Draw(code, size, outline);
+        const Rect area{Vec2(shape.Left, shape.Top - shape.Picture.Height),
+                        Vec2(shape.Left + shape.Picture.Width, shape.Top)};
+        entry->second = {m_Atlas.Add(shape.Picture), area};
+    }
+    return entry->second;
+}
+
+const AtlasRegion& PictureCache::RoundHole() {
+    if (m_RoundHole.Page) return m_RoundHole;
+    constexpr int Radius = 24;
+    Pixels picture(2 * Radius, 2 * Radius);
+    for (int y = 0; y < picture.Height; ++y) {
+        for (int x = 0; x < picture.Width; ++x) {
+            picture.At(x, y) = Pixel(255 * Clamp01(glm::length(Vec2(x, y) + 0.5f - Vec2(Radius)) - Radius + 0.5f));
+        }
+    }
+    return m_RoundHole = m_Atlas.Add(picture);
+}
+
+void PictureCache::Trim() {
+    if (m_Atlas.PageCount() <= MostPages) return;
+    m_Atlas.Clear();
+    m_Sprites.clear();
+    m_Glyphs.clear();
+    m_RoundHole = {};
+}
+
+}  // namespace platform

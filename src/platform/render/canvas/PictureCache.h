@@ -1,0 +1,67 @@
+// Sprites and characters, each drawn into the atlas at about the size that it has on the screen.
+#pragma once
+
+#include <map>
+#include <tuple>
+#include <unordered_map>
+
+#include "engine/canvas/Sprite.h"
+#include "platform/Prelude.h"
+#include "platform/render/canvas/Atlas.h"
+#include "platform/render/canvas/ModelPainter.h"
+
+namespace platform {
+
+class Fonts;
+
+struct SpriteShape {
+    Vec2 Size{1};
+    Insets Borders;
+};
+
+struct GlyphPicture {
+    AtlasRegion Region;
+    Rect Area;  // in pixels from the character's origin
+};
+
+class PictureCache {
+public:
+    PictureCache(ContentLibrary& content, ModelPainter& models, Fonts& fonts);
+
+    // A sprite that can not be read is logged once, and then drawn as a plain colour.
+    const SpriteShape& ShapeOf(const Sprite& sprite);
+    // With at least `density` pixels for each of the sprite's units.
+    const AtlasRegion& RegionOf(const Sprite& sprite, float density);
+
+    // Size and outline are in pixels.
+    const GlyphPicture& Glyph(char32_t code, float size, float outline);
+
+    // A square that is clear within the circle that touches its sides.
+    const AtlasRegion& RoundHole();
+
+    // Starts afresh if the atlas has grown large. No region may be in use.
+    void Trim();
+
+private:
+    struct Opened {
+        SpriteShape Shape;
+        std::string Bytes;
+    };
+
+    const Opened& Open(const SpriteSource& source);
+    Pixels Rasterise(const SpriteSource& source, float density);
+
+    ContentLibrary& m_Content;
+    ModelPainter& m_Models;
+    Fonts& m_Fonts;
+    Atlas m_Atlas;
+    std::unordered_map<const SpriteSource*, Opened> m_Opened;
+    std::map<std::tuple<const SpriteSource*, bool, float>, AtlasRegion> m_Sprites;
+    std::map<std::tuple<char32_t, float, float>, GlyphPicture> m_Glyphs;
+    AtlasRegion m_RoundHole;
+};
+
+// The next of a few sizes in each doubling, so that what grows and shrinks is not drawn anew in every frame.
+float StepAbove(float size, float stepsPerDoubling = 4);
+
+}  // namespace platform
