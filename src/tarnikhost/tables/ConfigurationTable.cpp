@@ -1,0 +1,39 @@
+#include "tarnikhost/tables/ConfigurationTable.h"
+
+#include "base/Format.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/content/Fields.h"
+#include "engine/scene/Engine.h"
+#include "tarnik/utility/Cast.h"
+
+namespace tarnikhost {
+
+void ConfigInfo::Describe(Fields& fields) {
+    fields.Optional("ID", ID);
+    DescribeColumns(fields);
+}
+
+std::vector<std::unique_ptr<ConfigurationAsset>> ConfigurationAsset::LoadAll(std::string_view folder) {
+    ContentLibrary& content = Engine::Current().Content();
+    std::vector<std::unique_ptr<ConfigurationAsset>> assets;
+    for (const std::string& path : content.List(folder)) {
+        const ContentNode& file = content.Document(path);
+        const std::string_view name = Split(std::string_view(path).substr(folder.size() + 1), '/').front();
+        const Type* type = Types::FindByName(name);
+        if (!type) file.Fail(Format("expected a table, but none is named '{0}'", name));
+        if (assets.empty() || assets.back()->GetType() != *type) assets.push_back(CreateAs<ConfigurationAsset>(*type));
+        assets.back()->Read(file);
+    }
+    return assets;
+}
+
+void ConfigurationAsset::Read(const ContentNode& file) {
+    file.AllowKeys({"tableList"});
+    for (const ContentNode& written : file["tableList"].Items()) {
+        ConfigInfo& row = *tableList.emplace_back(NewRow());
+        row.ID = static_cast<int>(tableList.size());
+        ReadValue(row, written, {});
+    }
+}
+
+}  // namespace tarnikhost
