@@ -1,5 +1,6 @@
 #include "tarnikhost/TarnikHostTypes.h"
 
+#include "tarnikhost/datanode/DataNodeComponent.h"
 #include "tarnikhost/debug/DebugComponent.h"
 #include "tarnikhost/entity/EntityComponent.h"
 #include "tarnikhost/events/EventComponent.h"
@@ -7,12 +8,20 @@
 #include "tarnikhost/host/DataComponent.h"
 #include "tarnikhost/host/GiftComponent.h"
 #include "tarnikhost/host/PoolComponents.h"
+#include "tarnikhost/localization/LocalizationComponent.h"
+#include "tarnikhost/localization/LocalizeText.h"
+#include "tarnikhost/persistence/SettingComponent.h"
 #include "tarnikhost/procedure/FsmComponent.h"
 #include "tarnikhost/procedure/ProcedureComponent.h"
+#include "tarnikhost/tables/DataTableComponent.h"
+#include "tarnikhost/tables/FrameworkTables.h"
 
 namespace tarnikhost {
 
 void RegisterTarnikHostTypes() {
+    Types::RegisterAll<SettingComponent, DefaultSettingHelper, DataNodeComponent, DataTableComponent>();
+    Types::RegisterAll<EntitiesConfig, LanguageConfig, SoundConfig, SpriteConfig, UIFormConfig>();
+    Types::RegisterAll<LocalizationComponent, DefaultLocalizationHelper, LocalizeText, LocalizeRichText>();
     Types::RegisterAll<EntityComponent, DefaultEntityHelper>();
     Types::RegisterAll<DebugComponent, DefaultDebuggerHelper, GiftComponent, DefaultGiftHelp>();
     Types::RegisterAll<BaseComponent, ReferencePoolComponent, ObjectPoolComponent, DataComponent>();

@@ -1,5 +1,5 @@
-// The base of the game's records. Each hangs on a node of the data tree, which owns it; the node's full name is the stem
-// of the record's keys in the save.
+// The base of the game's records. Each hangs on a node of the data tree, which owns it; the node's full name is the
+// stem of the record's keys in the save.
 #pragma once
 
 #include "tarnikhost/persistence/SavedValues.h"

@@ -4,6 +4,8 @@
 #include "engine/content/Fields.h"
 #include "tarnik/objectpool/IObjectPoolManager.h"
 #include "tarnikhost/host/Helper.h"
+#include "tarnikhost/tables/DataTableComponent.h"
+#include "tarnikhost/tables/FrameworkTables.h"
 
 namespace tarnikhost {
 
@@ -60,6 +62,13 @@ void EntityComponent::HideGroup(std::string_view entityGroupName, std::string_vi
         const bool isShown = entity && m_EntityManager->GetEntity(entity->Id());
         if (isShown && (entityAssetName.empty() || entity->EntityAssetName() == entityAssetName)) HideEntity(*entity);
     }
+}
+
+SceneObject* EntityComponent::ConfiguredTemplate(std::string_view configName) {
+    const Ref row = GameEntry::GetComponent<DataTableComponent>()->FindRow<EntitiesConfigInfo>(
+        [&](const EntitiesConfigInfo& each) { return each.Name == configName; });
+    if (!row) Log::Error("EntitiesConfigInfo is null,configName:{0}", configName);
+    return row ? &*row->Template : nullptr;
 }
 
 EntityLogic* EntityComponent::LogicOf(IEntity* entity) {

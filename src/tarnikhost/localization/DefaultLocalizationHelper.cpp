@@ -11,8 +11,48 @@ namespace {
 // By how the locale's name begins; the first that fits counts.
 Language LanguageOf(std::string_view locale) {
     using enum Language;
-    static constexpr std::pair<std::string_view, Language> Codes[] = {
-        {"zh_TW", ChineseTraditional}, {"zh_HK", ChineseTraditional}, {"zh", ChineseSimplified}, {"af", Afrikaans}, {"ar", Arabic}, {"be", Belarusian}, {"bg", Bulgarian}, {"ca", Catalan}, {"cs", Czech}, {"da", Danish}, {"de", German}, {"el", Greek}, {"es", Spanish}, {"et", Estonian}, {"eu", Basque}, {"fi", Finnish}, {"fo", Faroese}, {"fr", French}, {"he", Hebrew}, {"hu", Hungarian}, {"id", Indonesian}, {"is", Icelandic}, {"it", Italian}, {"ja", Japanese}, {"ko", Korean}, {"lt", Lithuanian}, {"lv", Latvian}, {"nb", Norwegian}, {"nl", Dutch}, {"no", Norwegian}, {"pl", Polish}, {"pt", PortuguesePortugal}, {"ro", Romanian}, {"ru", Russian}, {"sh", SerboCroatian}, {"sk", Slovak}, {"sl", Slovenian}, {"sv", Swedish}, {"th", Thai}, {"tr", Turkish}, {"uk", Ukrainian}, {"vi", Vietnamese}};
+    static constexpr std::pair<std::string_view, Language> Codes[] = {{"zh_TW", ChineseTraditional},
+                                                                      {"zh_HK", ChineseTraditional},
+                                                                      {"zh", ChineseSimplified},
+                                                                      {"af", Afrikaans},
+                                                                      {"ar", Arabic},
+                                                                      {"be", Belarusian},
+                                                                      {"bg", Bulgarian},
+                                                                      {"ca", Catalan},
+                                                                      {"cs", Czech},
+                                                                      {"da", Danish},
+                                                                      {"de", German},
+                                                                      {"el", Greek},
+                                                                      {"es", Spanish},
+                                                                      {"et", Estonian},
+                                                                      {"eu", Basque},
+                                                                      {"fi", Finnish},
+                                                                      {"fo", Faroese},
+                                                                      {"fr", French},
+                                                                      {"he", Hebrew},
+                                                                      {"hu", Hungarian},
+                                                                      {"id", Indonesian},
+                                                                      {"is", Icelandic},
+                                                                      {"it", Italian},
+                                                                      {"ja", Japanese},
+                                                                      {"ko", Korean},
+                                                                      {"lt", Lithuanian},
+                                                                      {"lv", Latvian},
+                                                                      {"nb", Norwegian},
+                                                                      {"nl", Dutch},
+                                                                      {"no", Norwegian},
+                                                                      {"pl", Polish},
+                                                                      {"pt", PortuguesePortugal},
+                                                                      {"ro", Romanian},
+                                                                      {"ru", Russian},
+                                                                      {"sh", SerboCroatian},
+                                                                      {"sk", Slovak},
+                                                                      {"sl", Slovenian},
+                                                                      {"sv", Swedish},
+                                                                      {"th", Thai},
+                                                                      {"tr", Turkish},
+                                                                      {"uk", Ukrainian},
+                                                                      {"vi", Vietnamese}};
     for (const auto& [code, language] : Codes) {
         if (locale == code || (locale.starts_with(code) && locale[code.size()] == '_')) return language;
     }
@@ -32,7 +72,8 @@ void DefaultLocalizationHelper::LoadLocalization(Language language) {
     if (!table) return;
     for (const LanguageConfigInfo* row : table->GetAllDataRows()) {
         const std::string& text = language == Language::ChineseSimplified ? row->ChineseSimplified : row->English;
-        if (!m_Dictionary.emplace(row->Key, text).second) throw Error(Format("Two texts have the key '{0}'.", row->Key));
+        if (!m_Dictionary.emplace(row->Key, text).second)
+            throw Error(Format("Two texts have the key '{0}'.", row->Key));
     }
 }
 

@@ -15,7 +15,8 @@ void LocalizationComponent::Describe(Fields& fields) {
 void LocalizationComponent::OnStart() {
     if (!GameEntry::GetComponent<BaseComponent>()) Log::Fatal("Base component is invalid.");
     if (!GameEntry::GetComponent<EventComponent>()) Log::Fatal("Event component is invalid.");
-    const Ref helper = Helper::CreateHelper<LocalizationHelperBase>(m_LocalizationHelperTypeName, m_CustomLocalizationHelper);
+    const Ref helper =
+        Helper::CreateHelper<LocalizationHelperBase>(m_LocalizationHelperTypeName, m_CustomLocalizationHelper);
     if (!helper) return Log::Error("Can not create localization helper.");
     Adopt(helper->Node(), "Localization Helper");
     m_LocalizationManager->SetLocalizationHelper(helper);

@@ -42,9 +42,7 @@ public:
     const Type& RowType() const final { return Types::Register<Row, IDataRow>(); }
 
 private:
-    std::shared_ptr<ConfigInfo> NewRow() const final {
-        return std::make_shared<Row>();
-    }
+    std::shared_ptr<ConfigInfo> NewRow() const final { return std::make_shared<Row>(); }
 };
 
 }  // namespace tarnikhost
