@@ -13,6 +13,9 @@
 #include "tarnikhost/persistence/SettingComponent.h"
 #include "tarnikhost/procedure/FsmComponent.h"
 #include "tarnikhost/procedure/ProcedureComponent.h"
+#include "tarnikhost/resolution/ResolutionComponent.h"
+#include "tarnikhost/sound/DefaultSoundAgentHelper.h"
+#include "tarnikhost/sound/SoundComponent.h"
 #include "tarnikhost/tables/DataTableComponent.h"
 #include "tarnikhost/tables/FrameworkTables.h"
 
@@ -25,6 +28,8 @@ void RegisterTarnikHostTypes() {
     Types::RegisterAll<EntityComponent, DefaultEntityHelper>();
     Types::RegisterAll<DebugComponent, DefaultDebuggerHelper, GiftComponent, DefaultGiftHelp>();
     Types::RegisterAll<BaseComponent, ReferencePoolComponent, ObjectPoolComponent, DataComponent>();
+    Types::RegisterAll<SoundComponent, DefaultSoundHelper, DefaultSoundGroupHelper, DefaultSoundAgentHelper>();
+    Types::Register<ResolutionComponent>();
     Types::RegisterAll<EventComponent, FsmComponent, ProcedureComponent>();
 }
 
