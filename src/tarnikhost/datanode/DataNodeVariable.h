@@ -20,7 +20,7 @@ public:
     Ref<IDataNode> SelfDataNode() const { return m_SelfDataNode; }
     Ref<IDataNode> ParentDataNode;
 
-    virtual std::string ToDataString() const = 0;
+    virtual std::string ToDataString() const { return saveKey; }
     virtual void Load() {}
 
     std::string ToString() const override { return ToDataString(); }
