@@ -18,10 +18,15 @@
 #include "tarnikhost/sound/SoundComponent.h"
 #include "tarnikhost/tables/DataTableComponent.h"
 #include "tarnikhost/tables/FrameworkTables.h"
+#include "tarnikhost/touch/TouchScreenComponent.h"
+#include "tarnikhost/ui/AutoAddListenerButton.h"
+#include "tarnikhost/ui/UIComponent.h"
 
 namespace tarnikhost {
 
 void RegisterTarnikHostTypes() {
+    Types::RegisterAll<UIComponent, DefaultUIFormHelper, UIFormLogic, WindowInfo, AutoAddListenerButton>();
+    Types::Register<TouchScreenComponent>();
     Types::RegisterAll<SettingComponent, DefaultSettingHelper, DataNodeComponent, DataTableComponent>();
     Types::RegisterAll<EntitiesConfig, LanguageConfig, SoundConfig, SpriteConfig, UIFormConfig>();
     Types::RegisterAll<LocalizationComponent, DefaultLocalizationHelper, LocalizeText, LocalizeRichText>();
