@@ -111,6 +111,19 @@ TEST_F(Floor, GizmosShowOnlyWhenAskedFor) {
     EXPECT_LT(SeenAt(2, 2).g, 30);
 }
 
+// A mistake in a list of parts would otherwise be logged only when its model first comes into a picture.
+TEST_F(Floor, EveryModelThatNeedsNoParamsBuilds) {
+    ContentLibrary& content = Engine::Current().Content();
+    for (const std::string& path : content.List("models")) {
+        const auto isGiven = [](const ContentEntry& param) { return static_cast<bool>(param.Value); };
+        if (!std::ranges::all_of(content.Document(path)["params"].Entries(), isGiven)) continue;
+        for (const Ref<MeshRenderer>& renderer :
+             content.Prototype(path).GetComponentsInChildren<MeshRenderer>(Search::All)) {
+            renderer->SharedMesh();
+        }
+    }
+}
+
 class BusyRestaurant : public DrawingTest {
 protected:
     BusyRestaurant() : DrawingTest("busy") {}

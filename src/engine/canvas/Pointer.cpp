@@ -61,16 +61,10 @@ std::vector<Pointer::Tappable> Pointer::TappableControls() {
 void Pointer::Tick() {
     const Input& input = SystemOf<Input>();
     const MouseState& mouse = input.Mouse();
-    for (const Touch& touch : input.Touches()) {
-        if (!m_Finger && !mouse.IsHeld && touch.Phase == TouchPhase::Began) {
-            m_Finger = touch.FingerId;
-            return Press(touch.Position);
-        }
-        if (m_Finger != touch.FingerId) continue;
-        if (!touch.IsLifted()) return Hold(touch.Position);
-        m_Finger.reset();
-        return Release(touch.Position, touch.Phase == TouchPhase::Cancelled);
+    if (m_Finger || !(mouse.IsHeld || mouse.WasReleased)) {
+        for (const Touch& touch : input.Touches()) Follow(touch);
     }
+    if (m_Finger) return;
 
     if (std::exchange(m_MousePosition, mouse.Position) != mouse.Position && !mouse.IsHeld) Hover(mouse.Position);
     if (mouse.WasPressed) return Press(mouse.Position);
@@ -79,6 +73,17 @@ void Pointer::Tick() {
     if (mouse.Wheel == 0) return;
     Look();
     if (Control* control = IfInteractable(TakerAt(mouse.Position, Gesture::Wheel))) control->OnWheel(mouse.Wheel);
+}
+
+void Pointer::Follow(const Touch& touch) {
+    if (!m_Finger && touch.Phase == TouchPhase::Began) {
+        m_Finger = touch.FingerId;
+        return Press(touch.Position);
+    }
+    if (m_Finger != touch.FingerId) return;
+    if (!touch.IsLifted()) return Hold(touch.Position);
+    m_Finger.reset();
+    Release(touch.Position, touch.Phase == TouchPhase::Cancelled);
 }
 
 void Pointer::Look() {

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+struct Touch;
+
 class Pointer : public System {
 public:
     struct Tappable {
@@ -32,6 +34,7 @@ private:
     const CanvasItem* TopmostAt(Vec2 point) const;
     Control* TakerAt(Vec2 point, Gesture gesture) const;
 
+    void Follow(const Touch& touch);
     void Hover(Vec2 point);
     void Press(Vec2 point);
     void Hold(Vec2 point);

@@ -1,0 +1,173 @@
+#include "engine/canvas/Canvas.h"
+
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Label.h"
+#include "engine/canvas/Pointer.h"
+#include "engine/canvas/ScrollRect.h"
+#include "engine/canvas/Slider.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Screen.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr Vec2 Middle(375, 667);
+
+class Interface : public support::EngineTest {
+protected:
+    Interface() {
+        Define("button", "{rect: {size: 200}, components: {Image: {}, Button: {}}}");
+        Spawn("{position: 1000, components: {Camera: {IsMain: true, Orthographic: true, FarClipPlane: 300}}}");
+        m_Canvas = &Spawn("components: {Canvas: {Mode: Camera, PlaneDistance: 300}}");
+    }
+
+    SceneObject& Add(const std::string& yaml) {
+        SceneObject& added = Spawn(yaml, m_Canvas);
+        for (const Ref<Button>& button : added.GetComponentsInChildren<Button>()) Listen(button);
+        Frames();
+        return added;
+    }
+
+    void Listen(Button* button) {
+        button->Clicked.Add([this, button] { m_Clicks += button->Node().Name; });
+    }
+
+    // Presses at the first point and releases at the last; returns the names of the buttons that were clicked.
+    std::string Stroke(std::initializer_list<Vec2> points) {
+        Input& input = SystemOf<Input>();
+        for (const Vec2& point : points) {
+            input.MoveMouse(point);
+            if (&point == points.begin()) input.SetMouseButton(true);
+            Frames();
+        }
+        input.SetMouseButton(false);
+        Frames();
+        return std::exchange(m_Clicks, {});
+    }
+
+    Ref<ScrollRect> AddList() {
+        return Add(R"({rect: {size: 400}, components: {RectMask: {}, ScrollRect: {Content: Rows}}, children: [
+                       {name: Rows, rect: {anchor: top}, components: {ColumnLayout: {FitContent: true}},
+                        children: [{name: Row$n, use: button, repeat: {count: 6}}]}]})")
+            .GetComponent<ScrollRect>();
+    }
+
+    Vec2 CornerOf(const SceneObject& node, int index) {
+        return glm::round(
+            Vec2(Camera::Main()->WorldToScreenPoint(node.GetComponent<RectTransform>()->WorldCorners()[index])));
+    }
+
+    Ref<SceneObject> m_Canvas;
+    std::string m_Clicks;
+};
+
+TEST_F(Interface, RectanglesKeepToTheirAnchorsWhenTheScreenChangesShape) {
+    const SceneObject& corner = Add("rect: {anchor: top-right, at: [-20, -30], size: [100, 50]}");
+    const SceneObject& bar = Add("rect: {anchor: stretch-bottom, size: 80, margin: [10, 0]}");
+    EXPECT_EQ(CornerOf(corner, 0), Vec2(630, 1254));
+    EXPECT_EQ(CornerOf(bar, 2), Vec2(740, 80));
+
+    SystemOf<Screen>().SetNativeSize(500, 667);
+    Frames();
+    EXPECT_EQ(CornerOf(corner, 0), Vec2(440, 627));
+    EXPECT_EQ(CornerOf(bar, 2), Vec2(495, 40));
+}
+
+TEST_F(Interface, TheLastDrawnTakesTheClick) {
+    Add("{name: A, use: button}");
+    SceneObject& later = Add("{name: B, use: button, components: {CanvasGroup: {}}}");
+    EXPECT_EQ(Stroke({Middle}), "B");
+    EXPECT_EQ(Stroke({Middle, {10, 10}}), "");
+
+    later.GetComponent<Button>()->Interactable = false;
+    EXPECT_EQ(Stroke({Middle}), "");
+    EXPECT_TRUE(SystemOf<Pointer>().TappableControls().empty());
+    later.GetComponent<CanvasGroup>()->BlocksRaycasts = false;
+    EXPECT_EQ(Stroke({Middle}), "A");
+
+    Add("{name: C, use: button, components: {Canvas: {OverrideSorting: true, SortingLayer: Tips}}}")
+        .SetAsFirstSibling();
+    EXPECT_EQ(Stroke({Middle}), "C");
+}
+
+TEST_F(Interface, HoleMaskLetsThePointerThroughItsHoleOnly) {
+    Add("{name: A, use: button}");
+    Add("{rect: {anchor: stretch}, components: {Image: {Material: HoleMask, _HoleCenter: 0.5, _HoleSize: 0.1}}}");
+    EXPECT_EQ(Stroke({Middle}), "A");
+    EXPECT_EQ(Stroke({Middle + 90.f}), "");
+    EXPECT_TRUE(SystemOf<Pointer>().IsOverInterface({5, 5}));
+}
+
+TEST_F(Interface, ButtonInTheWorldIsClickedThroughTheCamera) {
+    Listen(Spawn("{name: W, use: button, position: [1002, 1000, 1020], scale: 0.01, components: {Canvas: {}}}")
+               .GetComponent<Button>());
+    EXPECT_EQ(Stroke({Middle}), "");
+    EXPECT_EQ(Stroke({Camera::Main()->WorldToScreenPoint({1002.9f, 1000, 1020})}), "W");
+}
+
+TEST_F(Interface, FingerClicksUnlessItIsCancelled) {
+    Add("{name: A, use: button}");
+    Input& input = SystemOf<Input>();
+    input.PostTouch(7, TouchPhase::Began, Middle);
+    input.ReleaseAll();
+    input.PostTouch(8, TouchPhase::Began, Middle);
+    input.PostTouch(8, TouchPhase::Ended, Middle);
+    Frames(6);
+    EXPECT_EQ(m_Clicks, "A");
+}
+
+TEST_F(Interface, DragThatStartsOnAButtonScrollsCoastsAndDoesNotClick) {
+    const Ref<ScrollRect> list = AddList();
+    EXPECT_EQ(Stroke({{375, 800}, {375, 803}}), "Row1");
+    EXPECT_EQ(Stroke({{375, 400}}), "") << "the third row is clipped away";
+
+    EXPECT_EQ(Stroke({{375, 500}, {375, 550}, {375, 600}}), "");
+    const float atRelease = list->VerticalNormalizedPosition();
+    EXPECT_NEAR(atRelease, 1 - 100.f / 800, 0.03f);
+    Play(5s);
+    EXPECT_LT(list->VerticalNormalizedPosition(), atRelease - 0.1f);
+    EXPECT_GE(list->VerticalNormalizedPosition(), 0);
+}
+
+TEST_F(Interface, ScrollPositionIsRightJustAfterAResizeAndReportsMovesByCode) {
+    const Ref<ScrollRect> list = AddList();
+    Vec2 reported;
+    list->ValueChanged.Add([&reported](Vec2 position) { reported = position; });
+    list->SetVerticalNormalizedPosition(0);
+    EXPECT_NEAR(reported.y, 0, 1e-4f);
+
+    list->Content->SetSize({100, 2000});
+    EXPECT_NEAR(list->VerticalNormalizedPosition(), 0.5f, 1e-4f);
+    list->Content->SetSize({100, 100});
+    EXPECT_EQ(list->VerticalNormalizedPosition(), 1);
+}
+
+TEST_F(Interface, SliderFollowsThePointerWithinItsLimits) {
+    const Ref<Slider> slider =
+        Add("{rect: {size: 400}, components: {Image: {}, Slider: {Interactable: true, MaxValue: 8}}}")
+            .GetComponent<Slider>();
+    Stroke({{475, 667}});
+    EXPECT_NEAR(slider->Value(), 6, 0.01f);
+    Stroke({{475, 667}, {740, 667}});
+    EXPECT_EQ(slider->Value(), 8);
+}
+
+TEST_F(Interface, TextWrapsAndThenShrinksToFit) {
+    const Ref<RichLabel> label =
+        Add("{rect: {size: [200, 90]}, components: {RichLabel: {Size: 30}}}").GetComponent<RichLabel>();
+    for (const char* text : {"fresh <color=#FF0000>hot</color> pizza today", "新鲜出炉的披萨和果汁"}) {
+        label->Text = text;
+        EXPECT_EQ(label->Layout().LineCount(), 2) << text;
+        EXPECT_EQ(label->Layout().FittedSize(), 30) << text;
+
+        label->Text += label->Text + label->Text;
+        EXPECT_LT(label->Layout().FittedSize(), 30) << text;
+        EXPECT_TRUE(glm::all(glm::lessThanEqual(label->Layout().RenderedSize(), Vec2(200, 90)))) << text;
+    }
+}
+
+}  // namespace
+}  // namespace engine
