@@ -26,6 +26,8 @@ GlWindow::Video::Video(Kind kind) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
+    // Through GLX a missing driver ends the process, with no chance to say so.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     const char* const noDisplay = "There is no display to open a window on. Start the game from a desktop session.";
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Error(Format("{0} ({1})", noDisplay, SDL_GetError()));
 

@@ -1,0 +1,12 @@
+// Asks the player to rate the game.
+#pragma once
+
+namespace game {
+
+struct QVRateMgr {
+    static void ShowRate();
+    // Goes straight to the game's page in the store.
+    static void ShowJumpRate();
+};
+
+}  // namespace game
