@@ -1,11 +1,12 @@
 #include "base/Type.h"
 #include "game/GameTypes.h"
-#include "game/Prelude.h"
+#include "progression/buffs/DataBuff.h"
+#include "progression/dress/DataDress.h"
 
 namespace game {
 
 void RegisterProgressionTypes() {
-    // The features' data modules and the guide.
+    Types::RegisterAll<DataBuff, DataDress>();
 }
 
 }  // namespace game
