@@ -20,8 +20,8 @@ namespace links {
 bool GrantReward(int rewardID);
 GoodStruct FirstGoodOf(int rewardID);
 
-int LevelOf(LevelInfo& level);
-bool HasOpened(LevelInfo& level, LevelUnlockType feature);
+int LevelOf(const LevelInfo& level);
+bool HasOpened(const LevelInfo& level, LevelUnlockType feature);
 // These two are empty if there is no such world or desk.
 Ref<LevelInfo> FirstWorldLevel();
 Ref<BindableProperty<int>> FirstDeskLevel();
