@@ -1,7 +1,10 @@
 #include "tarnikhost/TarnikHostTypes.h"
 
+#include "tarnikhost/camera/CameraAssistComponent.h"
 #include "tarnikhost/datanode/DataNodeComponent.h"
 #include "tarnikhost/debug/DebugComponent.h"
+#include "tarnikhost/effects/AnimationEvent.h"
+#include "tarnikhost/effects/CoinComponent.h"
 #include "tarnikhost/entity/EntityComponent.h"
 #include "tarnikhost/events/EventComponent.h"
 #include "tarnikhost/host/BaseComponent.h"
@@ -21,6 +24,7 @@
 #include "tarnikhost/touch/TouchScreenComponent.h"
 #include "tarnikhost/ui/AutoAddListenerButton.h"
 #include "tarnikhost/ui/UIComponent.h"
+#include "tarnikhost/util/LookCamera.h"
 
 namespace tarnikhost {
 
@@ -35,6 +39,7 @@ void RegisterTarnikHostTypes() {
     Types::RegisterAll<BaseComponent, ReferencePoolComponent, ObjectPoolComponent, DataComponent>();
     Types::RegisterAll<SoundComponent, DefaultSoundHelper, DefaultSoundGroupHelper, DefaultSoundAgentHelper>();
     Types::Register<ResolutionComponent>();
+    Types::RegisterAll<CameraAssistComponent, AnimationEvent, CoinComponent, LookCamera>();
     Types::RegisterAll<EventComponent, FsmComponent, ProcedureComponent>();
 }
 
