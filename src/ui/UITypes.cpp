@@ -1,6 +1,15 @@
 #include "base/Type.h"
 #include "game/GameTypes.h"
 #include "game/Prelude.h"
+#include "ui/general/UIConfirmMessage.h"
+#include "ui/general/UIEffect.h"
+#include "ui/general/UIMessage.h"
+#include "ui/guide/UIGuide.h"
+#include "ui/guide/UIGuideTip.h"
+#include "ui/guide/UIRectHole.h"
+#include "ui/hud/UIMainLevelBind.h"
+#include "ui/hud/UIMove.h"
+#include "ui/hud/UIPlayer.h"
 #include "ui/widgets/BtnGoldComponent.h"
 #include "ui/widgets/BtnTakeTextComponent.h"
 #include "ui/widgets/FollowTextComponent.h"
@@ -13,6 +22,8 @@ void RegisterUITypes() {
     Types::RegisterAll<CustomLabel, TextTaskImageComponent, FollowTextComponent>();
     Types::RegisterAll<BtnTakeInteractableComponent, BtnTakeTextComponent, BtnGoldComponent>();
     Types::RegisterAll<ToggleShowComponent, AdReadyShowComponent, ReplaceButton, ReplaceLb, ReplaceRichLabel>();
+    Types::RegisterAll<UIPlayerBind, UIMoveBind, UIMainLevelBind, UIEffectBind, UIMessage, UIConfirmMessageBind>();
+    Types::RegisterAll<UIGuideBind, UIGuideTipBind, UIGuideBtnBind, UIRectHoleBind>();
 }
 
 }  // namespace game

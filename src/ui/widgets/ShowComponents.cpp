@@ -2,6 +2,8 @@
 
 #include "engine/content/Fields.h"
 #include "game/common/GameEvents.h"
+#include "game/shell/Lauch.h"
+#include "monetization/DataAdvertising.h"
 
 namespace game {
 namespace {
@@ -43,6 +45,10 @@ void AdReadyShowComponent::Describe(Fields& fields) {
 void AdReadyShowComponent::OnEnable() {
     Subscribe<ShowAdvertisingLoadSuccessArg>(this, &AdReadyShowComponent::Apply);
     Apply();
+}
+
+void AdReadyShowComponent::Apply() {
+    SetActive(ADShowList, Lauch::Advertising->RewardADReady());
 }
 
 }  // namespace game

@@ -1,0 +1,58 @@
+// Darkens the screen except for one control of another form, points at it, and takes the tap in its place.
+#pragma once
+
+#include <functional>
+
+#include "engine/animation/Tween.h"
+#include "engine/canvas/Image.h"
+#include "game/common/binding/UIFormLogicBindBehaviour.h"
+#include "tarnik/event/GameEventArgs.h"
+
+namespace game {
+
+struct ShowGuideEventArg : PooledEvent<ShowGuideEventArg> {
+    enum class FingerPosition { LeftTop, RightTop, LeftBottom, RightBottom };
+
+    // The hole's centre and size, as shares of the screen.
+    Vec2 ViewPosition{0};
+    Vec2 ViewRectSize{0};
+    FingerPosition FingerPositionType{};
+    // Does what the control would do.
+    std::function<void()> BtnAction;
+    auto Payload() { return std::tie(ViewPosition, ViewRectSize, FingerPositionType, BtnAction); }
+};
+
+struct UIGuideBind : UIBindSceneBehaviour {
+    Ref<Image> HoleImage;
+    // Points up when it is not turned.
+    Ref<SceneObject> Finiger;
+    Ref<RectTransform> btn_Guide;
+
+    void Describe(Fields& fields) override;
+};
+
+class UIGuide : public UIFormLogicBindBehaviour<UIGuideBind> {
+public:
+    // Queues the guide for a control, with the finger at its lower right.
+    static void PointAt(const RectTransform& control, std::function<void()> action);
+
+private:
+    void OnOpen(const UserData& userData) override;
+    ButtonRoutes Buttons() override { return {{"btn_Guide", {this, &UIGuide::OnTap}}}; }
+    void OnShowGuide(const ShowGuideEventArg& e);
+    void SetHoleSize(Vec2 size);
+    void MoveEnd();
+    void OnTap();
+    void HideOverlay();
+
+    Vec2 currentRectSize{0};
+    Vec2 viewPosition{0};
+    std::function<void()> btnAction;
+    Tween m_Shrink;
+    ShowGuideEventArg::FingerPosition fingerPositionType{};
+};
+
+struct UIGuideBtnBind : UIBindSceneBehaviour {};
+class UIGuideBtn : public UIFormLogicBindBehaviour<UIGuideBtnBind> {};
+
+}  // namespace game

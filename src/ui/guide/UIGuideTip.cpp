@@ -1,0 +1,96 @@
+#include "ui/guide/UIGuideTip.h"
+
+#include "engine/animation/Tween.h"
+#include "game/common/GameEvents.h"
+#include "game/shell/Lauch.h"
+#include "tarnikhost/entity/EntityComponent.h"
+#include "tarnikhost/localization/LocalizationComponent.h"
+#include "tarnikhost/ui/UIComponent.h"
+
+namespace game {
+namespace {
+
+constexpr float PulseScale = 1.1f;
+constexpr float PulseSeconds = 0.5f;
+// In the canvas's units.
+constexpr float NearEnough = 500;
+constexpr float ArrowOrbit = 200;
+
+Ref<Component> FindPlayer() {
+    for (const IEntityGroup* group : Lauch::Entity->GetAllEntityGroups()) {
+        if (group->Name() == "ClientCharacterEntity" && !group->Entities().empty())
+            return group->Entities().front().As<Entity>();
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void UIGuideTip::AddMessage(GuideTipData* tip) {
+    if (tip && std::ranges::count(guideTipDataList, tip, &Ref<GuideTipData>::Get) == 0) guideTipDataList.push_back(tip);
+}
+
+void UIGuideTip::RemoveMessage(GuideTipData* tip) {
+    std::erase(guideTipDataList, tip);
+}
+
+void UIGuideTip::OnInit(const UserData& userData) {
+    UIFormLogicBindBehaviour::OnInit(userData);
+    lb = Node().GetComponentInChildren<CustomLabel>(Search::All);
+}
+
+void UIGuideTip::OnOpen(const UserData& userData) {
+    UIFormLogicBindBehaviour::OnOpen(userData);
+    Subscribe({this, &UIGuideTip::OnTipChanged});
+    Tween::Scale(lb->Node(), PulseScale, PulseSeconds).Yoyo().OwnedBy(*this);
+    Hold([this] { lb->Node().SetLocalScale(Vec3(1)); });
+    ShowText("");
+    clientCharacterEntity = nullptr;
+}
+
+void UIGuideTip::OnClose() {
+    UIFormLogicBindBehaviour::OnClose();
+    guideTipDataList.clear();
+}
+
+void UIGuideTip::OnTipChanged(const ChangeGuideTipEventArg& e) {
+    e.IsAdd ? AddMessage(e.GuideTipData) : RemoveMessage(e.GuideTipData);
+}
+
+void UIGuideTip::OnUpdate(float elapseSeconds, float realElapseSeconds) {
+    UIFormLogicBindBehaviour::OnUpdate(elapseSeconds, realElapseSeconds);
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return;
+    // A tip that was released without being removed has nothing more to say.
+    std::erase(guideTipDataList, nullptr);
+    const GuideTipData* tip = guideTipDataList.empty() ? nullptr : guideTipDataList.front().Get();
+    ShowText(tip ? tip->Msg : std::string_view());
+    BindComponent->jiantou->Node().SetActive(tip && AimArrow(tip->FollowPos, *camera));
+}
+
+void UIGuideTip::ShowText(std::string_view key) {
+    if (key.empty()) {
+        lb->SetText("");
+    } else if (key != m_ShownKey) {
+        lb->SetText(Lauch::Localization->GetString(key));
+    }
+    m_ShownKey = key;
+}
+
+bool UIGuideTip::AimArrow(const Vec3& place, const Camera& camera) {
+    if (!clientCharacterEntity) clientCharacterEntity = FindPlayer();
+    if (!clientCharacterEntity) return false;
+    const auto onForm = [&](const Vec3& point) {
+        return FormRect().ScreenToLocal(camera.WorldToScreenPoint(point), *UIComponent::UICamera);
+    };
+    const Vec2 player = onForm(clientCharacterEntity->Node().Position());
+    const Vec2 way = onForm(place) - player;
+    if (glm::length(way) <= NearEnough) return false;
+
+    RectTransform& arrow = *BindComponent->jiantou;
+    arrow.Node().SetLocalEulerAngles({0, 0, glm::degrees(std::atan2(way.y, way.x)) - 90});
+    arrow.SetAnchoredPosition(Lerp(arrow.AnchoredPosition(), player + Normalized(way) * ArrowOrbit, 0.5f));
+    return true;
+}
+
+}  // namespace game
