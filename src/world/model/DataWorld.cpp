@@ -1,0 +1,118 @@
+#include "world/model/DataWorld.h"
+
+#include "game/common/ConstClassValue.h"
+#include "game/common/GameEvents.h"
+#include "game/common/config/FeatureTables.h"
+#include "game/shell/Lauch.h"
+#include "progression/challenge/ChallengeAllInfo.h"
+#include "progression/challenge/ChallengeManager.h"
+#include "progression/delivery/DeliveryManager.h"
+#include "progression/missions/SpecialMissionManager.h"
+#include "progression/rank/RankChallengeManager.h"
+#include "progression/store/TimeFreeInfo.h"
+#include "tarnikhost/datanode/DataNodeComponent.h"
+
+namespace game {
+
+void DataWorld::Init() {
+    Log::Info("Init DataWorld");
+}
+
+void DataWorld::Load() {
+    Log::Info("Load DataWorld");
+    IsLoaded = true;
+    MaxWorldID = BindableIntSave::Create("Velloway_MaxWorldID", 1);
+    CurrentWorldID = BindableProperty<int>::Create(MaxWorldID->Value());
+    TimeFreeInfo = game::TimeFreeInfo::Create("TimeFreeInfo", nullptr);
+    ShowUIRestTotalTimes = BindableIntSave::Create("ShowUIRestTotalTimes", 0);
+    ShowUIRestTimes = 0;
+    IsDoubleCapacity = BindableBoolSave::Create("IsDoubleCapacity", false);
+    IsDoubleSpeed = BindableBoolSave::Create("IsDoubleSpeed", false);
+    IsDoubleReward = BindableBoolSave::Create("IsDoubleReward", false);
+    IsDoubleOfflineReward = BindableBoolSave::Create("IsDoubleOfflineReward", false);
+    BuildWorlds();
+    CreateManagers();
+
+    Subscribe({this, &DataWorld::OnRankChallengeAddIntegral});
+    Subscribe({this, &DataWorld::OnChallengeAddIntegral});
+    Subscribe<ShowWatchADSuccessEventArg>(this, &DataWorld::OnShowWatchADSuccess);
+    Subscribe({this, &DataWorld::OnSpecialMissionTaskCompleted});
+}
+
+void DataWorld::BuildWorlds() {
+    for (int id = 1; id <= MaxWorldID->Value(); ++id) {
+        const game::WorldInfo& world = *game::WorldInfo::Create(id);
+        if (world.IsOpen->Value()) CurrentWorldID->SetValueWithoutEvent(id);
+        const bool opensEarly = Lauch::App->IsFirstTest && world.LevelInfo->Level->Value() >= Lauch::App->TestOpenNextLevel;
+        if (id == MaxWorldID->Value() && opensEarly) MaxWorldID->SetValue(id + 1);
+    }
+    const int firstLevel = GetWorldInfo(1)->LevelInfo->Level->Value();
+    if (firstLevel == LevelInfo::LevelThatOpensNextWorld && MaxWorldID->Value() <= 1) AddNewWorld();
+}
+
+// They read world 1, so they come after the worlds.
+void DataWorld::CreateManagers() {
+    const Tuning& tuning = *Lauch::App;
+    if (tuning.IsOpenSpecialMission) SpecialMissionManager = game::SpecialMissionManager::Create(nullptr);
+    if (tuning.IsOpenDelivery) {
+        DeliveryManager = DataNodeVariable::Create<game::DeliveryManager>(ConstClassValue::DeliveryManagerStr);
+        DeliveryManager->Init();
+    }
+    if (tuning.IsOpenRankChallenge) RankChallengeManager = game::RankChallengeManager::Create(nullptr);
+    if (tuning.IsOpenChallenge) {
+        ChallengeManager = DataNodeVariable::Create<game::ChallengeManager>(ConstClassValue::ChallengeManagerStr);
+        ChallengeManager->Init();
+    }
+}
+
+Ref<WorldInfo> DataWorld::GetWorldInfo(int worldID) const {
+    if (worldID > MaxWorldID->Value()) return nullptr;
+    return Lauch::DataNode->GetData<game::WorldInfo>(Format(ConstClassValue::WorldStr, worldID));
+}
+
+void DataWorld::EnterWorld(int worldID) {
+    CurrentWorldID->SetValue(worldID);
+    WorldInfo = GetWorldInfo(worldID);
+    WorldInfo->SetIsOffline(false);
+}
+
+void DataWorld::AddNewWorld() {
+    MaxWorldID->SetValue(MaxWorldID->Value() + 1);
+    game::WorldInfo::Create(MaxWorldID->Value());
+}
+
+void DataWorld::OnUpdate(float elapseSeconds, float realElapseSeconds) {
+    if (WorldInfo) WorldInfo->OnUpdate(elapseSeconds, realElapseSeconds);
+}
+
+void DataWorld::OnRankChallengeAddIntegral(const RankChallengeAddIntegralEventArg& e) {
+    if (!RankChallengeManager) return;
+    switch (e.Source) {
+        case RankChallengeIntegralSource::SellPackage: return RankChallengeManager->AddIntegralForSellPackage();
+        case RankChallengeIntegralSource::DisturbingCustomer: return RankChallengeManager->AddIntegralForDisturbingCustomer();
+        case RankChallengeIntegralSource::SpecialOrder: return RankChallengeManager->AddIntegralForSpecialOrder();
+    }
+}
+
+void DataWorld::OnChallengeAddIntegral(const ChallengeAddIntegralEventArg& e) {
+    ScoreChallenge(e.Source);
+}
+
+void DataWorld::ScoreChallenge(ChallengeIntegralSource source) {
+    const ChallengeAllInfo* round = ChallengeManager ? ChallengeManager->ChallengeAllInfo.Get() : nullptr;
+    if (!round || !round->ConfigInfo) return;
+    const ChallengeConfigInfo& row = *round->ConfigInfo;
+    int points = 0;
+    switch (source) {
+        case ChallengeIntegralSource::BuildOrUp: points = row.BuildorUpValue; break;
+        case ChallengeIntegralSource::WatchAD: points = row.WatchADValue; break;
+        case ChallengeIntegralSource::CompleteSpecialMission: points = row.CompleteSpecialMissionValue; break;
+    }
+    if (points > 0) round->CurrentIntegral->SetValue(round->CurrentIntegral->Value() + points);
+}
+
+void DataWorld::OnSpecialMissionTaskCompleted(const SpecialMissionTaskCompletedEventArg& e) {
+    if (SpecialMissionManager) SpecialMissionManager->TryAddCompleteCount(e.MissionType);
+}
+
+}  // namespace game

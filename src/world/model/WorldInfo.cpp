@@ -1,0 +1,140 @@
+#include "world/model/WorldInfo.h"
+
+#include "game/common/ConstClassValue.h"
+#include "game/shell/Lauch.h"
+#include "progression/guests/DisturbingCustomerManager.h"
+#include "progression/orders/SpecialOrderManager.h"
+#include "progression/pass/LevelRewardManager.h"
+#include "progression/robots/ClearBotManager.h"
+#include "tarnikhost/tables/DataTableComponent.h"
+#include "world/model/MissionData.h"
+#include "world/model/WorldOfflineManager.h"
+
+namespace game {
+namespace {
+
+namespace Names = ConstClassValue;
+
+template <class Row>
+std::vector<Ref<Row>> RowsOf(int worldID) {
+    return Lauch::DataTable->GetDataTable<Row>()->GetDataRows([&](const Row& row) { return row.WorldID == TableWorldOf(worldID); });
+}
+
+template <class T, class Test>
+Ref<T> FirstIn(const std::vector<Ref<T>>& records, Test test) {
+    const auto found = std::ranges::find_if(records, [&](const Ref<T>& record) { return test(*record); });
+    return found == records.end() ? nullptr : *found;
+}
+
+}  // namespace
+
+WorldInfo* WorldInfo::Create(int worldID, IDataNode* parentNode) {
+    auto* world = DataNodeVariable::Create<WorldInfo>(Format(Names::WorldStr, worldID), parentNode);
+    world->WorldID = worldID;
+    world->Init();
+    return world;
+}
+
+void WorldInfo::Init() {
+    IDataNode* node = SelfDataNode();
+    LevelInfo = game::LevelInfo::Create(WorldID, node);
+    MissionData = DataNodeVariable::Create<game::MissionData>(Format(Names::MissionStr, 0), node);
+    GoldData = GoodInfo::Create(Format(Names::GoldStr, WorldID), GoodType::Gold, 0, node);
+    LevelRewardManager = game::LevelRewardManager::Create(WorldID, *GoldData, *LevelInfo, node);
+    WorldOfflineManager = game::WorldOfflineManager::Create(node, *LevelInfo);
+    DisturbingCustomerManager = game::DisturbingCustomerManager::Create(node, *LevelInfo);
+    SpecialOrderManager = game::SpecialOrderManager::Create(node, *LevelInfo);
+    ClearBotManager = game::ClearBotManager::Create(node);
+    IsOpen = BindableBoolSave::Create(Names::IsOpen, WorldID == 1, node);
+
+    for (UnlockModuleConfigInfo* row : RowsOf<UnlockModuleConfigInfo>(WorldID)) AddStation(*row);
+    const int trashCans = WorldID > 1 ? 3 : 2;
+    for (int id = 1; id <= trashCans; ++id) TrashCanInfo::Create(id, node);
+    InitGameEvent();
+}
+
+template <class T>
+T* WorldInfo::CreateStation(std::string_view keyPattern, int moduleID, UnlockModuleConfigInfo& row) {
+    T* station = BaseModuleTaskConfig::Create<T>(Format(keyPattern, moduleID), moduleID, *GoldData, *SelfDataNode(), &row);
+    if constexpr (requires { station->ProduceItemType; }) station->ProduceItemType = row.ProduceItemType;
+    // A second row for a single station has just replaced the first one's record.
+    std::erase(m_Stations, nullptr);
+    m_Stations.push_back(station);
+    return station;
+}
+
+void WorldInfo::AddStation(UnlockModuleConfigInfo& row) {
+    const auto single = [&]<class T>(Ref<T>& field, std::string_view key, int id = 1) { field = CreateStation<T>(key, id, row); };
+    const auto listed = [&]<class T>(std::vector<Ref<T>>& list, std::string_view key) { list.push_back(CreateStation<T>(key, row.ModuleID, row)); };
+    switch (row.ModuleType) {
+        case ModuleType::Door: return single(DoorInfo, Names::RoomStr);
+        case ModuleType::Area: return listed(AreaInfoList, Names::AreaStr);
+        case ModuleType::CashierDesk: return listed(CashierDeskInfoList, Names::CashierDeskStr);
+        case ModuleType::Hr: return single(HRRoomInfo, Names::HRStr);
+        case ModuleType::DiningTable: return listed(DiningTableInfoList, Names::DiningTableStr);
+        case ModuleType::Produce: return listed(ProduceInfoList, Names::ProduceStr);
+        case ModuleType::UpgradeOffice: return single(UpgradeOfficeInfo, Names::UpgradeOfficeStr);
+        case ModuleType::DriveThru: return single(DriveThruInfo, Names::DriveThruStr, row.ModuleID);
+        case ModuleType::PackageTable: return single(PackageTableInfo, Names::PackageTableStr, row.ModuleID);
+        case ModuleType::PickUpRoom: return single(PickUpRoomInfo, Names::PickUpRoom);
+        case ModuleType::DressRoom: return single(DressRoomInfo, Names::DressRoom);
+        case ModuleType::Toilet: return single(ToiletRoomInfo, Names::Toilet);
+        default: return Log::Error("moduleType:{0} is not deal", row.ModuleType);
+    }
+}
+
+void WorldInfo::InitGameEvent() {
+    for (GameEventConfigInfo* row : RowsOf<GameEventConfigInfo>(WorldID)) {
+        GameEventInfo* step = GameEventInfo::Create(*row, SelfDataNode());
+        AllGameEventDict[{row->GameEventType, row->ModuleType}].push_back(step);
+        AllGameEventList.push_back(step);
+    }
+}
+
+const WorldInfo::GameEventList& WorldInfo::GameEvents(GameEventType type, ModuleType station) const {
+    static constinit const GameEventList none;
+    const auto found = AllGameEventDict.find({type, station});
+    return found == AllGameEventDict.end() ? none : found->second;
+}
+
+Ref<GameEventInfo> WorldInfo::FirstGameEvent(GameEventType type, ModuleType station) const {
+    const GameEventList& steps = GameEvents(type, station);
+    return steps.empty() ? nullptr : steps.front();
+}
+
+Ref<GameEventInfo> WorldInfo::GameEventFor(GameEventType type, ModuleType station, int moduleID) const {
+    return FirstIn(GameEvents(type, station), [&](const GameEventInfo& step) { return step.configInfo->UserData == moduleID; });
+}
+
+Ref<GameEventInfo> WorldInfo::GameEventById(int id) const {
+    return FirstIn(AllGameEventList, [&](const GameEventInfo& step) { return step.GameEventID == id; });
+}
+
+Ref<BaseModuleTaskConfig> WorldInfo::Station(ModuleType type, int moduleID) const {
+    return FirstIn(m_Stations, [&](const BaseModuleTaskConfig& each) { return each.ModuleType() == type && each.ModuleID == moduleID; });
+}
+
+double WorldInfo::GetFoodPrize() const {
+    return Lauch::App->FoodInitMoney;
+}
+
+float WorldInfo::GetGoToiletProbability() const {
+    const Ref step = FirstGameEvent(GameEventType::Unlock, ModuleType::Toilet);
+    return step && step->IsFinished() ? Lauch::App->GoToiletProbability : 0;
+}
+
+int WorldInfo::GetAreaShowLevel() const {
+    return static_cast<int>(std::ranges::count_if(AreaInfoList, [](const auto& area) { return area->IsUnlocked(); }));
+}
+
+void WorldInfo::OnUpdate(float, float) {
+    WorldOfflineManager->OnUpdate();
+    SpecialOrderManager->OnUpdate();
+}
+
+void WorldInfo::Clear() {
+    DataNodeVariable::Clear();
+    *this = {};
+}
+
+}  // namespace game
