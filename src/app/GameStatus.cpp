@@ -1,11 +1,11 @@
 #include "app/GameStatus.h"
 
-#include "engine/scene/Time.h"
+#include "game/shell/Lauch.h"
 
 namespace app {
 
 bool IsLoading() {
-    return engine::Time::FrameCount() == 0;
+    return !game::Lauch::App || game::Lauch::App->LoadingBg->IsActiveSelf();
 }
 
 }  // namespace app

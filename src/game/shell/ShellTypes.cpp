@@ -1,11 +1,16 @@
-#include "base/Type.h"
 #include "game/GameTypes.h"
-#include "game/Prelude.h"
+#include "game/shell/DataOffLine.h"
+#include "game/shell/DataSignIn.h"
+#include "game/shell/DataSystem.h"
+#include "game/shell/Lauch.h"
+#include "game/shell/procedures/PlayProcedures.h"
+#include "game/shell/procedures/StartProcedures.h"
 
 namespace game {
 
 void RegisterShellTypes() {
-    // The entry component, the procedures and the shell's data modules.
+    Types::RegisterAll<Lauch, DataSystem, DataOffLine, DataSignIn>();
+    Types::RegisterAll<ProcedureLaunch, ProcedureSplash, ProcedurePreload, ProcedureMain, ProcedureBattle>();
 }
 
 }  // namespace game

@@ -99,6 +99,7 @@ public:
     // Throws for an entity that is not shown.
     void HideEntity(IEntity& entity, const UserData& userData = {}) { m_EntityManager->HideEntity(entity, userData); }
     void HideEntity(EntityLogic& logic, const UserData& userData = {}) { HideEntity(*logic.Entity(), userData); }
+    void HideGroup(std::string_view entityGroupName, std::string_view entityAssetName = {});
     template <class T>
     void HideGroupEntity(std::string_view entityAssetName = {}) {
         HideGroup(TypeOf<T>().Name, entityAssetName);
@@ -128,7 +129,6 @@ private:
                       SceneObject& entityObj, const UserData& userData);
     EntityLogic* AddAndShow(const Type& logicType, std::string_view entityAssetName, SceneObject& entityObj,
                             const UserData& userData);
-    void HideGroup(std::string_view entityGroupName, std::string_view entityAssetName);
 
     Ref<IEntityManager> m_EntityManager;
     std::string m_EntityHelperTypeName = "TarnikHost.DefaultEntityHelper";

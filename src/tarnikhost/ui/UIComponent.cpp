@@ -87,6 +87,12 @@ void UIComponent::CreateGroup(const std::string& name, int rank) {
     hieraarchyBgDict.Add(name, &background);
 }
 
+void UIComponent::OpenUIForm(std::string_view formName, const UserData& userData) {
+    const Type* logicType = Types::Find(formName);
+    if (!logicType) return Log::Warning("typeName:{0} not find in UIFormConfigInfo", formName);
+    OpenConfigured(*logicType, userData, true);
+}
+
 UIFormLogic* UIComponent::OpenConfigured(const Type& logicType, const UserData& userData, bool canRepetitionShow) {
     const std::string& typeName = logicType.FullName;
     const Ref<UIFormConfigInfo> row = GameEntry::GetComponent<DataTableComponent>()->FindRow<UIFormConfigInfo>(

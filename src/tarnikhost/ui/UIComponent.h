@@ -27,6 +27,8 @@ public:
     Ref<T> OpenUIForm(const UserData& userData = {}, bool canRepetitionShow = true) {
         return dynamic_cast<T*>(OpenConfigured(SceneObject::Constructible<T>(), userData, canRepetitionShow));
     }
+    // The same by the name of a registered logic class, for a caller that needs nothing else of the form.
+    void OpenUIForm(std::string_view formName, const UserData& userData = {});
     template <class T>
     Ref<T> OpenUIForm(std::string_view uiAssetName, std::string_view uiGroupName, SceneObject& uiAsset,
                       const UserData& userData) {
