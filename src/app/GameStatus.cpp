@@ -1,5 +1,6 @@
 #include "app/GameStatus.h"
 
+#include "engine/scene/SceneObject.h"
 #include "game/shell/Lauch.h"
 
 namespace app {

@@ -1,11 +1,11 @@
 #include "base/Type.h"
 #include "game/GameTypes.h"
-#include "game/Prelude.h"
+#include "world/model/DataWorld.h"
 
 namespace game {
 
 void RegisterWorldTypes() {
-    // The worlds' records and the stations' bindings.
+    Types::Register<DataWorld>();
 }
 
 }  // namespace game

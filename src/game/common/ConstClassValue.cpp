@@ -1,5 +1,6 @@
 #include "game/common/ConstClassValue.h"
 
+#include "engine/scene/SceneObject.h"
 #include "game/shell/Lauch.h"
 #include "tarnikhost/localization/LocalizationComponent.h"
 #include "tarnikhost/tables/DataTableComponent.h"

@@ -75,7 +75,8 @@ void Lauch::OnStart() {
 }
 
 void Lauch::InitBuiltinComponents() {
-    FindComponents(Base, Event, Sound, DataNode, Fsm, ObjectPool, Procedure, DataTable, UI, Entity, Setting, Localization, TouchScreen, Data);
+    FindComponents(Base, Event, Sound, DataNode, Fsm, ObjectPool, Procedure, DataTable, UI, Entity, Setting,
+                   Localization, TouchScreen, Data);
 }
 
 void Lauch::InitData() {

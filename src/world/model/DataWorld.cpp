@@ -43,7 +43,8 @@ void DataWorld::BuildWorlds() {
     for (int id = 1; id <= MaxWorldID->Value(); ++id) {
         const game::WorldInfo& world = *game::WorldInfo::Create(id);
         if (world.IsOpen->Value()) CurrentWorldID->SetValueWithoutEvent(id);
-        const bool opensEarly = Lauch::App->IsFirstTest && world.LevelInfo->Level->Value() >= Lauch::App->TestOpenNextLevel;
+        const bool opensEarly =
+            Lauch::App->IsFirstTest && world.LevelInfo->Level->Value() >= Lauch::App->TestOpenNextLevel;
         if (id == MaxWorldID->Value() && opensEarly) MaxWorldID->SetValue(id + 1);
     }
     const int firstLevel = GetWorldInfo(1)->LevelInfo->Level->Value();
@@ -89,7 +90,8 @@ void DataWorld::OnRankChallengeAddIntegral(const RankChallengeAddIntegralEventAr
     if (!RankChallengeManager) return;
     switch (e.Source) {
         case RankChallengeIntegralSource::SellPackage: return RankChallengeManager->AddIntegralForSellPackage();
-        case RankChallengeIntegralSource::DisturbingCustomer: return RankChallengeManager->AddIntegralForDisturbingCustomer();
+        case RankChallengeIntegralSource::DisturbingCustomer:
+            return RankChallengeManager->AddIntegralForDisturbingCustomer();
         case RankChallengeIntegralSource::SpecialOrder: return RankChallengeManager->AddIntegralForSpecialOrder();
     }
 }

@@ -31,17 +31,22 @@ HireInfo* HireInfo::Create(HireConfigInfo& configInfo, game::GoodInfo& goodInfo,
 void HireInfo::Init() {
     using namespace ConstClassValue;
     const HireConfigInfo& row = *ConfigInfo;
-    const Ref currency = row.CostType == StoreCostType::Diamond ? Lauch::PlayerData->GetGoodInfo(GoodType::Diamond) : GoodInfo;
+    const Ref currency =
+        row.CostType == StoreCostType::Diamond ? Lauch::PlayerData->GetGoodInfo(GoodType::Diamond) : GoodInfo;
     const auto cost = [this](GoodType type) { return GetUnlockCost(type); };
     UnlockData = UnlockDataWithGood::Create(UnlockStr, false, SelfDataNode(), cost, *currency);
 
-    SpeedMoveLevelData = CreateTrack(Level_MoveSpeedStr, MoveSpeed, row.MoveSpeedInitLevel, row.MoveSpeedMaxLevel, [](int, std::string_view) { return Lauch::App->HireInitMoveSpeed; });
-    CapacityLevelData = CreateTrack(Level_CapacityStr, Capacity, row.CapacityInitLevel, row.CapacityMaxLevel, [](int level, std::string_view) { return level + 1.f; });
-    InComeLevelData = CreateTrack(Level_IncomeInfoStr, Income, row.IncomeInitLevel, row.IncomeMaxLevel, [](int, std::string_view) { return 1.f; });
+    SpeedMoveLevelData = CreateTrack(Level_MoveSpeedStr, MoveSpeed, row.MoveSpeedInitLevel, row.MoveSpeedMaxLevel,
+                                     [](int, std::string_view) { return Lauch::App->HireInitMoveSpeed; });
+    CapacityLevelData = CreateTrack(Level_CapacityStr, Capacity, row.CapacityInitLevel, row.CapacityMaxLevel,
+                                    [](int level, std::string_view) { return level + 1.f; });
+    InComeLevelData = CreateTrack(Level_IncomeInfoStr, Income, row.IncomeInitLevel, row.IncomeMaxLevel,
+                                  [](int, std::string_view) { return 1.f; });
     UnlockShowAdCount = BindableIntSave::Create(ShowADCount, 0, SelfDataNode());
 }
 
-GrowUpdataWithGood* HireInfo::CreateTrack(std::string_view key, int column, int initLevel, int maxLevel, GrowUpdata::ValueFunction value) {
+GrowUpdataWithGood* HireInfo::CreateTrack(std::string_view key, int column, int initLevel, int maxLevel,
+                                          GrowUpdata::ValueFunction value) {
     const auto cost = [this, column](int level, GoodType type) -> GoodStruct {
         const size_t index = TrackCount * level + column;
         if (index < ConfigInfo->LevelCostList.size()) return {type, ConfigInfo->LevelCostList[index]};
@@ -87,15 +92,19 @@ void HRRoomInfo::InitOtherInfo() {
 }
 
 void UpgradeOfficeInfo::InitOtherInfo() {
-    const auto createTrack = [this](std::string_view key, int maxLevel, float first, float gain, double cost, double costPerLevel) {
+    const auto createTrack = [this](std::string_view key, int maxLevel, float first, float gain, double cost,
+                                    double costPerLevel) {
         const auto value = [=](int level, std::string_view) { return first + gain * static_cast<float>(level); };
         const auto price = [=](int level, GoodType type) { return GoodStruct(type, cost + costPerLevel * level); };
         return GrowUpdataWithGood::Create(key, 0, maxLevel, SelfDataNode(), value, price, *GoodInfo);
     };
     namespace Names = ConstClassValue;
-    Level_Capacity = createTrack(Names::Level_CapacityStr, Names::CapacityMaxLevel, BaseCapacity, 1, 0, CapacityCostPerLevel);
-    Level_MoveSpeed = createTrack(Names::Level_MoveSpeedStr, Names::MoveSpeedMaxLevel, BaseMoveSpeed, GainPerOfficeLevel, MoveSpeedCost, 0);
-    Level_IncomeInfo = createTrack(Names::Level_IncomeInfoStr, Names::IncomeInfoMaxLevel, 1, GainPerOfficeLevel, IncomeCost, 0);
+    Level_Capacity =
+        createTrack(Names::Level_CapacityStr, Names::CapacityMaxLevel, BaseCapacity, 1, 0, CapacityCostPerLevel);
+    Level_MoveSpeed = createTrack(Names::Level_MoveSpeedStr, Names::MoveSpeedMaxLevel, BaseMoveSpeed,
+                                  GainPerOfficeLevel, MoveSpeedCost, 0);
+    Level_IncomeInfo =
+        createTrack(Names::Level_IncomeInfoStr, Names::IncomeInfoMaxLevel, 1, GainPerOfficeLevel, IncomeCost, 0);
 }
 
 }  // namespace game

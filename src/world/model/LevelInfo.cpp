@@ -27,7 +27,8 @@ LevelInfo* LevelInfo::Create(int worldID, IDataNode* parentDataNode) {
     info->WorldID = TableWorldOf(worldID);
     info->Level = BindableIntSave::Create(ConstClassValue::LevelStr, 1, info->SelfDataNode());
     info->Exp = BindableIntSave::Create(ConstClassValue::ExpStr, 0, info->SelfDataNode());
-    info->m_Rows = Lauch::DataTable->GetDataTable<game::LevelConfigInfo>()->GetDataRows([&](const game::LevelConfigInfo& row) { return row.WorldID == info->WorldID; });
+    info->m_Rows = Lauch::DataTable->GetDataTable<game::LevelConfigInfo>()->GetDataRows(
+        [&](const game::LevelConfigInfo& row) { return row.WorldID == info->WorldID; });
     info->LevelConfigInfo = info->RowOf(info->Level->Value());
     return info;
 }
@@ -62,9 +63,11 @@ void LevelInfo::RiseOneLevel() {
     Level->SetValue(level);
 
     DataWorld& worlds = *Lauch::World;
-    const bool opensNextWorld = level == LevelThatOpensNextWorld || (Lauch::App->IsFirstTest && level >= Lauch::App->TestOpenNextLevel);
+    const bool opensNextWorld =
+        level == LevelThatOpensNextWorld || (Lauch::App->IsFirstTest && level >= Lauch::App->TestOpenNextLevel);
     if (opensNextWorld && !worlds.GetWorldInfo(m_OwnWorldID + 1)) worlds.AddNewWorld();
-    if (Opens(*LevelConfigInfo, LevelUnlockType::EatSpeedUp)) Lauch::Buff->AddBuffTime(BuffType::EatSpeedUp, EatSpeedUpSeconds);
+    if (Opens(*LevelConfigInfo, LevelUnlockType::EatSpeedUp))
+        Lauch::Buff->AddBuffTime(BuffType::EatSpeedUp, EatSpeedUpSeconds);
     if (WorldID == 1 && worlds.RankChallengeManager) worlds.RankChallengeManager->RefreshUnlockState();
     if (worlds.SpecialMissionManager) worlds.SpecialMissionManager->CheckIsUnlock();
 }

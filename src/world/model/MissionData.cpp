@@ -72,7 +72,8 @@ void MissionInfo::Clear() {
     *this = {};
 }
 
-MissionInfo* MissionData::SendMission(MissionType type, ISendTaskInterface& sendTarget, int sortID, IReference* useData) {
+MissionInfo* MissionData::SendMission(MissionType type, ISendTaskInterface& sendTarget, int sortID,
+                                      IReference* useData) {
     auto* mission = ReferencePool::Acquire<MissionInfo>();
     mission->SendTarget = &sendTarget;
     mission->Type = type;
@@ -96,7 +97,8 @@ void MissionData::End(MissionInfo& mission, MissionProgress outcome) {
     mission.Progress = outcome;
     const Ref alive = &mission;
     const auto tell = [&](auto side) {
-        if (alive && side) outcome == MissionProgress::Success ? side->CompleteMission(mission) : side->FailMission(mission);
+        if (alive && side)
+            outcome == MissionProgress::Success ? side->CompleteMission(mission) : side->FailMission(mission);
     };
     tell(mission.SendTarget);
     tell(mission.ReceiveTarget);

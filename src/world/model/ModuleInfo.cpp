@@ -34,18 +34,23 @@ BindableDoubleSave* BaseModuleTaskConfig::CreatePileSave() const {
 
 // Every world pays the same for a level.
 void ModuleTakeLevelTakeConfig::InitConfigInfo() {
-    m_LevelRows = Lauch::DataTable->GetDataTable<LevelModuleConfigInfo>()->GetDataRows([this](const LevelModuleConfigInfo& row) { return row.ModuleType == ModuleType() && row.ModuleID == ModuleID; });
+    m_LevelRows =
+        Lauch::DataTable->GetDataTable<LevelModuleConfigInfo>()->GetDataRows([this](const LevelModuleConfigInfo& row) {
+            return row.ModuleType == ModuleType() && row.ModuleID == ModuleID;
+        });
 }
 
 void ModuleTakeLevelTakeConfig::Init() {
     BaseModuleTaskConfig::Init();
     const auto value = [this](int level, std::string_view key) { return GetLevelValue(level, key); };
     const auto cost = [this](int level, GoodType type) { return GetLevelUpCost(level, type); };
-    LevelInfo = GrowUpProgressGood::Create(ConstClassValue::LevelStr, 0, GrowUpdata::NoMaximum, SelfDataNode(), value, cost, *GoodInfo);
+    LevelInfo = GrowUpProgressGood::Create(ConstClassValue::LevelStr, 0, GrowUpdata::NoMaximum, SelfDataNode(), value,
+                                           cost, *GoodInfo);
 }
 
 GoodStruct ModuleTakeLevelTakeConfig::GetLevelUpCost(int level, GoodType type) const {
-    if (m_LevelRows.empty()) Log::Error("ModuleType:{0} id:{1} GetLevelUpCost levelModuleConfigInfos is null", ModuleType(), ModuleID);
+    if (m_LevelRows.empty())
+        Log::Error("ModuleType:{0} id:{1} GetLevelUpCost levelModuleConfigInfos is null", ModuleType(), ModuleID);
     return {type, level < std::ssize(m_LevelRows) ? m_LevelRows.at(level)->LevelCost : 0};
 }
 

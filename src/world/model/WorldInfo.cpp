@@ -17,7 +17,8 @@ namespace Names = ConstClassValue;
 
 template <class Row>
 std::vector<Ref<Row>> RowsOf(int worldID) {
-    return Lauch::DataTable->GetDataTable<Row>()->GetDataRows([&](const Row& row) { return row.WorldID == TableWorldOf(worldID); });
+    return Lauch::DataTable->GetDataTable<Row>()->GetDataRows(
+        [&](const Row& row) { return row.WorldID == TableWorldOf(worldID); });
 }
 
 template <class T, class Test>
@@ -40,10 +41,10 @@ void WorldInfo::Init() {
     LevelInfo = game::LevelInfo::Create(WorldID, node);
     MissionData = DataNodeVariable::Create<game::MissionData>(Format(Names::MissionStr, 0), node);
     GoldData = GoodInfo::Create(Format(Names::GoldStr, WorldID), GoodType::Gold, 0, node);
-    LevelRewardManager = game::LevelRewardManager::Create(WorldID, *GoldData, *LevelInfo, node);
+    LevelRewardManager = game::LevelRewardManager::Create(WorldID, GoldData, LevelInfo, node);
     WorldOfflineManager = game::WorldOfflineManager::Create(node, *LevelInfo);
-    DisturbingCustomerManager = game::DisturbingCustomerManager::Create(node, *LevelInfo);
-    SpecialOrderManager = game::SpecialOrderManager::Create(node, *LevelInfo);
+    DisturbingCustomerManager = game::DisturbingCustomerManager::Create(node, LevelInfo);
+    SpecialOrderManager = game::SpecialOrderManager::Create(node, LevelInfo);
     ClearBotManager = game::ClearBotManager::Create(node);
     IsOpen = BindableBoolSave::Create(Names::IsOpen, WorldID == 1, node);
 
@@ -55,7 +56,8 @@ void WorldInfo::Init() {
 
 template <class T>
 T* WorldInfo::CreateStation(std::string_view keyPattern, int moduleID, UnlockModuleConfigInfo& row) {
-    T* station = BaseModuleTaskConfig::Create<T>(Format(keyPattern, moduleID), moduleID, *GoldData, *SelfDataNode(), &row);
+    T* station =
+        BaseModuleTaskConfig::Create<T>(Format(keyPattern, moduleID), moduleID, *GoldData, *SelfDataNode(), &row);
     if constexpr (requires { station->ProduceItemType; }) station->ProduceItemType = row.ProduceItemType;
     // A second row for a single station has just replaced the first one's record.
     std::erase(m_Stations, nullptr);
@@ -64,8 +66,12 @@ T* WorldInfo::CreateStation(std::string_view keyPattern, int moduleID, UnlockMod
 }
 
 void WorldInfo::AddStation(UnlockModuleConfigInfo& row) {
-    const auto single = [&]<class T>(Ref<T>& field, std::string_view key, int id = 1) { field = CreateStation<T>(key, id, row); };
-    const auto listed = [&]<class T>(std::vector<Ref<T>>& list, std::string_view key) { list.push_back(CreateStation<T>(key, row.ModuleID, row)); };
+    const auto single = [&]<class T>(Ref<T>& field, std::string_view key, int id = 1) {
+        field = CreateStation<T>(key, id, row);
+    };
+    const auto listed = [&]<class T>(std::vector<Ref<T>>& list, std::string_view key) {
+        list.push_back(CreateStation<T>(key, row.ModuleID, row));
+    };
     switch (row.ModuleType) {
         case ModuleType::Door: return single(DoorInfo, Names::RoomStr);
         case ModuleType::Area: return listed(AreaInfoList, Names::AreaStr);
@@ -103,7 +109,8 @@ Ref<GameEventInfo> WorldInfo::FirstGameEvent(GameEventType type, ModuleType stat
 }
 
 Ref<GameEventInfo> WorldInfo::GameEventFor(GameEventType type, ModuleType station, int moduleID) const {
-    return FirstIn(GameEvents(type, station), [&](const GameEventInfo& step) { return step.configInfo->UserData == moduleID; });
+    return FirstIn(GameEvents(type, station),
+                   [&](const GameEventInfo& step) { return step.configInfo->UserData == moduleID; });
 }
 
 Ref<GameEventInfo> WorldInfo::GameEventById(int id) const {
@@ -111,7 +118,9 @@ Ref<GameEventInfo> WorldInfo::GameEventById(int id) const {
 }
 
 Ref<BaseModuleTaskConfig> WorldInfo::Station(ModuleType type, int moduleID) const {
-    return FirstIn(m_Stations, [&](const BaseModuleTaskConfig& each) { return each.ModuleType() == type && each.ModuleID == moduleID; });
+    return FirstIn(m_Stations, [&](const BaseModuleTaskConfig& each) {
+        return each.ModuleType() == type && each.ModuleID == moduleID;
+    });
 }
 
 double WorldInfo::GetFoodPrize() const {
@@ -127,9 +136,9 @@ int WorldInfo::GetAreaShowLevel() const {
     return static_cast<int>(std::ranges::count_if(AreaInfoList, [](const auto& area) { return area->IsUnlocked(); }));
 }
 
-void WorldInfo::OnUpdate(float, float) {
+void WorldInfo::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     WorldOfflineManager->OnUpdate();
-    SpecialOrderManager->OnUpdate();
+    SpecialOrderManager->OnUpdate(elapseSeconds, realElapseSeconds);
 }
 
 void WorldInfo::Clear() {

@@ -21,7 +21,24 @@ constexpr int EffectVoices = 10;
 constexpr float PauseAfterTables = 0.1f;
 
 // Each is named after its logic class. They are updated in this order.
-constexpr const char* EntityGroups[] = {"WorldCanvas", "GetGoldEntity", "EffectEntity", "CoinComponent", "WorldEntity", "ClientCharacterEntity", "MoneyEntity", "ItemEntity", "CustomerEntity", "HireEntity", "GuideUIEntity", "CarEntity", "AdRewardEntity", "RealEstateAgentEntity", "SpecialTakeoutCharacterEntity", "HRRoomEntity", "WorldMapEntity", "DressClientCharacterEntity"};
+constexpr const char* EntityGroups[] = {"WorldCanvas",
+                                        "GetGoldEntity",
+                                        "EffectEntity",
+                                        "CoinComponent",
+                                        "WorldEntity",
+                                        "ClientCharacterEntity",
+                                        "MoneyEntity",
+                                        "ItemEntity",
+                                        "CustomerEntity",
+                                        "HireEntity",
+                                        "GuideUIEntity",
+                                        "CarEntity",
+                                        "AdRewardEntity",
+                                        "RealEstateAgentEntity",
+                                        "SpecialTakeoutCharacterEntity",
+                                        "HRRoomEntity",
+                                        "WorldMapEntity",
+                                        "DressClientCharacterEntity"};
 
 }  // namespace
 
@@ -47,7 +64,7 @@ void ProcedureSplash::OnUpdate(ProcedureOwner& owner, float, float) {
 void ProcedurePreload::OnEnter(ProcedureOwner& owner) {
     ProcedureSubscriberBase::OnEnter(owner);
     Log::Info("ProcedurePreload loading");
-    tarnikhost::RoutineRunner::Run(Preload());
+    tarnikhost::RoutineRunner::Start(Preload());
     Lauch::Sound->AddSoundGroup(ConstClassValue::MusicGroup, true, false, 1, 1);
     Lauch::Sound->AddSoundGroup(ConstClassValue::EffectGroup, false, false, 1, EffectVoices);
 }
