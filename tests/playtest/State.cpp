@@ -5,9 +5,29 @@
 #include "base/Console.h"
 #include "engine/canvas/Pointer.h"
 #include "engine/scene/Engine.h"
+#include "game/shell/Lauch.h"
+#include "tarnikhost/procedure/ProcedureComponent.h"
+#include "tarnikhost/ui/UIComponent.h"
+#include "world/model/DataWorld.h"
 #include "playtest/Driver.h"
 
 namespace playtest {
+namespace {
+
+using game::Lauch;
+
+void AddGameState(nlohmann::ordered_json& state) {
+    if (!Lauch::World || !Lauch::World->WorldInfo) return;
+    state["procedure"] = Lauch::Procedure->CurrentProcedure()->GetType().Name;
+    state["forms"] = nlohmann::json::array();
+    for (const auto& form : Lauch::UI->ShowingForms()) state["forms"].push_back(form->Logic()->GetType().Name);
+    const game::WorldInfo& world = *Lauch::World->WorldInfo;
+    state["world"] = world.WorldID;
+    state["level"] = world.LevelInfo->Level->Value();
+    state["gold"] = world.GoldData->Count();
+}
+
+}  // namespace
 
 std::string StateOf(Driver& driver) {
     nlohmann::ordered_json state;
@@ -18,6 +38,7 @@ std::string StateOf(Driver& driver) {
     }
     state["labels"] = SystemOf<CanvasSystem>().VisibleTexts();
     state["errors"] = Console::ErrorCount();
+    AddGameState(state);
     return state.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 

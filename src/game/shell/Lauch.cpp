@@ -3,6 +3,8 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/content/Fields.h"
 #include "game/common/ConstClassValue.h"
+#include "game/common/GameEvents.h"
+#include "game/shell/DataSystem.h"
 #include "game/common/camera/DataControlCamera.h"
 #include "game/common/camera/FollowCameraComponent.h"
 #include "game/common/goods/DataGood.h"
@@ -22,7 +24,9 @@
 #include "tarnikhost/sound/SoundComponent.h"
 #include "tarnikhost/tables/DataTableComponent.h"
 #include "tarnikhost/touch/TouchScreenComponent.h"
+#include "tarnikhost/ui/AutoAddListenerButton.h"
 #include "tarnikhost/ui/UIComponent.h"
+#include "ui/hud/UIPlayer.h"
 #include "world/model/DataWorld.h"
 
 namespace game {
@@ -72,6 +76,7 @@ void Lauch::OnWake() {
 void Lauch::OnStart() {
     InitBuiltinComponents();
     WorldUICamera = &CreateUIWorldCamera();
+    RunState<ButtonFeedback>() = {.Vibrate = [] { SystemSet->PlayVibrate(HapticPreset::Selection); }, .PlaySound = &PlayEffect, .ClickSoundName = BtnClockSoundName, .CloseSoundName = BtnCloseSoundName};
 }
 
 void Lauch::InitBuiltinComponents() {
@@ -106,6 +111,20 @@ Camera& Lauch::CreateUIWorldCamera() {
 
 void Lauch::PlayEffect(std::string_view soundName) {
     Sound->PlaySound(soundName, ConstClassValue::EffectGroup);
+}
+
+void Lauch::ShowGoldAction(GoodType goodType, const Vec3& screenPoint, int count) {
+    const Ref<UIPlayer> counters = UI->GetUIForm<UIPlayer>();
+    if (!counters) return;
+    Ref<SceneObject> icon;
+    switch (goodType) {
+        case GoodType::Gold: icon = counters->BindComponent->Gold; break;
+        case GoodType::Diamond: icon = counters->BindComponent->Diamond; break;
+        case GoodType::DressCoin: icon = counters->BindComponent->DressCoin; break;
+        default: return Log::Error("ShowGoldAction goodType:{0} is not deal", goodType);
+    }
+    const Vec2 endPoint(UIComponent::UICamera->WorldToScreenPoint(icon->Position()));
+    Event->Fire(App, ShowFlyGoodEffectEventArg::Create(goodType, Vec2(screenPoint), endPoint, count));
 }
 
 void Lauch::CaculateGuidePos(const RectTransform& rectTarget, Vec2& viewPortPosition, Vec2& viewRectSize) {
