@@ -6,10 +6,10 @@
 #include "engine/canvas/Pointer.h"
 #include "engine/scene/Engine.h"
 #include "game/shell/Lauch.h"
+#include "playtest/Driver.h"
 #include "tarnikhost/procedure/ProcedureComponent.h"
 #include "tarnikhost/ui/UIComponent.h"
 #include "world/model/DataWorld.h"
-#include "playtest/Driver.h"
 
 namespace playtest {
 namespace {

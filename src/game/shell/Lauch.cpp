@@ -4,10 +4,10 @@
 #include "engine/content/Fields.h"
 #include "game/common/ConstClassValue.h"
 #include "game/common/GameEvents.h"
-#include "game/shell/DataSystem.h"
 #include "game/common/camera/DataControlCamera.h"
 #include "game/common/camera/FollowCameraComponent.h"
 #include "game/common/goods/DataGood.h"
+#include "game/shell/DataSystem.h"
 #include "progression/buffs/DataBuff.h"
 #include "progression/dress/DataDress.h"
 #include "tarnikhost/camera/CameraAssistComponent.h"
@@ -76,7 +76,10 @@ void Lauch::OnWake() {
 void Lauch::OnStart() {
     InitBuiltinComponents();
     WorldUICamera = &CreateUIWorldCamera();
-    RunState<ButtonFeedback>() = {.Vibrate = [] { SystemSet->PlayVibrate(HapticPreset::Selection); }, .PlaySound = &PlayEffect, .ClickSoundName = BtnClockSoundName, .CloseSoundName = BtnCloseSoundName};
+    RunState<ButtonFeedback>() = {.Vibrate = [] { SystemSet->PlayVibrate(HapticPreset::Selection); },
+                                  .PlaySound = &PlayEffect,
+                                  .ClickSoundName = BtnClockSoundName,
+                                  .CloseSoundName = BtnCloseSoundName};
 }
 
 void Lauch::InitBuiltinComponents() {
