@@ -2,10 +2,12 @@
 #include "game/GameTypes.h"
 #include "progression/buffs/DataBuff.h"
 #include "progression/dress/DataDress.h"
+#include "progression/guide/GuideUIEntity.h"
 
 namespace game {
 
 void RegisterProgressionTypes() {
+    Types::Register<GuideUIBind>();
     Types::RegisterAll<DataBuff, DataDress>();
 }
 

@@ -4,7 +4,9 @@
 #include "ui/general/UIConfirmMessage.h"
 #include "ui/general/UIEffect.h"
 #include "ui/general/UIMessage.h"
+#include "ui/guide/UIDiamondGuide.h"
 #include "ui/guide/UIGuide.h"
+#include "ui/guide/UIGuideSpecialOrder.h"
 #include "ui/guide/UIGuideTip.h"
 #include "ui/guide/UIRectHole.h"
 #include "ui/hud/UIMainLevelBind.h"
@@ -19,6 +21,7 @@
 namespace game {
 
 void RegisterUITypes() {
+    Types::RegisterAll<UIDiamondGuideBind, UIGuideSpecialOrderBind>();
     Types::RegisterAll<CustomLabel, TextTaskImageComponent, FollowTextComponent>();
     Types::RegisterAll<BtnTakeInteractableComponent, BtnTakeTextComponent, BtnGoldComponent>();
     Types::RegisterAll<ToggleShowComponent, AdReadyShowComponent, ReplaceButton, ReplaceLb, ReplaceRichLabel>();

@@ -19,6 +19,16 @@ void ClipPlayer::Stop() {
     m_IsPlaying = false;
 }
 
+void ClipPlayer::Rewind(std::string_view clipName) {
+    Stop();
+    SamplePose();
+    m_ClipName = clipName;
+    OnLoaded();
+    OnWake();
+    Play();
+    m_IsPlaying = false;
+}
+
 void ClipPlayer::Describe(Fields& fields) {
     Animated::Describe(fields);
     fields.Required("Clips", m_Clips);

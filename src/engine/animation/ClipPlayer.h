@@ -15,6 +15,8 @@ public:
     void Play();
     // Returns the objects to their rest pose.
     void Stop();
+    // Changes to that clip of the file, and stands still on its first frame.
+    void Rewind(std::string_view clipName);
     bool IsPlaying() const { return m_IsPlaying; }
 
     void Describe(Fields& fields) override;

@@ -7,13 +7,16 @@
 #include "game/common/config/RewardTables.h"
 #include "game/common/config/WorldTables.h"
 #include "game/common/effects/AnimatorShowObjComponent.h"
+#include "game/common/effects/DrawingOrder.h"
 #include "game/common/effects/LoopActions.h"
+#include "game/common/effects/MeshMaterialChange.h"
 #include "game/common/effects/ShowEffectComponent.h"
 #include "game/common/goods/DataGood.h"
 
 namespace game {
 
 void RegisterCommonTypes() {
+    Types::RegisterAll<ChangeSpriteRenderDepth, ChangeUIDepth, MeshMaterialChange>();
     Types::Register<DataGood>();
     Types::RegisterAll<GameEventConfig, UnlockModuleConfig, LevelModuleConfig, LevelConfig, HireConfig,
                        GatePassConfig>();
