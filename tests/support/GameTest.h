@@ -1,0 +1,53 @@
+// A fixture with the whole game running on the shipped content, from a new save to its first playable frame.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "game/shell/Lauch.h"
+#include "playtest/Driver.h"
+#include "support/EngineTest.h"
+#include "support/Paths.h"
+#include "world/model/DataWorld.h"
+
+namespace support {
+
+class GameTest : public testing::Test {
+protected:
+    // Change m_Settings in the fixture's constructor.
+    GameTest();
+    void SetUp() override { Start(); }
+    void TearDown() override { m_Driver.reset(); }
+
+    // Quits, lets that much time pass, and starts again from the same save.
+    void Restart(Duration away = {});
+
+    playtest::Driver& Game() { return *m_Driver; }
+    void Frames(int count = 1) { Game().Frames(count); }
+    void Play(Duration duration) { Game().Wait(duration.count()); }
+    bool PlayUntil(const std::function<bool()>& condition, Duration atMost) {
+        return Game().WaitUntil(condition, atMost.count());
+    }
+    void Tap(std::string_view buttonName) { Game().Tap(buttonName); }
+
+    static game::WorldInfo& World() { return *game::Lauch::World->WorldInfo; }
+    static double Gold() { return World().GoldData->Count(); }
+    // What the save holds under a key, as text.
+    static std::string Saved(std::string_view key);
+
+    // As if it had been paid for, with every step up to it done. The world shows that after a Restart.
+    static void Build(game::ModuleType station, int moduleID = 1);
+    // Every station and every step, likewise.
+    static void BuildEverything();
+
+    playtest::Settings m_Settings;
+
+private:
+    void Start();
+
+    TemporaryFolder m_Folder;
+    std::unique_ptr<playtest::Driver> m_Driver;
+};
+
+}  // namespace support
