@@ -36,7 +36,8 @@ void GameTest::Build(ModuleType station, int moduleID) {
     ASSERT_TRUE(step) << "No step unlocks " << NameOf(station) << ' ' << moduleID;
     for (; step; step = World().GameEventById(step->configInfo->UnlockGameEventID)) {
         const GameEventConfigInfo& row = *step->configInfo;
-        if (row.GameEventType == GameEventType::Unlock) World().Station(row.ModuleType, row.UserData)->UnlockInfo->Unlock();
+        if (row.GameEventType == GameEventType::Unlock)
+            World().Station(row.ModuleType, row.UserData)->UnlockInfo->Unlock();
         step->CurrentPrgress->SetValue(GameEventProgress::Finish);
     }
 }

@@ -72,7 +72,9 @@ struct Pantry : Data {
 
 TEST_F(HostComponents, AnEventChangesTheProcedureAndOneBadDataItemRegistersNone) {
     support::ExpectedErrors errors{"Can not find data type 'Cellar'."};
-    Types::RegisterAll<Opening, Serving, Pantry>();
+    Types::Register<Opening>("Opening");
+    Types::Register<Serving>("Serving");
+    Types::Register<Pantry>("Pantry");
     Define("scenes/kitchen", R"(
 use: templates/framework
 components:
@@ -83,7 +85,8 @@ override:
     Frames();
     EXPECT_EQ(Host<DataComponent>().DataCount(), 0);
 
-    Host<EventComponent>().Fire(nullptr, ChangeProcedureEventArg::Create(&TypeOf<Serving>(), "Dish", VarString::Create("soup")));
+    Host<EventComponent>().Fire(nullptr,
+                                ChangeProcedureEventArg::Create(&TypeOf<Serving>(), "Dish", VarString::Create("soup")));
     Frames();
     EXPECT_EQ(Host<ProcedureComponent>().CurrentProcedure().As<Serving>()->Dish, "soup");
 }
@@ -109,7 +112,8 @@ TEST_F(HostComponents, TablesLoadFromFoldersAndLabelsFollowTheLanguage) {
 
     auto& texts = Host<LocalizationComponent>();
     texts.LoadData();
-    const Ref label = Spawn("{rect: {size: 9}, components: {Label: , LocalizeText: {dictionaryKey: ' hi '}}}").GetComponent<Label>();
+    const Ref label =
+        Spawn("{rect: {size: 9}, components: {Label: , LocalizeText: {dictionaryKey: ' hi '}}}").GetComponent<Label>();
     EXPECT_EQ(label->Text, "Hello") << "A device without a language gets English.";
     EXPECT_EQ(texts.GetString("bye"), "<NoKey>bye");
     EXPECT_THAT(texts.GetString("pair", 7), testing::StartsWith("<Error>pair,{0} {1},7,"));
