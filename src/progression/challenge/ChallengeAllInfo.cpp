@@ -1,5 +1,6 @@
 #include "progression/challenge/ChallengeAllInfo.h"
 
+#include "game/common/ConstClassValue.h"
 #include "game/common/config/FeatureTables.h"
 #include "progression/GameLinks.h"
 
@@ -12,7 +13,8 @@ constexpr float DefaultDuration = 86400;
 
 ChallengeInfo* ChallengeInfo::Create(int rewardID, int requiredIntrgral, game::ChallengeGetRewardType type,
                                      IDataNode* parentNode) {
-    auto* tier = DataNodeVariable::Create<ChallengeInfo>(Format("ChallengeInfo_{0}", rewardID), parentNode);
+    auto* tier =
+        DataNodeVariable::Create<ChallengeInfo>(Format(ConstClassValue::ChallengeInfoStr, rewardID), parentNode);
     tier->RewardID = rewardID;
     tier->RequiredIntrgral = requiredIntrgral;
     tier->ChallengeGetRewardType = type;
@@ -21,8 +23,8 @@ ChallengeInfo* ChallengeInfo::Create(int rewardID, int requiredIntrgral, game::C
 }
 
 void ChallengeInfo::Init() {
-    IsGet = BindableBoolSave::Create("IsGet", false, SelfDataNode());
-    CurrentIntrgral = BindableIntSave::Create("CurrentIntrgral", 0, SelfDataNode());
+    IsGet = BindableBoolSave::Create(ConstClassValue::IsGetStr, false, SelfDataNode());
+    CurrentIntrgral = BindableIntSave::Create(ConstClassValue::CurrentIntrgralStr, 0, SelfDataNode());
 }
 
 bool ChallengeInfo::GetReward() {
@@ -33,7 +35,7 @@ bool ChallengeInfo::GetReward() {
 
 ChallengeAllInfo* ChallengeAllInfo::Create(Ticks startTime, Ref<ChallengeConfigInfo> configInfo,
                                            IDataNode* parentNode) {
-    auto* round = CreateRound<ChallengeAllInfo>("ChallengeAllInfo_{0}", startTime, parentNode);
+    auto* round = CreateRound<ChallengeAllInfo>(ConstClassValue::ChallengeAllInfoStr, startTime, parentNode);
     round->ConfigInfo = configInfo;
     round->Init();
     return round;
@@ -45,7 +47,7 @@ float ChallengeAllInfo::DurationOf(const ChallengeConfigInfo& configInfo) {
 
 void ChallengeAllInfo::Init() {
     // The name keeps its braces: existing saves have them.
-    CurrentIntegral = BindableIntSave::Create("CurrentIntegral_{0}", 0, SelfDataNode());
+    CurrentIntegral = BindableIntSave::Create(ConstClassValue::CurrentIntegralStr, 0, SelfDataNode());
     ChallengeInfos.clear();
     for (size_t i = 0; ConfigInfo && i < ConfigInfo->RewardList.size(); ++i) {
         ChallengeInfos.push_back(ChallengeInfo::Create(ConfigInfo->RewardList[i], ConfigInfo->NeedIntegralList.at(i),

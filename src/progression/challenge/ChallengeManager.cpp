@@ -1,5 +1,6 @@
 #include "progression/challenge/ChallengeManager.h"
 
+#include "game/common/ConstClassValue.h"
 #include "game/common/config/FeatureTables.h"
 #include "progression/GameLinks.h"
 
@@ -11,13 +12,13 @@ constexpr int UnlockDeskLevel = 2;
 }  // namespace
 
 ChallengeManager* ChallengeManager::Create(IDataNode* parentNode) {
-    auto* manager = DataNodeVariable::Create<ChallengeManager>("ChallengeManager", parentNode);
+    auto* manager = DataNodeVariable::Create<ChallengeManager>(ConstClassValue::ChallengeManagerStr, parentNode);
     manager->Init();
     return manager;
 }
 
 void ChallengeManager::Init() {
-    StartTime = BindableTimeSave::Create("StartTime", 0, SelfDataNode());
+    StartTime = BindableTimeSave::Create(ConstClassValue::StartTimeStr, 0, SelfDataNode());
     ConfigInfo = Lauch::DataTable->GetDataTableRow<ChallengeConfigInfo>(1);
     const Ref<BindableProperty<int>> deskLevel = links::FirstDeskLevel();
     if (Lauch::App->IsFirstTest || !deskLevel) return;

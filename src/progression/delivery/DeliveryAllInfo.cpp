@@ -1,19 +1,21 @@
 #include "progression/delivery/DeliveryAllInfo.h"
 
+#include "game/common/ConstClassValue.h"
 #include "game/common/config/FeatureTables.h"
 #include "progression/GameLinks.h"
 
 namespace game {
 
 DeliveryInfo* DeliveryInfo::Create(const DeliveryConfigInfo& configInfo, IDataNode* parentNode) {
-    auto* reward = DataNodeVariable::Create<DeliveryInfo>(Format("DeliveryInfo_{0}", configInfo.ID), parentNode);
+    auto* reward =
+        DataNodeVariable::Create<DeliveryInfo>(Format(ConstClassValue::DeliveryInfoStr, configInfo.ID), parentNode);
     reward->Init(configInfo);
     return reward;
 }
 
 void DeliveryInfo::Init(const DeliveryConfigInfo& configInfo) {
     RewardID = configInfo.RewardID;
-    IsGet = BindableBoolSave::Create("IsGet", false, SelfDataNode());
+    IsGet = BindableBoolSave::Create(ConstClassValue::IsGetStr, false, SelfDataNode());
 }
 
 bool DeliveryInfo::GetReward() {

@@ -1,5 +1,6 @@
 #include "progression/delivery/DeliveryManager.h"
 
+#include "game/common/ConstClassValue.h"
 #include "progression/GameLinks.h"
 
 namespace game {
@@ -16,15 +17,15 @@ bool MayOpen() {
 }  // namespace
 
 DeliveryManager* DeliveryManager::Create(IDataNode* parentNode) {
-    auto* manager = DataNodeVariable::Create<DeliveryManager>("DeliveryManager", parentNode);
+    auto* manager = DataNodeVariable::Create<DeliveryManager>(ConstClassValue::DeliveryManagerStr, parentNode);
     manager->Init();
     return manager;
 }
 
 void DeliveryManager::Init() {
     DeliveryAllInfo = nullptr;
-    StartTime = BindableTimeSave::Create("StartTime", 0, SelfDataNode());
-    IsOpenInfo = BindableBoolSave::Create("IsOpen", false, SelfDataNode());
+    StartTime = BindableTimeSave::Create(ConstClassValue::StartTimeStr, 0, SelfDataNode());
+    IsOpenInfo = BindableBoolSave::Create(ConstClassValue::IsOpen, false, SelfDataNode());
     if (!IsOpenInfo->Value()) {
         if (!MayOpen()) return;
         IsOpenInfo->SetValue(true);

@@ -1,5 +1,6 @@
 #include "progression/dress/DataDress.h"
 
+#include "game/common/ConstClassValue.h"
 #include "game/common/GameEvents.h"
 #include "game/common/config/RewardTables.h"
 #include "progression/GameLinks.h"
@@ -8,15 +9,15 @@
 namespace game {
 
 DressInfo* DressInfo::Create(Ref<DressConfigInfo> dressConfigInfo) {
-    auto* dress = DataNodeVariable::Create<DressInfo>(Format("Dress_{0}", dressConfigInfo->ID));
+    auto* dress = DataNodeVariable::Create<DressInfo>(Format(ConstClassValue::DressStr, dressConfigInfo->ID));
     dress->ConfigInfo = dressConfigInfo;
     dress->Init();
     return dress;
 }
 
 void DressInfo::Init() {
-    IsOwner = BindableBoolSave::Create("IsOwner", ConfigInfo->DefaultOwn, SelfDataNode());
-    ShowADCount = BindableIntSave::Create("ShowADCount", 0, SelfDataNode());
+    IsOwner = BindableBoolSave::Create(ConstClassValue::IsOwner, ConfigInfo->DefaultOwn, SelfDataNode());
+    ShowADCount = BindableIntSave::Create(ConstClassValue::ShowADCount, 0, SelfDataNode());
 }
 
 void DressInfo::GetDress() {
@@ -30,7 +31,7 @@ void DataDress::Load() {
     for (const Ref<DressConfigInfo>& row : links::RowsOf<DressConfigInfo>()) {
         if (row->DefaultOwn && !UseDressDict.contains(row->DressType)) {
             UseDressDict[row->DressType] =
-                BindableIntSave::Create(Format("DressUse_{0}", row->DressType), row->ID, nullptr);
+                BindableIntSave::Create(Format(ConstClassValue::DressUseStr, row->DressType), row->ID, nullptr);
         }
         DressInfoList.push_back(DressInfo::Create(row));
     }

@@ -1,11 +1,13 @@
 #include "progression/guests/DisturbingCustomerManager.h"
 
+#include "game/common/ConstClassValue.h"
 #include "progression/GameLinks.h"
 
 namespace game {
 
 DisturbingCustomerManager* DisturbingCustomerManager::Create(IDataNode* parentNode, Ref<game::LevelInfo> levelInfo) {
-    auto* manager = DataNodeVariable::Create<DisturbingCustomerManager>("DisturbingCustomerManager", parentNode);
+    auto* manager =
+        DataNodeVariable::Create<DisturbingCustomerManager>(ConstClassValue::DisturbingCustomerManagerStr, parentNode);
     manager->LevelInfo = levelInfo;
     manager->Init();
     return manager;

@@ -1,6 +1,7 @@
 #include "progression/missions/SpecialMissionManager.h"
 
 #include "base/Random.h"
+#include "game/common/ConstClassValue.h"
 #include "game/common/GameEvents.h"
 #include "game/common/config/FeatureTables.h"
 #include "progression/GameLinks.h"
@@ -25,7 +26,8 @@ T FixedOrDrawn(const std::array<T, Count>& choices, int index) {
 }  // namespace
 
 SpecialMissionManager* SpecialMissionManager::Create(IDataNode* parentNode) {
-    auto* manager = DataNodeVariable::Create<SpecialMissionManager>("SpecialMissionManager", parentNode);
+    auto* manager =
+        DataNodeVariable::Create<SpecialMissionManager>(ConstClassValue::SpecialMissionManagerStr, parentNode);
     manager->Init();
     return manager;
 }
@@ -36,11 +38,11 @@ void SpecialMissionManager::Init() {
     const Ref<SpecialMissionConfigInfo> row = Lauch::DataTable->GetDataTableRow<SpecialMissionConfigInfo>(1);
     if (!row || row->RewardList.empty()) throw Error("The SpecialMission table needs a row 1 with rewards.");
     rewardList = row->RewardList;
-    MissionIndex = BindableIntSave::Create("SpecialMissionRewardIndex", 0, SelfDataNode());
-    MissionType =
-        BindableEnumSave<SpecialMissionType>::Create("SpecialMissionType", specialMissionTypes[0], SelfDataNode());
-    CurrentCompleteCount = BindableIntSave::Create("CurrentCompleteCount", 0, SelfDataNode());
-    AllCompleteCount = BindableIntSave::Create("AllCompleteCount", CompleteCounts[0], SelfDataNode());
+    MissionIndex = BindableIntSave::Create(ConstClassValue::SpecialMissionRewardIndexStr, 0, SelfDataNode());
+    MissionType = BindableEnumSave<SpecialMissionType>::Create(ConstClassValue::SpecialMissionTypeStr,
+                                                               specialMissionTypes[0], SelfDataNode());
+    CurrentCompleteCount = BindableIntSave::Create(ConstClassValue::CurrentCompleteCountStr, 0, SelfDataNode());
+    AllCompleteCount = BindableIntSave::Create(ConstClassValue::AllCompleteCountStr, CompleteCounts[0], SelfDataNode());
     FireDataChanged();
 }
 

@@ -1,6 +1,7 @@
 #include "progression/orders/SpecialOrderManager.h"
 
 #include "base/Random.h"
+#include "game/common/ConstClassValue.h"
 #include "game/common/GameEvents.h"
 #include "progression/GameLinks.h"
 #include "tarnikhost/events/EventComponent.h"
@@ -14,7 +15,7 @@ constexpr std::array specialOrderTypes{SpecialOrderType::TakeOutOrder, SpecialOr
 }  // namespace
 
 SpecialOrderManager* SpecialOrderManager::Create(IDataNode* parentNode, Ref<game::LevelInfo> levelInfo) {
-    auto* manager = DataNodeVariable::Create<SpecialOrderManager>("SpecialOrderManager", parentNode);
+    auto* manager = DataNodeVariable::Create<SpecialOrderManager>(ConstClassValue::SpecialOrderManagerStr, parentNode);
     manager->LevelInfo = levelInfo;
     manager->Init();
     return manager;

@@ -11,7 +11,8 @@ namespace game {
 
 LevelRewardInfo* LevelRewardInfo::Create(Ref<GatePassConfigInfo> configInfo, Ref<game::GoodInfo> goodInfo,
                                          IDataNode* parentNode) {
-    auto* row = DataNodeVariable::Create<LevelRewardInfo>(Format("LevelReward_{0}", configInfo->ID), parentNode);
+    auto* row =
+        DataNodeVariable::Create<LevelRewardInfo>(Format(ConstClassValue::LevelRewardStr, configInfo->ID), parentNode);
     row->ConfigInfo = configInfo;
     row->GoodInfo = goodInfo;
     row->Init();
@@ -19,12 +20,12 @@ LevelRewardInfo* LevelRewardInfo::Create(Ref<GatePassConfigInfo> configInfo, Ref
 }
 
 void LevelRewardInfo::Init() {
-    IsGetNormal = BindableBoolSave::Create("isGetNormal", false, SelfDataNode());
-    IsGetAd = BindableBoolSave::Create("isGetAd", false, SelfDataNode());
-    IsGetDoubleAd = BindableBoolSave::Create("isGetDoubleAd", false, SelfDataNode());
-    WatchDoubleADCount = BindableIntSave::Create("WatchDoubleADCount", 0, SelfDataNode());
-    IsGetManager = BindableBoolSave::Create("isGetManager", false, SelfDataNode());
-    IsGetCEO = BindableBoolSave::Create("isGetCEO", false, SelfDataNode());
+    IsGetNormal = BindableBoolSave::Create(ConstClassValue::isGetNormalStr, false, SelfDataNode());
+    IsGetAd = BindableBoolSave::Create(ConstClassValue::isGetAdStr, false, SelfDataNode());
+    IsGetDoubleAd = BindableBoolSave::Create(ConstClassValue::isGetDoubleAdStr, false, SelfDataNode());
+    WatchDoubleADCount = BindableIntSave::Create(ConstClassValue::WatchDoubleADCountStr, 0, SelfDataNode());
+    IsGetManager = BindableBoolSave::Create(ConstClassValue::isGetManagerStr, false, SelfDataNode());
+    IsGetCEO = BindableBoolSave::Create(ConstClassValue::isGetCEOStr, false, SelfDataNode());
 }
 
 void LevelRewardInfo::GetFreeReward() {
@@ -61,7 +62,7 @@ void LevelRewardInfo::Claim(BindableBoolSave& isTaken, int rewardID) {
 
 LevelRewardManager* LevelRewardManager::Create(int worldID, Ref<game::GoodInfo> goodInfo,
                                                Ref<game::LevelInfo> levelInfo, IDataNode* parentNode) {
-    auto* manager = DataNodeVariable::Create<LevelRewardManager>("LevelRewardManager", parentNode);
+    auto* manager = DataNodeVariable::Create<LevelRewardManager>(ConstClassValue::LevelRewardManagerStr, parentNode);
     manager->WorldID = worldID;
     manager->GoodInfo = goodInfo;
     manager->LevelInfo = levelInfo;

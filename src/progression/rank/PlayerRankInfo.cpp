@@ -1,6 +1,7 @@
 #include "progression/rank/PlayerRankInfo.h"
 
 #include "base/Random.h"
+#include "game/common/ConstClassValue.h"
 #include "game/common/config/FeatureTables.h"
 #include "progression/rank/RankChallengeInfo.h"
 
@@ -26,7 +27,8 @@ int FinalScoreOf(int rankIndex, const RankChallengeValueConifgInfo& row) {
 }  // namespace
 
 PlayerRankInfo* PlayerRankInfo::Create(std::string playerName, int rankIndex, bool isClient, IDataNode* parentNode) {
-    auto* entry = DataNodeVariable::Create<PlayerRankInfo>(Format("PlayerRankInfo_{0}", playerName), parentNode);
+    auto* entry =
+        DataNodeVariable::Create<PlayerRankInfo>(Format(ConstClassValue::PlayerRankInfoStr, playerName), parentNode);
     entry->PlayerName = std::move(playerName);
     entry->Init(rankIndex, isClient);
     return entry;
@@ -35,7 +37,7 @@ PlayerRankInfo* PlayerRankInfo::Create(std::string playerName, int rankIndex, bo
 void PlayerRankInfo::Init(int rankIndex, bool isClient) {
     RankIndex = rankIndex;
     IsClient = isClient;
-    RankIntegralInfo = BindableIntSave::Create("RankIntegralInfo", 0, SelfDataNode());
+    RankIntegralInfo = BindableIntSave::Create(ConstClassValue::RankIntegralInfoStr, 0, SelfDataNode());
 }
 
 void PlayerRankInfo::RefreshRankIntegral(const RankChallengeInfo* info) {

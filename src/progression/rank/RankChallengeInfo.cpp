@@ -1,6 +1,7 @@
 #include "progression/rank/RankChallengeInfo.h"
 
 #include "base/Random.h"
+#include "game/common/ConstClassValue.h"
 #include "game/common/config/FeatureTables.h"
 #include "progression/GameLinks.h"
 
@@ -15,7 +16,7 @@ constexpr int GreatestRankCount = 200;
 
 RankChallengeInfo* RankChallengeInfo::Create(Ticks startTime, Ref<RankChallengeValueConifgInfo> configInfo,
                                              IDataNode* parentNode) {
-    auto* round = CreateRound<RankChallengeInfo>("RankChallengeInfo_{0}", startTime, parentNode);
+    auto* round = CreateRound<RankChallengeInfo>(ConstClassValue::RankChallengeInfoStr, startTime, parentNode);
     round->ConfigInfo = configInfo;
     round->Init();
     return round;
@@ -23,8 +24,8 @@ RankChallengeInfo* RankChallengeInfo::Create(Ticks startTime, Ref<RankChallengeV
 
 void RankChallengeInfo::Init() {
     // The names keep their braces: existing saves have them.
-    CurrentRewardIndex = BindableIntSave::Create("CurrentRewardIndex_{0}", 0, SelfDataNode());
-    RankRoundRewardTaken = BindableBoolSave::Create("RankRoundRewardTaken_{0}", false, SelfDataNode());
+    CurrentRewardIndex = BindableIntSave::Create(ConstClassValue::CurrentRewardIndexStr, 0, SelfDataNode());
+    RankRoundRewardTaken = BindableBoolSave::Create(ConstClassValue::RankRoundRewardTakenStr, false, SelfDataNode());
     ClientPlayerRankInfo = PlayerRankInfo::Create("Player", 0, true, SelfDataNode());
     PlayerRankInfoList.assign(1, ClientPlayerRankInfo);
     AddRivals();

@@ -1,5 +1,6 @@
 #include "progression/rank/RankChallengeManager.h"
 
+#include "game/common/ConstClassValue.h"
 #include "game/common/config/FeatureTables.h"
 #include "progression/GameLinks.h"
 
@@ -11,7 +12,8 @@ constexpr int DefaultUnlockLevel = 8;
 }  // namespace
 
 RankChallengeManager* RankChallengeManager::Create(IDataNode* parentNode) {
-    auto* manager = DataNodeVariable::Create<RankChallengeManager>("RankChallengeManager", parentNode);
+    auto* manager =
+        DataNodeVariable::Create<RankChallengeManager>(ConstClassValue::RankChallengeManagerStr, parentNode);
     manager->Init();
     return manager;
 }
@@ -21,7 +23,7 @@ void RankChallengeManager::Init() {
     RankChallengeInfo = nullptr;
     ConfigInfo = Lauch::DataTable->GetDataTableRow<RankChallengeValueConifgInfo>(1);
     if (!ConfigInfo) return;
-    StartTime = BindableTimeSave::Create("StartTime", 0, SelfDataNode());
+    StartTime = BindableTimeSave::Create(ConstClassValue::StartTimeStr, 0, SelfDataNode());
     IsUnlock = Lauch::App->DefaultStartRankChanllenge || IsUnlockLevelReached();
     if (!IsUnlock) return;
 

@@ -1,11 +1,12 @@
 #include "progression/robots/ClearBotManager.h"
 
+#include "game/common/ConstClassValue.h"
 #include "game/shell/Lauch.h"
 
 namespace game {
 
 ClearBotManager* ClearBotManager::Create(IDataNode* parentNode) {
-    auto* manager = DataNodeVariable::Create<ClearBotManager>("ClearBotManager", parentNode);
+    auto* manager = DataNodeVariable::Create<ClearBotManager>(ConstClassValue::ClearBotManagerStr, parentNode);
     manager->Init();
     return manager;
 }

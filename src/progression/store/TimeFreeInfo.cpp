@@ -1,5 +1,6 @@
 #include "progression/store/TimeFreeInfo.h"
 
+#include "game/common/ConstClassValue.h"
 #include "game/shell/Lauch.h"
 
 namespace game {
@@ -12,7 +13,7 @@ TimeFreeRewardInfo* TimeFreeRewardInfo::Create(int rewardID, bool isReset, IData
 }
 
 void TimeFreeRewardInfo::Init(bool isReset) {
-    IsGet = BindableBoolSave::Create("IsGet", false, SelfDataNode());
+    IsGet = BindableBoolSave::Create(ConstClassValue::IsGetStr, false, SelfDataNode());
     if (isReset) IsGet->SetValue(false);
 }
 
