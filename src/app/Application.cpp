@@ -13,6 +13,7 @@
 #include "engine/scene/Engine.h"
 #include "platform/http/CurlHttpClient.h"
 #include "platform/render/canvas/Fonts.h"
+#include "platform/services/LocalServices.h"
 #include "platform/storage/SqliteSaveFile.h"
 
 namespace app {
@@ -36,6 +37,7 @@ struct Application::Services {
     CurlHttpClient Http;
     SilentOutput Silence;
     Fonts Typeface;
+    LocalServices StandIns;
 };
 
 Application::Application(const Options& options, const Devices& devices)
@@ -45,6 +47,7 @@ Application::Application(const Options& options, const Devices& devices)
     if (options.Seed) Random::Seed(*options.Seed);
     if (!options.SavePath.empty()) m_Engine->Install<SaveFile>(m_Services->Save.emplace(options.SavePath));
     m_Engine->Install<FontMetrics>(m_Services->Typeface);
+    m_Services->StandIns.InstallIn(*m_Engine);
     m_Engine->Install<HttpClient>(m_Services->Http);
     m_Engine->Install<AudioOutput>(devices.Audio ? *devices.Audio : m_Services->Silence);
     if (devices.Machine) m_Engine->Install<Device>(*devices.Machine);
@@ -54,6 +57,10 @@ Application::~Application() = default;
 
 Fonts& Application::Typeface() {
     return m_Services->Typeface;
+}
+
+LocalServices& Application::StandIns() {
+    return m_Services->StandIns;
 }
 
 void Application::Quit() {

@@ -20,7 +20,8 @@ class Device;
 
 namespace platform {
 class Fonts;
-}
+struct LocalServices;
+}  // namespace platform
 
 namespace app {
 
@@ -50,6 +51,7 @@ public:
     engine::Engine& Engine() { return *m_Engine; }
 
     Fonts& Typeface();
+    LocalServices& StandIns();
 
     // Ends the run and writes the save. What that logs can still be counted until the application is destroyed.
     void Quit();

@@ -46,7 +46,6 @@ public:
 
 private:
     Ref<VarInt32> m_PressButtonCount;
-    bool m_IsListening = false;
 };
 
 }  // namespace game

@@ -22,7 +22,7 @@ public:
     void AddUseCount();
 
     const Type& ValueType() const override { return TypeOf<DayResetData>(); }
-    UserData BoxedValue() const override { return CurrentCount->Value(); }
+    UserData BoxedValue() const override { return std::make_shared<int>(CurrentCount->Value()); }
     void SetBoxedValue(const UserData&) override {}
     std::string ToString() const override { return Format("{0}/{1}", CurrentCount->Value(), MaxCount); }
     void Clear() override;

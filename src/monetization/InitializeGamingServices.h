@@ -52,7 +52,7 @@ public:
 
     void Init() override;
     void Load() override;
-    void Shutdown() override;
+    void Shutdown() override {}
 
 private:
     void InitData();

@@ -1,11 +1,17 @@
 #include "base/Type.h"
 #include "game/GameTypes.h"
-#include "game/Prelude.h"
+#include "monetization/DataAdvertising.h"
+#include "monetization/DataBuriedEvent.h"
+#include "monetization/InitializeGamingServices.h"
+#include "monetization/publisher/RUDIDOvuzidBehaviour.h"
 
 namespace game {
 
 void RegisterMonetizationTypes() {
-    // Ads, purchases and analytics.
+    Types::Register<DataAdvertising, Data>();
+    Types::Register<DataBuriedEvent, Data>();
+    Types::Register<InitializeGamingServices, Data>();
+    Types::Register<RUDIDOvuzidBehaviour>();
 }
 
 }  // namespace game

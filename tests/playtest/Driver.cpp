@@ -33,6 +33,7 @@ Driver::Driver(const Settings& settings)
     m_Machine.Language = settings.Locale;
     Engine& engine = m_Game.Engine();
     engine.SystemOf<Screen>().SetNativeSize(settings.Size.x, settings.Size.y);
+    if (settings.Prepare) settings.Prepare(m_Game);
     if (engine.Content().HasDocument(settings.Scene)) {
         m_Showroom = std::make_unique<Showroom>(engine.Content().Prototype(settings.Scene));
     } else {

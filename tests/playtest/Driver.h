@@ -32,6 +32,8 @@ struct Settings {
     int FramesPerSecond = 60;
     glm::ivec2 Size{750, 1334};
     std::string Locale = "en";
+    // Runs before the scene is loaded.
+    std::function<void(Application&)> Prepare;
 };
 
 // A desktop machine that speaks the language it is told to, and notes how it was asked to vibrate.

@@ -2,7 +2,9 @@
 
 #include "game/common/ConstClassValue.h"
 #include "game/shell/Lauch.h"
+#include "monetization/DataBuriedEvent.h"
 #include "tarnikhost/events/EventComponent.h"
+#include "tarnikhost/host/DataComponent.h"
 #include "world/model/DataWorld.h"
 
 namespace game {
@@ -28,6 +30,8 @@ void GameEventInfo::FinishGameEvent() {
     if (!IsRunning()) return;
     CurrentPrgress->SetValue(GameEventProgress::Finish);
     Lauch::Event->Fire(this, GameEventFinishEventArg::Create(GameEventID));
+    const EventParameters step = {{"WorldID", Lauch::World->WorldInfo->WorldID}, {"TaskID", configInfo->ID}};
+    Lauch::Data->GetData<DataBuriedEvent>()->TrackCustomEvent("TaskEvent", step);
 }
 
 std::string GameEventInfo::ToDataString() const {

@@ -1,0 +1,16 @@
+#include "monetization/publisher/QVRateMgr.h"
+
+#include "engine/services/Dialogs.h"
+#include "monetization/publisher/Singleton.h"
+
+namespace game {
+
+void QVRateMgr::ShowRate() {
+    Service<RatingDialog>().Show();
+}
+
+void QVRateMgr::ShowJumpRate() {
+    Service<RatingDialog>().OpenStorePage();
+}
+
+}  // namespace game
