@@ -1,0 +1,77 @@
+// The character that the player steers. It walks with the joystick, carries a stack of one kind of item, and is whom
+// pads and piles of money deal with.
+#pragma once
+
+#include "characters/player/ClientCharacterBind.h"
+#include "characters/player/PlayerTouches.h"
+#include "engine/physics/Collider.h"
+#include "game/common/ProgressionEnums.h"
+#include "game/common/SpawnData.h"
+#include "game/common/binding/EntiyLogicBindBehaviour.h"
+#include "world/items/ItemEntity.h"
+
+namespace engine {
+class Animator;
+class CharacterController;
+}  // namespace engine
+
+namespace game {
+
+class GameEventInfo;
+
+class ClientCharacterData : public SpawnData {};
+
+class ClientCharacterEntity : public EntiyLogicBindBehaviour<ClientCharacterBind>,
+                              public IPickUpInterface,
+                              public TriggerListener {
+public:
+    Ref<ClientCharacterData> Data;
+    ItemStack itemEntities;
+    // None while nothing is carried.
+    ProduceItemType CurrentProduceItemType = ProduceItemType::None;
+
+    // With the upgrades, costumes, buffs and purchases of this moment. Rubbish is not bound by it.
+    int Capacity() const;
+    // Null is ignored.
+    void GetItem(ItemEntity* itemEntity);
+    // The top item; empty unless that kind is carried.
+    Ref<ItemEntity> PutOutItem(ProduceItemType produceItemType);
+    // The bin sounds once for a whole stack, until this is called.
+    void RearmTrashSound() { canShowTranSound = true; }
+    void SetWorking(bool isWorking);
+    void SetSpeed(float speed);
+    bool CheckAnimationCanMove() const { return true; }
+
+    bool CanTrigger() override { return true; }
+    Vec3 GetPickToPos(Space space) override;
+    SceneObject& GetPickTransform() override { return Node(); }
+
+private:
+    void OnInit(const UserData& userData) override;
+    void OnShow(const UserData& userData) override;
+    void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
+    void OnHide(bool isShutdown, const UserData& userData) override;
+    void OnTriggerStay(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+    void RefreshDressInfo();
+    void ReturnToSpawn();
+    void OnDoorProgress(const GameEventProgress& progress);
+    // True while riding.
+    bool ShowBuffs(bool hasSpeedBuff);
+    void Walk(bool hasSpeedBuff, bool isRiding);
+    void RefreshItem(bool isMove);
+    void PlayGetItemSound();
+
+    Ref<CharacterController> controller;
+    Ref<Animator> m_Animator;
+    PlayerTouches m_Touches;
+    // Until this step has finished, the player deals with no station.
+    Ref<GameEventInfo> unlockCashierDesk;
+    // Items in quick succession sound higher and higher.
+    Ref<TimeKeepData> timeKeepData;
+    float addPitch = 0;
+    bool canShowTranSound = true;
+};
+
+}  // namespace game

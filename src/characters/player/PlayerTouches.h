@@ -1,0 +1,49 @@
+// The triggers that the player stands in, and the exchange with each: its target says whether the player takes, gives,
+// works or wakes somebody there.
+#pragma once
+
+#include <vector>
+
+#include "game/common/TimeKeepData.h"
+
+namespace game {
+
+class ClientCharacterEntity;
+class TriggerComponent;
+
+class ClientTouchData : public IReference {
+public:
+    static ClientTouchData* Create(game::TriggerComponent& triggerComponent);
+
+    Ref<game::TriggerComponent> TriggerComponent;
+
+    // The wait for the next exchange, which is started with that time if none is running.
+    TimeKeepData& GetTimeKeepData(float time);
+    void ClearTimeKeep() { ReferencePool::ReleaseIfHeld(timeKeepData); }
+    // True once for each wait that has run out.
+    bool IsDue(float time);
+    void Clear() override;
+
+private:
+    Ref<TimeKeepData> timeKeepData;
+};
+
+class PlayerTouches {
+public:
+    void Stay(TriggerComponent& trigger);
+    void Exit(ClientCharacterEntity& player, TriggerComponent& trigger);
+    // For every frame.
+    void RefreshTouchInfo(ClientCharacterEntity& player, float elapseSeconds, int maxCount);
+    void Clear();
+
+private:
+    using List = std::vector<Ref<ClientTouchData>>;
+
+    List::iterator Find(const TriggerComponent& trigger);
+    void Remove(List::iterator touch);
+
+    // In the order of first contact.
+    List currentTouchList;
+};
+
+}  // namespace game
