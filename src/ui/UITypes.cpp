@@ -9,9 +9,22 @@
 #include "ui/guide/UIGuideSpecialOrder.h"
 #include "ui/guide/UIGuideTip.h"
 #include "ui/guide/UIRectHole.h"
+#include "ui/hr/HRRoomEntity.h"
+#include "ui/hr/UIHr.h"
 #include "ui/hud/UIMainLevelBind.h"
 #include "ui/hud/UIMove.h"
 #include "ui/hud/UIPlayer.h"
+#include "ui/level/UILevel.h"
+#include "ui/level/UILevelReward.h"
+#include "ui/level/UIModuleLevelChoose.h"
+#include "ui/lists/GridViewAnyEntityComponent.h"
+#include "ui/orders/UISpecialOrder.h"
+#include "ui/rewards/UIAdReward.h"
+#include "ui/rewards/UIGetReward.h"
+#include "ui/rewards/UIOfflineReward.h"
+#include "ui/rewards/UIRest.h"
+#include "ui/robot/UICleanBot.h"
+#include "ui/upgrade/UIUpgrade.h"
 #include "ui/widgets/BtnGoldComponent.h"
 #include "ui/widgets/BtnTakeTextComponent.h"
 #include "ui/widgets/FollowTextComponent.h"
@@ -25,6 +38,19 @@ void RegisterUITypes() {
     Types::RegisterAll<CustomLabel, TextTaskImageComponent, FollowTextComponent>();
     Types::RegisterAll<BtnTakeInteractableComponent, BtnTakeTextComponent, BtnGoldComponent>();
     Types::RegisterAll<ToggleShowComponent, AdReadyShowComponent, ReplaceButton, ReplaceLb, ReplaceRichLabel>();
+    Types::RegisterAll<GridViewAnyEntityComponent, HrScrollView, LevelRewardScrollView>();
+    Types::RegisterAll<UILevelBind, UpgradeUnlockBind, UpgradeRewardBind, UILevelRewardBind, UILevelRewardTypeBind>();
+    Types::RegisterAll<UILevelRewardChildBind, UILevelRewardChild_RewardBind>();
+    Types::RegisterAll<UIModuleLevelChooseBind, UIModuleLevelChooseChildBind, UIUpgradeBind, UIUpgradeChildBind>();
+    Types::RegisterAll<UIHrBind, UIHrChildBind, UIHrAblityBind, UIHrStartBind, HRUIRoomBind, HRUIRoomChildBind>();
+    Types::RegisterAll<UIOfflineRewardBind, UIRestBind, UIAdRewardBind, UIGetRewardBind, UIGetRewardChildBind>();
+    Types::RegisterAll<UISpecialOrderBind, UISpecialOrderChildBind, UICleanBotBind>();
+
+    // Forms that are opened by name.
+    Types::RegisterAll<UIPlayer, UIMove, UIEffect, UIGuide, UIGuideTip>();
+    Types::RegisterAll<UILevel, UILevelReward, UIUpgrade, UIHr, UICleanBot>();
+    Types::RegisterAll<UIOfflineReward, UIRest, UIAdReward, UIGetReward>();
+
     Types::RegisterAll<UIPlayerBind, UIMoveBind, UIMainLevelBind, UIEffectBind, UIMessage, UIConfirmMessageBind>();
     Types::RegisterAll<UIGuideBind, UIGuideTipBind, UIGuideBtnBind, UIRectHoleBind>();
 }

@@ -1,0 +1,51 @@
+#include "ui/rewards/UIOfflineReward.h"
+
+#include "game/shell/Lauch.h"
+#include "tarnik/utility/BigNumber.h"
+#include "world/model/DataWorld.h"
+#include "world/model/WorldInfo.h"
+#include "world/model/WorldOfflineManager.h"
+
+namespace game {
+namespace {
+
+constexpr double LongestPaidSeconds = 300;
+
+}  // namespace
+
+void UIOfflineRewardBind::Describe(Fields& fields) {
+    fields.Required("RewardText", RewardText);
+    fields.Required("CurrencyButtonView", CurrencyButtonView);
+    fields.Required("ADButton", ADButton);
+    fields.Required("GetButton", GetButton);
+}
+
+void UIOfflineReward::OnOpen(const UserData& userData) {
+    UIFormLogicBindBehaviour::OnOpen(userData);
+    HoldGuidePause();
+    const WorldInfo& world = *Lauch::World->WorldInfo;
+    const WorldOfflineManager& offline = *world.WorldOfflineManager;
+    double gold = offline.GetLineOffineSpeedSec() * std::min(LongestPaidSeconds, offline.OfflineSec);
+    if (Lauch::World->IsDoubleOfflineReward->Value()) gold *= 2;
+    BindComponent->RewardText->SetText(BigNumber(std::floor(gold)).ToString());
+    BindComponent->CurrencyButtonView->SetMessage(ToText(DiamondCost));
+
+    m_Offer = OneTimeOffer(
+        [gold, wallet = world.GoldData, from = ScreenPointOf(Node()), close = CloserOf(*this)](bool isBought) {
+            GrantGold(*wallet, isBought ? gold * 2 : gold, from);
+            close();
+        });
+}
+
+void UIOfflineReward::OnClose() {
+    UIFormLogicBindBehaviour::OnClose();
+    Lauch::World->WorldInfo->WorldOfflineManager->ResetOffline();
+}
+
+ButtonRoutes UIOfflineReward::Buttons() {
+    return {{"GetButton", [this] { m_Offer.Take(); }},
+            {"ADButton", [this] { m_Offer.TakeForAd("UIOfflineReward"); }},
+            {"CurrencyButtonView", [this] { m_Offer.TakeForDiamonds(); }}};
+}
+
+}  // namespace game
