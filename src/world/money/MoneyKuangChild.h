@@ -1,0 +1,61 @@
+// A pile of money. Guests pay into it, and the player collects it in fifths by standing on it.
+#pragma once
+
+#include "game/common/binding/EntityChildView.h"
+#include "world/model/MissionData.h"
+#include "world/money/MoneyEntity.h"
+
+namespace game {
+
+class MoneyKuangData : public IReference {
+public:
+    static MoneyKuangData* Create(BindableProperty<double>& currentGold, int maxShowCount);
+    // For a pile that is not saved.
+    static MoneyKuangData* Create(double currentGold, int maxShowCount);
+
+    Ref<BindableProperty<double>> CurrentGold;
+    // Of banknotes.
+    int MaxShowCount = 0;
+
+    void Clear() override;
+
+private:
+    bool isRecycle = false;
+};
+
+class MoneyKuangChild : public EntityChildViewBindBehaviour<MoneyKuangBind>,
+                        public ITouchProgressDataInterface,
+                        public ISendTaskInterface {
+public:
+    // In the order of their slots.
+    std::vector<Ref<MoneyEntity>> usingMoneyObjList;
+
+    double Gold() const { return data->CurrentGold->Value(); }
+    void AddMoney(double value, const Vec3& formPos);
+
+    float GetMaxProgress() override { return 1; }
+    bool CanAddValue() override { return true; }
+    void RefreshProgress(float currentProgress, IPickUpInterface& pickUpTarget) override;
+
+    TransformStruct MissionPlace(const MissionInfo&, std::string_view) override { return TransformStruct(*Root); }
+    TouchProgressComponent* MissionTouchProgress(const MissionInfo&) override { return touchProgressComponent; }
+    int MissionWorkLevel(const MissionInfo&) override { return static_cast<int>(HireType::ShopManager); }
+    // A pile posts no task, so it has none to forget.
+    void CompleteMission(MissionInfo&) override {}
+    void FailMission(MissionInfo&) override {}
+
+    void OnShow(const UserData& userData) override;
+    void Clear() override;
+
+private:
+    size_t NotesDue() const;
+    Vec3 SlotPosition(size_t slot) const;
+    void HideTopNote();
+
+    Ref<MoneyKuangData> data;
+    Ref<MoneyBind> m_NoteSize;
+    Ref<TouchProgressComponent> touchProgressComponent;
+    double getOnceGold = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,35 @@
+// The components that connect a trigger to the logic behind it.
+#pragma once
+
+#include "engine/physics/Collider.h"
+#include "world/Interactions.h"
+
+namespace game {
+
+// A character that touches it asks the target what to do.
+class TriggerComponent : public Component {
+public:
+    // It lets go by itself when the target is released.
+    Ref<ITriggerInterface> SendTarget;
+};
+
+// Moves a progress from 0 towards what the target allows, while the player stands in the trigger.
+class TouchProgressComponent : public Component, public TriggerListener {
+public:
+    Ref<ITouchProgressDataInterface> SendTarget;
+    Ref<IPickUpInterface> PickUpTarget;
+    float currentProgress = 0;
+    // Progress a second.
+    float speed = 1;
+
+    void Describe(Fields& fields) override;
+
+private:
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+    void OnDisable() override { StepOff(); }
+    void OnFrame() override;
+    void StepOff();
+};
+
+}  // namespace game
