@@ -10,6 +10,10 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 # every processor.
 add_compile_options(-Wall -Wextra -Werror -Wsuggest-override -Wno-restrict -Wno-missing-field-initializers
                     -ffp-contract=off)
+if(SANITIZED)
+  # The sanitizers' instrumentation makes g++ 12 see uninitialised reads in every variant and optional.
+  add_compile_options(-Wno-maybe-uninitialized)
+endif()
 add_compile_definitions(GLM_FORCE_LEFT_HANDED GLM_FORCE_CTOR_INIT _GLIBCXX_ASSERTIONS)
 
 find_program(CCACHE ccache)
