@@ -35,13 +35,16 @@ float DrawLifetime() {
 
 // From the first row for that station, whichever world it is of.
 std::optional<double> CostOf(const GameEventConfigInfo& step) {
-    const auto isForStation = [&](const auto& row) { return row.ModuleType == step.ModuleType && row.ModuleID == step.UserData; };
+    const auto isForStation = [&](const auto& row) {
+        return row.ModuleType == step.ModuleType && row.ModuleID == step.UserData;
+    };
     if (step.GameEventType == GameEventType::Unlock) {
         const Ref row = Lauch::DataTable->FindRow<UnlockModuleConfigInfo>(isForStation);
         return row ? std::optional(row->UnlockCost) : std::nullopt;
     }
     const int level = step.GameEventType == GameEventType::Level ? 0 : 1;
-    const Ref row = Lauch::DataTable->FindRow<LevelModuleConfigInfo>([&](const auto& each) { return isForStation(each) && each.Lv == level; });
+    const Ref row = Lauch::DataTable->FindRow<LevelModuleConfigInfo>(
+        [&](const auto& each) { return isForStation(each) && each.Lv == level; });
     return row ? std::optional(row->LevelCost) : std::nullopt;
 }
 
@@ -52,7 +55,8 @@ double MoneyOnOffer(const WorldInfo& world) {
         const GameEventType type = step->configInfo->GameEventType;
         return step->IsRunning() && (type == Unlock || type == Level || type == Level2);
     });
-    if (const auto cost = next == world.AllGameEventList.end() ? std::nullopt : CostOf(*(*next)->configInfo)) return *cost;
+    if (const auto cost = next == world.AllGameEventList.end() ? std::nullopt : CostOf(*(*next)->configInfo))
+        return *cost;
     return world.LevelInfo->Level->Value() * Random::Range(0, 10) * 10 + 100;
 }
 
@@ -97,7 +101,8 @@ void AdRewardEntity::OnUpdate(float, float) {
 
 void AdRewardEntity::OpenUI() {
     if (State != StateType::Show || std::exchange(isOpen, true)) return;
-    Lauch::UI->OpenUIForm<UIAdReward>(AdRewardInfoData::Create(BindComponent->AdRewardType, rewardValue, currentChooseIndex));
+    Lauch::UI->OpenUIForm<UIAdReward>(
+        AdRewardInfoData::Create(BindComponent->AdRewardType, rewardValue, currentChooseIndex));
 }
 
 void AdRewardEntity::GM_ShowReward() {
@@ -154,11 +159,13 @@ std::optional<int> AdRewardEntity::FreeSpawnPoint() const {
     const WorldEntity& world = *WorldEntity::Current();
     std::vector<int> candidates;
     for (int i = 0; i < std::ssize(world.AdSpawnPoints); ++i) {
-        if (Lauch::World->WorldInfo->AreaInfoList.at(world.AdSpawnPoints[i]->ID - 1)->IsUnlocked()) candidates.push_back(i);
+        if (Lauch::World->WorldInfo->AreaInfoList.at(world.AdSpawnPoints[i]->ID - 1)->IsUnlocked())
+            candidates.push_back(i);
     }
     if (BindComponent->AdRewardType == AdRewardType::Money) {
         const Vec3 player = world.PlayerNode()->Position();
-        std::ranges::stable_sort(candidates, {}, [&](int i) { return glm::distance(world.AdSpawnPoints[i]->Node().Position(), player); });
+        std::ranges::stable_sort(
+            candidates, {}, [&](int i) { return glm::distance(world.AdSpawnPoints[i]->Node().Position(), player); });
     } else {
         std::ranges::rotate(candidates, candidates.begin() + Random::Range(0, static_cast<int>(candidates.size())));
     }
@@ -180,7 +187,8 @@ void AdRewardEntity::ShowRewardInfo() {
             rewardValue = MoneyOnOffer(world);
             return BindComponent->lb_Value->SetText(BigNumber(rewardValue).ToString());
         case AdRewardType::Speed:
-            currentChooseIndex = world.LevelInfo->CheckTypeIsOpen(LevelUnlockType::NewVehicle) ? mutualData->RandomShow() : 0;
+            currentChooseIndex =
+                world.LevelInfo->CheckTypeIsOpen(LevelUnlockType::NewVehicle) ? mutualData->RandomShow() : 0;
             mutualData->ShowObj(currentChooseIndex);
             return offerBuff(Lauch::App->SpeedupRatio);
         case AdRewardType::Capacity: return offerBuff(Lauch::App->CapacityRatio);

@@ -23,8 +23,10 @@ constexpr float ShelfSpacing = 2;
 void DriveThruEntityChild::OnShow(const UserData& userData) {
     BaseModuleChild::OnShow(userData);
     MoneyKuangChild = AddMoneyPile(*BindComponent->MoneyKuang, *Data->SaveCollectGold);
-    CashierLineUp = AddChildEntity<LineUpChild>(*Root, LineUpData::Create(LineUpType::Car, *BindComponent->LineupHire, CarSpacing));
-    AddChildEntity<CreateCustomerChild>(WorldEntity::Current()->Node(), CreateCustomerData::Create(CustomerOrderType::Car, SecondsBetweenCars));
+    CashierLineUp =
+        AddChildEntity<LineUpChild>(*Root, LineUpData::Create(LineUpType::Car, *BindComponent->LineupHire, CarSpacing));
+    AddChildEntity<CreateCustomerChild>(WorldEntity::Current()->Node(),
+                                        CreateCustomerData::Create(CustomerOrderType::Car, SecondsBetweenCars));
 }
 
 ITouchPutOutItemInterface* DriveThruEntityChild::MissionSource(const MissionInfo&, std::string_view) {
@@ -34,7 +36,9 @@ ITouchPutOutItemInterface* DriveThruEntityChild::MissionSource(const MissionInfo
 void DriveThruEntityChild::GetItem(ItemEntity* item) {
     if (!item) return;
     item->Node().SetParent(&GetPutItemNode());
-    item->JumpPlace(ShelfSpacing * StackOffset(ProduceItemType::Package, itemEntities.size()), ConstClassValue::GetItemHeight(ProduceItemType::Package), ConstClassValue::ItemGetJumpTime, Space::Self);
+    item->JumpPlace(ShelfSpacing * StackOffset(ProduceItemType::Package, itemEntities.size()),
+                    ConstClassValue::GetItemHeight(ProduceItemType::Package), ConstClassValue::ItemGetJumpTime,
+                    Space::Self);
     itemEntities.push_back(item);
 }
 
@@ -55,7 +59,8 @@ void DriveThruEntityChild::StartWork(float addSec) {
 
 void DriveThruEntityChild::HandOver(ICanLineInterface& car) {
     const Ref package = TakeTop(itemEntities);
-    package->Money += LevelInfo().GetGrowUpValue(ConstClassValue::Level_Price) + Lauch::Dress->GetDressAblityValue(DressAblityType::PackPrize);
+    package->Money += LevelInfo().GetGrowUpValue(ConstClassValue::Level_Price) +
+                      Lauch::Dress->GetDressAblityValue(DressAblityType::PackPrize);
     car.AddItemEntity(package);
     Lauch::Event->Fire(this, RankChallengeAddIntegralEventArg::Create(RankChallengeIntegralSource::SellPackage));
     CompleteWorkMission();

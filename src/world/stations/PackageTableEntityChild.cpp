@@ -28,7 +28,9 @@ Operate PackageTableEntityChild::GetOperate(const TriggerComponent& touch) {
 void PackageTableEntityChild::GetItem(ItemEntity* item) {
     if (!item) return;
     item->Node().SetParent(&BindComponent->GetItemPlace->Node());
-    item->JumpPlace(StackOffset(ProduceItemType::Pizza, RawItemEntities.size()), ConstClassValue::GetItemHeight(ProduceItemType::Pizza), ConstClassValue::ItemGetJumpTime, Space::Self);
+    item->JumpPlace(StackOffset(ProduceItemType::Pizza, RawItemEntities.size()),
+                    ConstClassValue::GetItemHeight(ProduceItemType::Pizza), ConstClassValue::ItemGetJumpTime,
+                    Space::Self);
     RawItemEntities.push_back(item);
 }
 
@@ -61,7 +63,8 @@ void PackageTableEntityChild::Pack(float share, float cycleSeconds) {
 
 void PackageTableEntityChild::WorkFinish() {
     std::exchange(pizzaItem, nullptr)->Hide();
-    const Vec3 place = BindComponent->PutItemPlace->Node().Position() + StackOffset(ProduceItemType::Package, PackItemEntities.size());
+    const Vec3 place =
+        BindComponent->PutItemPlace->Node().Position() + StackOffset(ProduceItemType::Package, PackItemEntities.size());
     WorkIngPack->JumpPlace(place, JumpHeight, ConstClassValue::ItemGetJumpTime, Space::World);
     PackItemEntities.push_back(std::exchange(WorkIngPack, nullptr));
     isWorkFinish = true;

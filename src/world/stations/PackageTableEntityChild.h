@@ -7,7 +7,8 @@
 
 namespace game {
 
-class PackageTableEntityChild : public BaseWorkModuleChild<PackageTableBind, PackageTableInfo>, public ITouchPutOutItemInterface {
+class PackageTableEntityChild : public BaseWorkModuleChild<PackageTableBind, PackageTableInfo>,
+                                public ITouchPutOutItemInterface {
 public:
     ItemStack RawItemEntities;
     ItemStack PackItemEntities;

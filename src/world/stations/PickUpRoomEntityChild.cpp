@@ -22,11 +22,15 @@ void PickUpRoomEntityChild::OnShow(const UserData& userData) {
     BaseModuleChild::OnShow(userData);
     BindComponent->GetItemTouch->SendTarget = this;
     moneyKuangChild = AddMoneyPile(*BindComponent->MoneyKuang, *Data->SaveCollectGold);
-    CashierLineUp = AddChildEntity<LineUpChild>(*Root, LineUpData::Create(LineUpType::Package, *BindComponent->LineupHire, GuestSpacing));
+    CashierLineUp = AddChildEntity<LineUpChild>(
+        *Root, LineUpData::Create(LineUpType::Package, *BindComponent->LineupHire, GuestSpacing));
     for (const Ref<ProduceInfo>& machine : Lauch::World->WorldInfo->ProduceInfoList) {
-        if (!fruitJuiceProduceInfo && machine->ProduceItemType == ProduceItemType::FruitJuice) fruitJuiceProduceInfo = machine;
+        if (!fruitJuiceProduceInfo && machine->ProduceItemType == ProduceItemType::FruitJuice)
+            fruitJuiceProduceInfo = machine;
     }
-    AddChildEntity<CreateCustomerChild>(WorldEntity::Current()->Node(), CreateCustomerData::Create(CustomerOrderType::GetPackage, SecondsBetweenGuests));
+    AddChildEntity<CreateCustomerChild>(
+        WorldEntity::Current()->Node(),
+        CreateCustomerData::Create(CustomerOrderType::GetPackage, SecondsBetweenGuests));
 }
 
 void PickUpRoomEntityChild::OnUpdate(float elapseSeconds, float realElapseSeconds) {
@@ -37,11 +41,13 @@ void PickUpRoomEntityChild::OnUpdate(float elapseSeconds, float realElapseSecond
 
     if (State != ModuleWorkType::LeiSure) return;
     if (!GetPizzaMission && PizzaEntities.size() < MaxCountPizza) GetPizzaMission = AskFor(ProduceItemType::Pizza);
-    if (sellsJuice && !GetFruitMission && FruitJuiceEntities.size() < MaxCountFruitJuice) GetFruitMission = AskFor(ProduceItemType::FruitJuice);
+    if (sellsJuice && !GetFruitMission && FruitJuiceEntities.size() < MaxCountFruitJuice)
+        GetFruitMission = AskFor(ProduceItemType::FruitJuice);
 }
 
 MissionInfo* PickUpRoomEntityChild::AskFor(ProduceItemType itemType) {
-    return Lauch::World->WorldInfo->MissionData->SendMission(MissionType::GetItem, *this, 0, GetItemMissionData::Create(itemType));
+    return Lauch::World->WorldInfo->MissionData->SendMission(MissionType::GetItem, *this, 0,
+                                                             GetItemMissionData::Create(itemType));
 }
 
 void PickUpRoomEntityChild::GetItem(ItemEntity* item) {

@@ -9,7 +9,10 @@
 
 namespace game {
 
-class PickUpRoomEntityChild : public BaseUnlockModuleChild<PickUpRoomBind, PickUpRoomInfo>, public ITouchGetItemInterface, public ISendTaskInterface, public ICanGetMoneyInterface {
+class PickUpRoomEntityChild : public BaseUnlockModuleChild<PickUpRoomBind, PickUpRoomInfo>,
+                              public ITouchGetItemInterface,
+                              public ISendTaskInterface,
+                              public ICanGetMoneyInterface {
 public:
     // Staff stop fetching for a shelf that holds this many.
     static constexpr size_t MaxCountPizza = 15;

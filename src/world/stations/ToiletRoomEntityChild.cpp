@@ -65,7 +65,8 @@ void ToiletSeatEntityChild::ShowDirt(bool isDirty) {
 void ToiletRoomEntityChild::OnShow(const UserData& userData) {
     BaseModuleChild::OnShow(userData);
     moneyKuangChild = AddMoneyPile(*BindComponent->MoneyKuang, *Data->SaveCollectGold);
-    CashierLineUp = AddChildEntity<LineUpChild>(*Root, LineUpData::Create(LineUpType::Toilet, *BindComponent->LineupHire, GuestSpacing));
+    CashierLineUp = AddChildEntity<LineUpChild>(
+        *Root, LineUpData::Create(LineUpType::Toilet, *BindComponent->LineupHire, GuestSpacing));
     for (const Ref<ToiletSeatBind>& seat : Root->GetComponentsInChildren<ToiletSeatBind>(Search::All)) {
         SeatList.push_back(AddChildEntity<ToiletSeatEntityChild>(seat->Node(), this));
     }

@@ -10,7 +10,9 @@ namespace game {
 
 class ToiletRoomEntityChild;
 
-class ToiletSeatEntityChild : public EntityChildViewBindBehaviour<ToiletSeatBind>, public ITouchPutOutItemInterface, public ICanGetMoneyInterface {
+class ToiletSeatEntityChild : public EntityChildViewBindBehaviour<ToiletSeatBind>,
+                              public ITouchPutOutItemInterface,
+                              public ICanGetMoneyInterface {
 public:
     // LeiSure is free, HaveDinner in use and WaitClear dirty.
     ModuleWorkType State = ModuleWorkType::LeiSure;
@@ -37,7 +39,8 @@ private:
     Ref<ToiletRoomEntityChild> toiletRoomEntityChild;
 };
 
-class ToiletRoomEntityChild : public BaseUnlockModuleChild<ToiletRoomBind, ToiletRoomInfo>, public ICanGetMoneyInterface {
+class ToiletRoomEntityChild : public BaseUnlockModuleChild<ToiletRoomBind, ToiletRoomInfo>,
+                              public ICanGetMoneyInterface {
 public:
     std::vector<Ref<ToiletSeatEntityChild>> SeatList;
     Ref<LineUpChild> CashierLineUp;
