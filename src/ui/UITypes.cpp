@@ -48,7 +48,7 @@ void RegisterUITypes() {
 
     // Forms that are opened by name.
     Types::RegisterAll<UIPlayer, UIMove, UIEffect, UIGuide, UIGuideTip>();
-    Types::RegisterAll<UILevel, UILevelReward, UIUpgrade, UIHr, UICleanBot>();
+    Types::RegisterAll<UILevel, UILevelReward, UIModuleLevelChoose, UIUpgrade, UIHr, UICleanBot, UISpecialOrder>();
     Types::RegisterAll<UIOfflineReward, UIRest, UIAdReward, UIGetReward>();
 
     Types::RegisterAll<UIPlayerBind, UIMoveBind, UIMainLevelBind, UIEffectBind, UIMessage, UIConfirmMessageBind>();

@@ -1,5 +1,6 @@
 #include "ui/guide/UIGuideTip.h"
 
+#include "characters/player/ClientCharacterEntity.h"
 #include "engine/animation/Tween.h"
 #include "game/common/GameEvents.h"
 #include "game/shell/Lauch.h"
@@ -15,14 +16,6 @@ constexpr float PulseSeconds = 0.5f;
 // In the canvas's units.
 constexpr float NearEnough = 500;
 constexpr float ArrowOrbit = 200;
-
-Ref<Component> FindPlayer() {
-    for (const IEntityGroup* group : Lauch::Entity->GetAllEntityGroups()) {
-        if (group->Name() == "ClientCharacterEntity" && !group->Entities().empty())
-            return group->Entities().front().As<Entity>();
-    }
-    return nullptr;
-}
 
 }  // namespace
 
@@ -78,7 +71,7 @@ void UIGuideTip::ShowText(std::string_view key) {
 }
 
 bool UIGuideTip::AimArrow(const Vec3& place, const Camera& camera) {
-    if (!clientCharacterEntity) clientCharacterEntity = FindPlayer();
+    if (!clientCharacterEntity) clientCharacterEntity = Lauch::Entity->GetEntity<ClientCharacterEntity>();
     if (!clientCharacterEntity) return false;
     const auto onForm = [&](const Vec3& point) {
         return FormRect().ScreenToLocal(camera.WorldToScreenPoint(point), *UIComponent::UICamera);

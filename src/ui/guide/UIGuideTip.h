@@ -7,6 +7,7 @@
 
 namespace game {
 
+class ClientCharacterEntity;
 struct ChangeGuideTipEventArg;
 
 struct UIGuideTipBind : UIBindSceneBehaviour {
@@ -34,7 +35,7 @@ private:
     Ref<CustomLabel> lb;
     std::string m_ShownKey;
     std::vector<Ref<GuideTipData>> guideTipDataList;
-    Ref<Component> clientCharacterEntity;
+    Ref<ClientCharacterEntity> clientCharacterEntity;
 };
 
 }  // namespace game
