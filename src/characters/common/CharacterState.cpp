@@ -1,10 +1,15 @@
 #include "characters/common/CharacterState.h"
 
+#include "world/WorldEntity.h"
 #include "world/model/DataWorld.h"
 
 namespace game {
 
 using namespace ConstClassValue;
+
+WorldEntity& ShownWorld() {
+    return *WorldEntity::Current();
+}
 
 float GuestStride(Animator& animator) {
     animator.SetFloat(Animation_Speed, 1);

@@ -1,0 +1,259 @@
+#include "characters/player/ClientCharacterEntity.h"
+
+#include <cmath>
+
+#include "engine/animation/Animator.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/scene/Camera.h"
+#include "game/common/ConstClassValue.h"
+#include "game/common/GameEvents.h"
+#include "game/common/camera/DataControlCamera.h"
+#include "game/common/camera/ObserveData.h"
+#include "game/shell/DataSystem.h"
+#include "game/shell/Lauch.h"
+#include "progression/buffs/DataBuff.h"
+#include "progression/dress/DataDress.h"
+#include "tarnikhost/events/EventComponent.h"
+#include "tarnikhost/sound/SoundComponent.h"
+#include "tarnikhost/touch/TouchScreenComponent.h"
+#include "world/model/DataWorld.h"
+#include "world/model/HireInfo.h"
+#include "world/model/WorldInfo.h"
+#include "world/scene/TriggerComponent.h"
+
+namespace game {
+namespace {
+
+using namespace ConstClassValue;
+
+constexpr float BodyRadius = 0.5f;
+constexpr float BodyHeight = 1;
+constexpr float PickHeight = 1.5f;
+constexpr float ItemJumpHeight = 1;
+constexpr float DanceTime = 6.5f;
+constexpr int CustomCapacityFactor = 10;
+constexpr float LowestPitch = 0.5f;
+constexpr float PitchStep = 0.1f;
+constexpr float PitchWindow = 0.5f;
+
+WorldInfo& World() {
+    return *Lauch::World->WorldInfo;
+}
+
+float BuffFactor(BuffType buff) {
+    return Lauch::Buff->CheckActive(buff) ? 1 + Lauch::Buff->GetBuffRatio(buff) : 1;
+}
+
+}  // namespace
+
+void ClientCharacterEntity::OnInit(const UserData& userData) {
+    EntiyLogicBindBehaviour::OnInit(userData);
+    controller = &Node().GetOrAddComponent<CharacterController>();
+    controller->Radius = BodyRadius;
+    controller->Height = BodyHeight;
+    controller->Center = Axis::Up * (BodyHeight / 2);
+    m_Animator = Node().GetComponentInChildren<Animator>();
+}
+
+void ClientCharacterEntity::OnShow(const UserData& userData) {
+    EntiyLogicBindBehaviour::OnShow(userData);
+    Data = &userData.Get<ClientCharacterData>();
+    Node().SetEulerAngles(Data->Transform.EulerAngles);
+    ReturnToSpawn();
+    RefreshDressInfo();
+    Subscribe<ChangeDressEventArg>(this, &ClientCharacterEntity::RefreshDressInfo);
+    Subscribe<UnstuckEventArg>(this, &ClientCharacterEntity::ReturnToSpawn);
+
+    CurrentProduceItemType = ProduceItemType::None;
+    BindComponent->MaxObj->SetActive(false);
+    canShowTranSound = true;
+
+    unlockCashierDesk = World().FirstGameEvent(GameEventType::Unlock, ModuleType::CashierDesk);
+    const Ref<GameEventInfo> door = World().FirstGameEvent(GameEventType::Unlock, ModuleType::Door);
+    if (door && !door->IsFinished()) Register(*door->CurrentPrgress, {this, &ClientCharacterEntity::OnDoorProgress});
+}
+
+void ClientCharacterEntity::OnHide(bool isShutdown, const UserData& userData) {
+    EntiyLogicBindBehaviour::OnHide(isShutdown, userData);
+    ReferencePool::ReleaseIfHeld(Data);
+    m_Touches.Clear();
+    // The items are hidden with all the others of the world.
+    itemEntities.clear();
+}
+
+void ClientCharacterEntity::OnUpdate(float elapseSeconds, float realElapseSeconds) {
+    EntiyLogicBindBehaviour::OnUpdate(elapseSeconds, realElapseSeconds);
+    const int maxCount = Capacity();
+    m_Touches.RefreshTouchInfo(*this, elapseSeconds, maxCount);
+
+    const bool hasSpeedBuff = Lauch::Buff->CheckActive(BuffType::Speed);
+    const bool isRiding = ShowBuffs(hasSpeedBuff);
+    const bool carriesFood = !itemEntities.empty() && CurrentProduceItemType != ProduceItemType::Rubbish;
+    BindComponent->MaxObj->SetActive(carriesFood && std::ssize(itemEntities) >= maxCount);
+
+    if (Lauch::Cinema->CanMove()) return Walk(hasSpeedBuff, isRiding);
+    SetSpeed(0);
+    RefreshItem(false);
+}
+
+void ClientCharacterEntity::OnTriggerStay(Collider& other) {
+    if (unlockCashierDesk && !unlockCashierDesk->IsFinished()) return;
+    if (TriggerComponent* trigger = other.Node().GetComponent<TriggerComponent>()) m_Touches.Stay(*trigger);
+}
+
+void ClientCharacterEntity::OnTriggerExit(Collider& other) {
+    if (TriggerComponent* trigger = other.Node().GetComponent<TriggerComponent>()) m_Touches.Exit(*this, *trigger);
+}
+
+int ClientCharacterEntity::Capacity() const {
+    const float base = World().UpgradeOfficeInfo->Level_Capacity->GetGrowUpValue() +
+                       Lauch::Dress->GetDressAblityValue(DressAblityType::ClientCapity);
+    int count = static_cast<int>(std::trunc(base) * BuffFactor(BuffType::Capacity));
+    if (const Tuning& tuning = *Lauch::App; tuning.CustomCapacity) {
+        count = tuning.CapacityMaxCount != 0 ? tuning.CapacityMaxCount : count * CustomCapacityFactor;
+    }
+    return Lauch::World->IsDoubleCapacity->Value() ? count * 2 : count;
+}
+
+bool ClientCharacterEntity::ShowBuffs(bool hasSpeedBuff) {
+    const ClientCharacterBind& bind = *BindComponent;
+    const bool hasGloves = Lauch::Buff->CheckActive(BuffType::Capacity);
+    bind.Gloves->SetActive(hasGloves);
+    bind.Gloves2->SetActive(hasGloves);
+
+    const bool onScooter = hasSpeedBuff && Lauch::Buff->IsRideCar->Value();
+    const bool onDuck = hasSpeedBuff && Lauch::Buff->IsRideDuck->Value();
+    bind.ShoeObj->SetActive(onScooter);
+    bind.Duck_ride->SetActive(onDuck);
+    bind.ItemParent->SetLocalPosition(onScooter ? bind.posCarItemParent : bind.posItemParent);
+    m_Animator->SetBool(Animation_RideDuck, onDuck);
+    m_Animator->SetBool(Animation_RideCar, onScooter);
+    return onScooter || onDuck;
+}
+
+void ClientCharacterEntity::Walk(bool hasSpeedBuff, bool isRiding) {
+    const float speed = (World().UpgradeOfficeInfo->Level_MoveSpeed->GetGrowUpValue() +
+                         Lauch::Dress->GetDressAblityValue(DressAblityType::ClientSpeed)) *
+                        BuffFactor(BuffType::Speed);
+    const bool isDoubled = Lauch::World->IsDoubleSpeed->Value();
+    const Vec2 input = Lauch::TouchScreen->ClientControlData->PlayerInput;
+    const float push = glm::length(input);
+    if (hasSpeedBuff && push > 0) {
+        SetSpeed(isRiding || isDoubled ? 2 : 1);
+    } else {
+        SetSpeed(speed * push);
+    }
+
+    const Vec3 velocity = Vec3(input.x, 0, input.y) * (isDoubled ? speed * 2 : speed);
+    const bool isMove = !Coincide(velocity, Vec3(0));
+    RefreshItem(isMove);
+    if (!isMove) return;
+    Node().SetRotation(LookRotation(velocity));
+    controller->SimpleMove(velocity);
+    SetWorking(false);
+}
+
+// On the move the stack bends back along a circle, and at a stop it springs upright.
+void ClientCharacterEntity::RefreshItem(bool isMove) {
+    if (itemEntities.empty()) return;
+    const float radius = Lauch::App->ItemRadius;
+    const float arcStep = std::asin(GetItemHeight(CurrentProduceItemType) / radius);
+    for (size_t i = 0; i < itemEntities.size(); ++i) {
+        ItemEntity& item = *itemEntities[i];
+        if (isMove) {
+            const float arc = arcStep * static_cast<float>(i);
+            item.RefreshEndPos(Space::Self, Vec3(0, std::sin(arc), std::cos(arc) - 1) * radius,
+                               Vec3(-glm::degrees(arc), 0, 0), Ease::Linear);
+        } else {
+            item.RefreshEndPos(Space::Self, StackOffset(CurrentProduceItemType, i), Vec3(0), Ease::OutElastic);
+        }
+    }
+}
+
+void ClientCharacterEntity::GetItem(ItemEntity* itemEntity) {
+    if (!itemEntity) return;
+    const ProduceItemType type = itemEntity->Data->ItemType;
+    if (CurrentProduceItemType != ProduceItemType::None && CurrentProduceItemType != type) {
+        Log::Error("cant get this item itemType:{0} CurrentProduceItemType:{1}", type, CurrentProduceItemType);
+    } else {
+        if (type == ProduceItemType::Pizza || type == ProduceItemType::FruitJuice || type == ProduceItemType::Package) {
+            itemEntity->Money = World().GetFoodPrize();
+        }
+        const bool isRubbish = type == ProduceItemType::Rubbish;
+        itemEntity->Node().SetParent(isRubbish ? BindComponent->rubbish : BindComponent->ItemParent);
+        itemEntity->JumpPlace(StackOffset(type, itemEntities.size()), ItemJumpHeight, ItemGetJumpTime, Space::Self);
+        itemEntities.push_back(itemEntity);
+        CurrentProduceItemType = type;
+        m_Animator->SetBool(Animation_IsTake, true);
+        PlayGetItemSound();
+        Lauch::SystemSet->PlayVibrate(HapticPreset::Selection);
+    }
+    Lauch::Event->Fire(this, ClientGetItemEventArg::Create(CurrentProduceItemType));
+}
+
+Ref<ItemEntity> ClientCharacterEntity::PutOutItem(ProduceItemType produceItemType) {
+    if (produceItemType != CurrentProduceItemType) return nullptr;
+    const Ref<ItemEntity> item = TakeTop(itemEntities);
+    if (item) {
+        if (produceItemType != ProduceItemType::Rubbish) {
+            PlayGetItemSound();
+        } else if (std::exchange(canShowTranSound, false)) {
+            Lauch::PlayEffect(TrashSound);
+        }
+        item->StopMove();
+    }
+    if (itemEntities.empty()) {
+        CurrentProduceItemType = ProduceItemType::None;
+        m_Animator->SetBool(Animation_IsTake, false);
+    }
+    return item;
+}
+
+void ClientCharacterEntity::PlayGetItemSound() {
+    if (timeKeepData && timeKeepData->Progress() == 1) addPitch = 0;
+    ReferencePool::ReleaseIfHeld(timeKeepData);
+    timeKeepData = TimeKeepData::Create(PitchWindow, true);
+
+    PlaySoundParams* params = PlaySoundParams::Create();
+    params->Pitch = LowestPitch + addPitch;
+    addPitch += PitchStep;
+    Lauch::Sound->PlaySound(GetItemSound, EffectGroup, params);
+}
+
+void ClientCharacterEntity::SetWorking(bool isWorking) {
+    m_Animator->SetInt(Animation_IsWork, isWorking ? 1 : 0);
+}
+
+void ClientCharacterEntity::SetSpeed(float speed) {
+    m_Animator->SetFloat(Animation_Speed, speed);
+}
+
+Vec3 ClientCharacterEntity::GetPickToPos(Space space) {
+    return (space == Space::Self ? Vec3(0) : Node().Position()) + Axis::Up * PickHeight;
+}
+
+void ClientCharacterEntity::RefreshDressInfo() {
+    const int worn = Lauch::Dress->UseDressDict.at(DressType::Character)->Value();
+    DressObjectInfo::ShowOnly(BindComponent->DressObjectInfos, worn - 1);
+}
+
+void ClientCharacterEntity::ReturnToSpawn() {
+    Node().SetPosition(Data->Transform.Position);
+    Lauch::Cinema->SetClientControl(Node());
+}
+
+void ClientCharacterEntity::OnDoorProgress(const GameEventProgress& progress) {
+    if (progress != GameEventProgress::Finish) return;
+    m_Animator->SetTrigger(Aniamtion_Dangce);
+    if (const Camera* camera = Camera::Main()) {
+        Node().SetRotation(LookRotation((camera->Node().Position() - Node().Position()) * Vec3(1, 0, 1)));
+    }
+    Lauch::Cinema->AddObserveData(ObserveTimeData::Create(Node(), DanceTime, Lauch::App->UnlockDoorCameraOrthograpSize,
+                                                          Lauch::App->UnlockDoorCameraAngle));
+    Lauch::Event->FireNow(this, ChangeGuideStateEventArg::Create(true));
+    Tween::After(*this, DanceTime, [this] {
+        Lauch::Event->FireNow(this, ChangeGuideStateEventArg::Create(false));
+    }).Unscaled();
+}
+
+}  // namespace game

@@ -1,0 +1,128 @@
+#include "characters/player/PlayerTouches.h"
+
+#include "characters/customer/CustomerEntity.h"
+#include "characters/player/ClientCharacterEntity.h"
+#include "world/scene/TriggerComponent.h"
+
+namespace game {
+namespace {
+
+constexpr float ItemInterval = 0.1f;
+constexpr float RubbishInterval = 0.02f;
+constexpr int RubbishCapacity = 100;
+
+void Take(ClientCharacterEntity& player, ITouchPutOutItemInterface& station, int maxCount) {
+    const ProduceItemType type = station.GetTouchPutItemType();
+    if (player.CurrentProduceItemType != ProduceItemType::None && player.CurrentProduceItemType != type) return;
+    const int limit = type == ProduceItemType::Rubbish ? RubbishCapacity : maxCount;
+    if (std::ssize(player.itemEntities) < limit) player.GetItem(station.PutOutItem());
+}
+
+void Give(ClientCharacterEntity& player, ITouchGetItemInterface& station) {
+    const ProduceItemType carried = player.CurrentProduceItemType;
+    if ((carried & station.GetTouchGetItemType()) != carried || !station.CanPutItem()) return;
+    const Ref<ItemEntity> item = player.PutOutItem(carried);
+    if (!item) player.RearmTrashSound();
+    station.GetItem(item);
+}
+
+void Work(ClientCharacterEntity& player, ITouchWorkInterface& station, float elapseSeconds) {
+    const bool canWork = station.CanWork();
+    player.SetWorking(canWork);
+    if (canWork) station.StartWork(elapseSeconds * station.PlayerWorkRate());
+}
+
+void Exchange(ClientCharacterEntity& player, ClientTouchData& touch, float elapseSeconds, int maxCount) {
+    const Ref<ITriggerInterface> target = touch.TriggerComponent->SendTarget;
+    switch (const Operate operate = target->GetOperate(*touch.TriggerComponent)) {
+        case Operate::None: return player.SetWorking(false);
+        case Operate::GetItem:
+            if (touch.IsDue(ItemInterval)) Take(player, *target.As<ITouchPutOutItemInterface>(), maxCount);
+            return;
+        case Operate::PutOutItem:
+            if (touch.IsDue(player.CurrentProduceItemType == ProduceItemType::Rubbish ? RubbishInterval
+                                                                                      : ItemInterval)) {
+                Give(player, *target.As<ITouchGetItemInterface>());
+            }
+            return;
+        case Operate::Work: return Work(player, *target.As<ITouchWorkInterface>(), elapseSeconds);
+        case Operate::WakeUp: return target.As<IWakeUpInterface>()->StartWakeUp(elapseSeconds);
+        default: return Log::Error("currentOperate:{0} is not deal", operate);
+    }
+}
+
+}  // namespace
+
+ClientTouchData* ClientTouchData::Create(game::TriggerComponent& triggerComponent) {
+    auto* touch = ReferencePool::Acquire<ClientTouchData>();
+    touch->TriggerComponent = &triggerComponent;
+    return touch;
+}
+
+TimeKeepData& ClientTouchData::GetTimeKeepData(float time) {
+    if (!timeKeepData) timeKeepData = TimeKeepData::Create(time, true);
+    return *timeKeepData;
+}
+
+bool ClientTouchData::IsDue(float time) {
+    if (GetTimeKeepData(time).Progress() < 1) return false;
+    ClearTimeKeep();
+    return true;
+}
+
+void ClientTouchData::Clear() {
+    ClearTimeKeep();
+    TriggerComponent = nullptr;
+}
+
+void PlayerTouches::Stay(TriggerComponent& trigger) {
+    const Ref<ITriggerInterface> target = trigger.SendTarget;
+    if (!target) return;
+    const Operate operate = target->GetOperate(trigger);
+
+    if (CustomerEntity* guest = target.As<CustomerEntity>()) {
+        // Only the streamer has a form.
+        if (operate == Operate::PutOutItem) {
+            if (Lauch::App->DontShowVIPUI) return;
+            guest->OpenUI();
+        }
+    } else {
+        if (IOpenUIInterface* host = target.As<IOpenUIInterface>()) host->OpenUI();
+        if (operate == Operate::None) return;
+    }
+    if (Find(trigger) == currentTouchList.end()) currentTouchList.push_back(ClientTouchData::Create(trigger));
+}
+
+void PlayerTouches::Exit(ClientCharacterEntity& player, TriggerComponent& trigger) {
+    if (!trigger.SendTarget) return;
+    if (const auto touch = Find(trigger); touch != currentTouchList.end()) Remove(touch);
+    if (IOpenUIInterface* host = trigger.SendTarget.As<IOpenUIInterface>()) return host->CloseUI();
+    player.SetWorking(false);
+}
+
+void PlayerTouches::RefreshTouchInfo(ClientCharacterEntity& player, float elapseSeconds, int maxCount) {
+    for (size_t i = 0; i < currentTouchList.size(); ++i) {
+        ClientTouchData& touch = *currentTouchList[i];
+        const TriggerComponent* trigger = touch.TriggerComponent;
+        if (!trigger || !trigger->SendTarget || !trigger->Node().IsActiveInHierarchy()) {
+            return Remove(currentTouchList.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+        Exchange(player, touch, elapseSeconds, maxCount);
+    }
+}
+
+void PlayerTouches::Clear() {
+    while (!currentTouchList.empty()) Remove(currentTouchList.end() - 1);
+}
+
+PlayerTouches::List::iterator PlayerTouches::Find(const TriggerComponent& trigger) {
+    return std::find_if(currentTouchList.begin(), currentTouchList.end(),
+                        [&](const ClientTouchData* touch) { return touch->TriggerComponent == &trigger; });
+}
+
+void PlayerTouches::Remove(List::iterator touch) {
+    ReferencePool::ReleaseIfHeld(*touch);
+    currentTouchList.erase(touch);
+}
+
+}  // namespace game

@@ -1,0 +1,55 @@
+#include "characters/ServiceTest.h"
+#include "game/common/GameEvents.h"
+#include "progression/buffs/DataBuff.h"
+#include "tarnikhost/events/EventComponent.h"
+#include "world/model/HireInfo.h"
+
+namespace game {
+
+using PlayerTest = ServiceTest;
+
+TEST_F(PlayerTest, CarriesAsManyPizzasAsItCanFromTheOvenToTheDesk) {
+    OpenForBusiness();
+    StandAt(Oven().GetItemNode().Node());
+    Play(20s);
+    EXPECT_EQ(Player().itemEntities.size(), 2u);
+    EXPECT_TRUE(Player().BindComponent->MaxObj->IsActiveSelf());
+
+    StandAt(Desk().GetPutItemNode());
+    Play(400ms);
+    EXPECT_EQ(Player().CurrentProduceItemType, ProduceItemType::None);
+    EXPECT_FALSE(Player().BindComponent->MaxObj->IsActiveSelf());
+}
+
+TEST_F(PlayerTest, TakesNothingBeforeTheDeskIsBuilt) {
+    Build(ModuleType::Produce);
+    Restart();
+    StandAt(Oven().GetItemNode().Node());
+    Play(10s);
+    EXPECT_TRUE(Oven().CanGetItem());
+    EXPECT_TRUE(Player().itemEntities.empty());
+}
+
+TEST_F(PlayerTest, CapacityRoundsDownAfterTheBuffAndThenDoubles) {
+    World().UpgradeOfficeInfo->Level_Capacity->UpLevel(3);
+    EXPECT_EQ(Player().Capacity(), 5);
+    Lauch::Buff->AddBuffTime(BuffType::Capacity, 60);
+    EXPECT_EQ(Player().Capacity(), 9);
+    Lauch::World->IsDoubleCapacity->SetValue(true);
+    EXPECT_EQ(Player().Capacity(), 18);
+}
+
+TEST_F(PlayerTest, WalksWithTheJoystickAndReturnsWhenUnstuck) {
+    const Vec3 start = Player().Node().Position();
+    Game().Press({375, 900});
+    Game().Move({375, 1100});
+    Play(300ms);
+    Game().Release();
+    Frames(2);
+    EXPECT_NEAR(glm::distance(Player().Node().Position(), start), 0.9f, 0.2f);
+
+    Lauch::Event->FireNow({}, UnstuckEventArg::Create());
+    EXPECT_TRUE(Coincide(Player().Node().Position(), start));
+}
+
+}  // namespace game
