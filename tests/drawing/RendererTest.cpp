@@ -32,6 +32,15 @@ protected:
     Ref<Camera> m_Camera = Camera::Main();
 };
 
+TEST_F(Floor, ProjectorShadesWhatLiesUnderItsCasters) {
+    Spawn(R"({position: [0, 20, 0], rotation: [90, 0, 0], components: {Projector: {}, ProjectionComponent:
+              {mProjectorSize: 8, mRenderTexSize: 128, mLayerCaster: [Caster]}}})");
+    Block("#FF0000", {1, 3, 2}).SetLayerRecursively(LayerNamed("Caster"));
+    m_Camera->CullingMask &= ~MaskOf(LayerNamed("Caster"));
+    m_Driver.Frames();
+    EXPECT_NEAR(SeenAt(1, 2).r, SeenAt(1, -2).r * 0.65, 3);
+}
+
 TEST_F(Floor, BatchAndShadowsFollowAnObjectThatIsSwitchedMovedAndDestroyed) {
     SceneObject& block = Block("#FF0000", {0, 0, 0}, &Named("Still"));
     EXPECT_EQ(SeenAt(0, 0), Red);

@@ -2,12 +2,13 @@
 
 #include "base/Type.h"
 #include "engine/model/MeshRenderer.h"
+#include "engine/model/Projector.h"
 #include "engine/scene/FollowRig.h"
 
 namespace engine {
 
 void RegisterModelTypes() {
-    Types::RegisterAll<Camera, FollowRig, MeshRenderer, StaticBatch>();
+    Types::RegisterAll<Camera, FollowRig, MeshRenderer, Projector, StaticBatch>();
 }
 
 }  // namespace engine

@@ -50,6 +50,8 @@ public:
     ClearMode Clear = ClearMode::SolidColor;
     Color BackgroundColor{0.23f, 0.18f, 0.22f};
     std::shared_ptr<RenderTexture> TargetTexture;
+    // The path of a shader that draws every mesh in place of its own. Such a camera draws nothing else.
+    std::string ReplacementShader;
 
     Vec2 PixelSize() const;
     float Aspect() const;

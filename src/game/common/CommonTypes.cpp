@@ -10,13 +10,14 @@
 #include "game/common/effects/DrawingOrder.h"
 #include "game/common/effects/LoopActions.h"
 #include "game/common/effects/MeshMaterialChange.h"
+#include "game/common/effects/ProjectionComponent.h"
 #include "game/common/effects/ShowEffectComponent.h"
 #include "game/common/goods/DataGood.h"
 
 namespace game {
 
 void RegisterCommonTypes() {
-    Types::RegisterAll<ChangeSpriteRenderDepth, ChangeUIDepth, MeshMaterialChange>();
+    Types::RegisterAll<ChangeSpriteRenderDepth, ChangeUIDepth, MeshMaterialChange, ProjectionComponent>();
     Types::Register<DataGood>();
     Types::RegisterAll<GameEventConfig, UnlockModuleConfig, LevelModuleConfig, LevelConfig, HireConfig,
                        GatePassConfig>();

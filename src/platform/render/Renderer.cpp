@@ -28,7 +28,9 @@ RenderTarget& Sized(std::unique_ptr<RenderTarget>& target, int width, int height
 }  // namespace
 
 Renderer::Renderer(ContentLibrary& content, Fonts& fonts)
-    : m_Scene(content, AffordableSmoothing()), m_Canvases(content, m_Scene, fonts, m_Scene.Counts()) {}
+    : m_Scene(content, AffordableSmoothing()),
+      m_Canvases(content, m_Scene, fonts, m_Scene.Counts()),
+      m_Projections(content, m_Scene.Counts()) {}
 
 Renderer::~Renderer() = default;
 
@@ -46,12 +48,21 @@ const RenderTarget& Renderer::Draw() {
     for (size_t i = 0; i < cameras.size(); ++i) {
         const Camera& camera = *cameras[i];
         RenderTarget& target = camera.TargetTexture ? TargetOf(camera.TargetTexture) : screen;
-        Guarded("Drawing", [&] {
-            m_Scene.DrawWorld(camera, target);
-            m_Canvases.Draw(camera, target.Whole());
-        });
+        Guarded("Drawing", [&] { DrawView(camera, target); });
     }
     return screen;
+}
+
+void Renderer::DrawView(const Camera& camera, RenderTarget& target) {
+    if (!camera.ReplacementShader.empty()) return m_Projections.DrawReplaced(camera, target);
+    m_Scene.DrawWorld(camera, target);
+    for (const Projector* projector : Projector::All()) {
+        if (!projector->Mask) continue;
+        const Texture& mask = TargetOf(projector->Mask).Picture();
+        target.Bind();
+        m_Projections.DrawProjected(camera, *projector, mask);
+    }
+    m_Canvases.Draw(camera, target.Whole());
 }
 
 RenderTarget& Renderer::TargetOf(const std::shared_ptr<RenderTexture>& texture) {

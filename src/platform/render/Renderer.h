@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/render/ProjectionPainter.h"
 #include "platform/render/ScenePainter.h"
 #include "platform/render/canvas/CanvasRenderer.h"
 
@@ -29,8 +30,11 @@ public:
     const DrawCounts& Counts() { return m_Scene.Counts(); }
 
 private:
+    void DrawView(const Camera& camera, RenderTarget& target);
+
     ScenePainter m_Scene;
     CanvasRenderer m_Canvases;
+    ProjectionPainter m_Projections;
     std::unique_ptr<RenderTarget> m_Screen;
     std::map<std::weak_ptr<RenderTexture>, std::unique_ptr<RenderTarget>, std::owner_less<>> m_Textures;
 };

@@ -1,0 +1,196 @@
+#include "progression/guide/GuideTargets.h"
+
+#include "characters/player/ClientCharacterEntity.h"
+#include "game/common/TimeKeepData.h"
+#include "game/common/camera/ObserveData.h"
+#include "game/shell/Lauch.h"
+#include "progression/guide/GameEventInfo.h"
+#include "tarnikhost/ui/UIComponent.h"
+#include "ui/guide/UIDiamondGuide.h"
+#include "world/WorldEntity.h"
+#include "world/money/MoneyKuangChild.h"
+#include "world/scene/TriggerComponent.h"
+#include "world/stations/TrashCanEntityChild.h"
+
+namespace game {
+namespace {
+
+constexpr float ArrowHeight = 3;
+
+Ref<EntityChildView> GetUseEntityChildView(const WorldEntity& world, ModuleType moduleType, int userData) {
+    using enum ModuleType;
+    if (moduleType <= None || moduleType > Toilet) {
+        Log::Error("moduleType:{0} is not deal", moduleType);
+        return nullptr;
+    }
+    if (moduleType == TrashCan) return world.GetEntityChild<TrashCanEntityChild>();
+    const bool isNumbered =
+        moduleType == Area || moduleType == CashierDesk || moduleType == DiningTable || moduleType == Produce;
+    for (const Ref<EntityChildView>& view : world.ChildViews()) {
+        const Ref<UnlockStationView> station = view.As<UnlockStationView>();
+        if (!station || station->Record().ModuleType() != moduleType) continue;
+        if (!isNumbered || station->Record().ModuleID == userData) return view;
+    }
+    return nullptr;
+}
+
+bool HasStarted(const GameEventInfo& step) {
+    return step.Progress() >= GameEventProgress::Start;
+}
+
+class CollectInitGoldGuideData : public IGuideSetInterface {
+public:
+    static CollectInitGoldGuideData* Create(const WorldEntity& world) {
+        auto* target = ReferencePool::Acquire<CollectInitGoldGuideData>();
+        target->m_Pile = world.GetEntityChild<MoneyKuangChild>();
+        return target;
+    }
+
+    bool CanStartGuide(GameEventInfo&) override { return true; }
+    bool CanFinishGuide(GameEventInfo&) override { return m_Pile && m_Pile->usingMoneyObjList.empty(); }
+    void GetCameraMoveNode(const GameEventInfo&, std::vector<IObserveInterface*>& looks) override { looks.clear(); }
+    SceneObject* Node() override { return m_Pile ? m_Pile->Root : nullptr; }
+    void Clear() override { m_Pile = nullptr; }
+
+private:
+    bool ShowsArrow(const GameEventInfo&) override { return !m_Pile->usingMoneyObjList.empty(); }
+
+    Ref<MoneyKuangChild> m_Pile;
+};
+
+// A step about a station. Without one that has the interface, it shows nothing and never ends.
+template <class Self, class Interface>
+class StationGuideData : public IGuideSetInterface {
+public:
+    static Self* Create(const GameEventConfigInfo& row, const WorldEntity& world) {
+        Self* target = ReferencePool::Acquire<Self>();
+        *target = Self();
+        target->GuideTarget = GetUseEntityChildView(world, row.ModuleType, row.UserData).As<Interface>();
+        target->Player = world.ClientCharacterEntity;
+        return target;
+    }
+
+    bool CanStartGuide(GameEventInfo& step) override { return GuideTarget && IsReady(step); }
+    bool CanFinishGuide(GameEventInfo& step) final { return GuideTarget && IsDone(step); }
+    SceneObject* Node() final { return GuideTarget ? &StationNode() : nullptr; }
+    void Clear() override {
+        GuideTarget = nullptr;
+        Player = nullptr;
+    }
+
+protected:
+    virtual bool IsReady(const GameEventInfo& step) { return HasStarted(step); }
+    virtual bool IsDone(const GameEventInfo& step) = 0;
+    virtual SceneObject& StationNode() = 0;
+
+    Ref<Interface> GuideTarget;
+    Ref<ClientCharacterEntity> Player;
+};
+
+class UnlockGuideData : public StationGuideData<UnlockGuideData, IUnlockSendInteraface> {
+public:
+    void ClearTimeKeep() { ReferencePool::ReleaseIfHeld(timeKeepData); }
+    void Clear() override {
+        StationGuideData::Clear();
+        ClearTimeKeep();
+    }
+
+private:
+    bool IsReady(const GameEventInfo& step) override {
+        if (!HasStarted(step)) return false;
+        if (!timeKeepData) timeKeepData = TimeKeepData::Create(step.configInfo->WaiteTime, true);
+        return timeKeepData->Progress() >= 1;
+    }
+    bool IsDone(const GameEventInfo&) override { return GuideTarget->UnlockInfo().IsUnlocked(); }
+    SceneObject& StationNode() override { return GuideTarget->UnlockUINode(); }
+
+    Ref<TimeKeepData> timeKeepData;
+};
+
+class ShowWorkGuideData : public StationGuideData<ShowWorkGuideData, ICanWorkModuleInterface> {
+    bool IsReady(const GameEventInfo&) override { return GuideTarget->CanWork(); }
+    bool IsDone(const GameEventInfo&) override { return GuideTarget->IsGuideWorkFinish(); }
+    SceneObject& StationNode() override { return GuideTarget->GetWorkNode(); }
+};
+
+class LevelGuideData : public StationGuideData<LevelGuideData, ILevelUpSendInterface> {
+    static int FinishLevel(const GameEventInfo& step) {
+        return step.configInfo->GameEventType == GameEventType::Level ? 1 : 2;
+    }
+    bool IsDone(const GameEventInfo& step) override { return GuideTarget->LevelInfo().Level() >= FinishLevel(step); }
+    SceneObject& StationNode() override { return GuideTarget->LevelUINode(); }
+};
+
+class PutItemGuideData : public StationGuideData<PutItemGuideData, ITouchGetItemInterface> {
+    bool IsReady(const GameEventInfo&) override { return GuideTarget->CanPutItem(); }
+    bool IsDone(const GameEventInfo&) override { return Player->CurrentProduceItemType == ProduceItemType::None; }
+    SceneObject& StationNode() override { return GuideTarget->GetPutItemNode(); }
+};
+
+class GetItemGuideData : public StationGuideData<GetItemGuideData, ITouchPutOutItemInterface> {
+    bool IsReady(const GameEventInfo&) override { return GuideTarget->CanGetItem(); }
+    bool IsDone(const GameEventInfo&) override {
+        return Player->CurrentProduceItemType == GuideTarget->GetTouchPutItemType();
+    }
+    SceneObject& StationNode() override { return GuideTarget->GetItemNode().Node(); }
+};
+
+class ObserveGuideData : public StationGuideData<ObserveGuideData, IUnlockSendInteraface> {
+    // The first frame is for asking the camera to look.
+    bool IsDone(const GameEventInfo& step) override { return step.IsRunning() && std::exchange(isShow, true); }
+    SceneObject& StationNode() override { return GuideTarget->UnlockUINode(); }
+
+    bool isShow = false;
+};
+
+class OpenDiamondGuideData : public IGuideSetInterface {
+public:
+    bool CanStartGuide(GameEventInfo& step) override {
+        Lauch::UI->OpenUIForm<UIDiamondGuide>(&step, false);
+        return true;
+    }
+    bool CanFinishGuide(GameEventInfo& step) override { return step.IsFinished(); }
+    SceneObject* Node() override { return nullptr; }
+    void Clear() override {}
+};
+
+}  // namespace
+
+IGuideSetInterface* IGuideSetInterface::Create(const GameEventInfo& step, WorldEntity& world) {
+    GameEventConfigInfo row = *step.configInfo;
+    switch (row.GameEventType) {
+        case GameEventType::CollectInitGold: return CollectInitGoldGuideData::Create(world);
+        case GameEventType::Unlock: return UnlockGuideData::Create(row, world);
+        case GameEventType::Work: return ShowWorkGuideData::Create(row, world);
+        case GameEventType::Level:
+        case GameEventType::Level2: return LevelGuideData::Create(row, world);
+        case GameEventType::PutOut: return PutItemGuideData::Create(row, world);
+        case GameEventType::GetItem: return GetItemGuideData::Create(row, world);
+        case GameEventType::Observe:
+            // It looks at an area, whatever the row names.
+            row.ModuleType = ModuleType::Area;
+            return ObserveGuideData::Create(row, world);
+        case GameEventType::OpenDiamond: return ReferencePool::Acquire<OpenDiamondGuideData>();
+        default: return nullptr;
+    }
+}
+
+std::optional<Vec3> IGuideSetInterface::CanShowGuideUIEntity(const GameEventInfo& step, bool isWalk) {
+    const SceneObject* node = Node();
+    if (!node || !ShowsArrow(step)) return std::nullopt;
+    return node->Position() + Axis::Up * (isWalk ? 0 : ArrowHeight);
+}
+
+void IGuideSetInterface::GetCameraMoveNode(const GameEventInfo& step,
+                                           std::vector<IObserveInterface*>& controlCinmaEventList) {
+    controlCinmaEventList.clear();
+    SceneObject* node = Node();
+    if (!node || !step.configInfo->NeedCameraFollow) return;
+    controlCinmaEventList.push_back(ObserveTimeData::Create(*node, step.configInfo->DurTime));
+}
+
+bool IGuideSetInterface::ShowsArrow(const GameEventInfo& step) {
+    return step.configInfo->NeedTipShow;
+}
+
+}  // namespace game
