@@ -67,11 +67,4 @@ void AdSpawnPointBind::Describe(Fields& fields) {
     fields.Optional("ID", ID);
 }
 
-void HRUIRoomChildBind::Describe(Fields& fields) {
-    fields.Required("Main_character_ad_skin", Main_character_ad_skin);
-    fields.Optional("SitIndex", SitIndex);
-    fields.Optional("HiIndex", HiIndex);
-    fields.Optional("Upgrade", Upgrade);
-}
-
 }  // namespace game

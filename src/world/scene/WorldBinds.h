@@ -97,16 +97,4 @@ struct AdSpawnPointBind : BindSceneBehaviour {
     void Describe(Fields& fields) override;
 };
 
-// The stage of the hiring form, and a figure on it.
-struct HRUIRoomBind : BindSceneBehaviour {};
-
-struct HRUIRoomChildBind : BindSceneBehaviour {
-    Ref<Animator> Main_character_ad_skin;
-    int SitIndex = 0;
-    int HiIndex = 0;
-    Ref<ShowEffectComponent> Upgrade;
-
-    void Describe(Fields& fields) override;
-};
-
 }  // namespace game
