@@ -1,6 +1,12 @@
 #include "base/Type.h"
+#include "characters/agent/RealEstateAgentEntity.h"
+#include "characters/car/CarEntity.h"
 #include "characters/customer/CustomerBind.h"
+#include "characters/hire/HireEntity.h"
 #include "characters/player/ClientCharacterBind.h"
+#include "characters/robot/RobotEntityChild.h"
+#include "characters/robot/RobotMoveEntityChild.h"
+#include "characters/takeout/SpecialTakeoutCharacterEntity.h"
 #include "game/GameTypes.h"
 #include "game/Prelude.h"
 
@@ -8,6 +14,8 @@ namespace game {
 
 void RegisterCharacterTypes() {
     Types::RegisterAll<ClientCharacterBind, CustomerBind, SpecialOrderUIBind>();
+    Types::RegisterAll<CarBind, HireBind, RealEstateAgentBind, SpecialTakeoutCharacterBind>();
+    Types::RegisterAll<RobotEntityBind, RobotMoveEntityBind>();
 }
 
 }  // namespace game

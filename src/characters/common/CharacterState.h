@@ -17,6 +17,8 @@ WorldEntity& ShownWorld();
 template <class T>
 class SubscriberBase : public FsmState<T>, public Subscribing {
 protected:
+    using Character = T;
+
     virtual void Entered() {}
     virtual void Tick(float /*elapseSeconds*/) {}
     // Also when the character is hidden, and at shutdown, when its Data and the world may be gone.

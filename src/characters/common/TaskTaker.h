@@ -9,6 +9,9 @@
 
 namespace game {
 
+// What staff and robots pay to cross the ground of the juice queue.
+inline constexpr int StaffJuiceLanePenalty = 5000;
+
 inline MissionData& TaskBoard() {
     return *Lauch::World->WorldInfo->MissionData;
 }
@@ -20,7 +23,7 @@ public:
     Ref<MissionInfo> Task() const {
         const auto& fsm = static_cast<const Self&>(*this).Fsm;
         if (!fsm || !fsm->HasData(ConstClassValue::WorkModule)) return nullptr;
-        return fsm->template GetData<OperatorVariable<Ref<MissionInfo>>>(ConstClassValue::WorkModule)->Value();
+        return fsm->template GetValue<Ref<MissionInfo>>(ConstClassValue::WorkModule);
     }
 
     // Takes the most urgent open task that its grade allows and that suits it.
@@ -30,8 +33,7 @@ public:
             if (task->Progress != MissionProgress::Init || task->ReceiveTarget) continue;
             if (task->GetMissionDataInfo<int>() > static_cast<int>(grade) || !suits(*task)) continue;
             if (!TaskBoard().ReceiveMission(*task, *this)) continue;
-            static_cast<Self&>(*this).Fsm->SetData(ConstClassValue::WorkModule,
-                                                   OperatorVariable<Ref<MissionInfo>>::Create(task));
+            static_cast<Self&>(*this).Fsm->SetValue(ConstClassValue::WorkModule, Ref(task));
             return task;
         }
         return nullptr;

@@ -5,6 +5,11 @@
 
 namespace game {
 
+EnumNames NamesOf(MissionType) {
+    using enum MissionType;
+    return NameTable<None, PlayWork, GetSharmpoo, GetMoney, GetItem>();
+}
+
 EnumNames NamesOf(MissionProgress) {
     using enum MissionProgress;
     return NameTable<Init, Playing, Fail, Success>();

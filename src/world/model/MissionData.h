@@ -15,6 +15,7 @@ class TouchProgressComponent;
 
 enum class MissionType { None, PlayWork, GetSharmpoo, GetMoney, GetItem };
 enum class MissionProgress { Init, Playing, Fail, Success };
+EnumNames NamesOf(MissionType);
 EnumNames NamesOf(MissionProgress);
 
 // The station that posted a task. A question that it does not override logs an error and answers nothing.

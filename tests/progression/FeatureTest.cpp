@@ -1,0 +1,240 @@
+#include "game/common/GameEvents.h"
+#include "game/common/config/FeatureTables.h"
+#include "game/common/config/RewardTables.h"
+#include "game/common/goods/DataGood.h"
+#include "progression/GameLinks.h"
+#include "progression/buffs/DataBuff.h"
+#include "progression/challenge/ChallengeManager.h"
+#include "progression/delivery/DeliveryManager.h"
+#include "progression/dress/DataDress.h"
+#include "progression/guests/DisturbingCustomerManager.h"
+#include "progression/missions/SpecialMissionManager.h"
+#include "progression/pass/LevelRewardManager.h"
+#include "progression/rank/RankChallengeManager.h"
+#include "progression/robots/ClearBotManager.h"
+#include "progression/store/TimeFreeInfo.h"
+#include "support/GameTest.h"
+#include "support/Log.h"
+#include "tarnikhost/events/EventComponent.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+using support::Duration;
+
+struct FeatureTest : support::GameTest {
+    void StartAtLevel(int level) {
+        World().LevelInfo->Level->SetValue(level);
+        Restart();
+    }
+
+    template <class Event, class Value>
+    void Announce(Value value, int times = 1) {
+        for (int i = 0; i < times; ++i) Lauch::Event->Fire(nullptr, Event::Create(value));
+        Frames();
+    }
+
+    void Jump(Duration time) { Game().WallClock().Now += FromSeconds(time.count()); }
+};
+
+TEST_F(FeatureTest, AChallengeOpensWithTheDeskFillsItsTiersInOrderAndIsReplacedAfterItsTime) {
+    const auto round = [] { return Lauch::World->ChallengeManager->ChallengeAllInfo; };
+    links::FirstDeskLevel()->SetValue(1);
+    EXPECT_FALSE(round());
+    links::FirstDeskLevel()->SetValue(2);
+    const Ticks start = round()->StartTime;
+    const ChallengeConfigInfo row = *round()->ConfigInfo;
+
+    Announce<ChallengeAddIntegralEventArg>(ChallengeIntegralSource::BuildOrUp);
+    const std::string stem = Format("<Root>.ChallengeManager.ChallengeAllInfo_{0}.", start);
+    EXPECT_EQ(Saved(stem + "CurrentIntegral_{0}"), ToText(row.BuildorUpValue));
+    round()->DebugAddIntegral(row.NeedIntegralList[0] + row.NeedIntegralList[1] - row.BuildorUpValue);
+    while (round()->ConsumeIntegralToCurrentTier()) continue;
+    EXPECT_EQ(round()->GetCurrentConsumeTierIndex(), 2);
+    EXPECT_FALSE(round()->TryClaimTierReward(1));
+    const double gold = Gold();
+    EXPECT_TRUE(round()->TryClaimTierReward(0));
+    EXPECT_FALSE(round()->TryClaimTierReward(0));
+    EXPECT_GT(Gold(), gold);
+    EXPECT_EQ(Saved(stem + Format("ChallengeInfo_{0}.IsGet", row.RewardList[0])), "1");
+
+    Restart(Duration(row.Duration - 60));
+    EXPECT_EQ(round()->StartTime, start);
+    EXPECT_TRUE(round()->CanClaimTier(1));
+    Jump(60s);
+    round()->RefreshState();
+    EXPECT_EQ(round()->State, RankChallengeState::Closed);
+    Restart();
+    EXPECT_GT(round()->StartTime, start);
+    EXPECT_EQ(round()->GetCurrentTierIndex(), 0);
+}
+
+TEST_F(FeatureTest, ARankRoundPaysMilestonesAndWaitsForItsFinalReward) {
+    const auto manager = [] { return Lauch::World->RankChallengeManager; };
+    const auto round = [&] { return manager()->RankChallengeInfo; };
+    const RankChallengeValueConifgInfo row = *manager()->ConfigInfo;
+    EXPECT_FALSE(manager()->RefreshUnlockState());
+    World().LevelInfo->Level->SetValue(row.UnlockLevel);
+    ASSERT_TRUE(manager()->RefreshUnlockState());
+    const Ticks start = round()->StartTime;
+    EXPECT_EQ(std::ssize(round()->PlayerRankInfoList), RankChallengeInfo::GetRankCount());
+
+    const int orders = (2 * row.RankValueReward + row.SpecialOrderValue - 1) / row.SpecialOrderValue;
+    Announce<RankChallengeAddIntegralEventArg>(RankChallengeIntegralSource::SpecialOrder, orders);
+    EXPECT_EQ(round()->GetClientRank(), 1);
+    EXPECT_TRUE(round()->GetIntegralReward());
+    EXPECT_EQ(round()->GetIntegralRewardID(), row.IntegralRankRewardIDList[0]);
+    EXPECT_TRUE(round()->GetIntegralReward());
+    EXPECT_FALSE(round()->GetIntegralReward());
+    EXPECT_FALSE(round()->GetRankRoundReward());
+
+    Restart(Duration(3 * row.Duration));
+    ASSERT_EQ(round()->State, RankChallengeState::Finish);
+    Announce<RankChallengeAddIntegralEventArg>(RankChallengeIntegralSource::SellPackage);
+    EXPECT_EQ(Saved(Format("<Root>.RankChallengeManager.RankChallengeInfo_{0}.PlayerRankInfo_Player.RankIntegralInfo",
+                           start)),
+              ToText(orders * row.SpecialOrderValue));
+    for (const PlayerRankInfo* rival : round()->PlayerRankInfoList) {
+        if (rival->RankIndex < 2) continue;
+        const float place = (rival->RankIndex - 1.f) / (RankChallengeInfo::GetRankCount() - 1);
+        const float target = Lerp<float>(row.FirstPlaceTargetMax, row.LastPlaceTarget, place);
+        EXPECT_NEAR(rival->RankIntegralInfo->Value(), target, target / 50 + 1);
+    }
+    EXPECT_GT(round()->GetClientRank(), 1);
+    EXPECT_TRUE(round()->GetRankRoundReward());
+    EXPECT_FALSE(round()->GetRankRoundReward());
+    Restart();
+    EXPECT_GT(round()->StartTime, start);
+}
+
+TEST_F(FeatureTest, DeliveriesOpenAtALaterStartAndAreClaimedInOrder) {
+    const auto round = [] { return Lauch::World->DeliveryManager->DeliveryAllInfo; };
+    StartAtLevel(4);
+    EXPECT_FALSE(round());
+    StartAtLevel(5);
+    const int first = round()->DeliveryInfos[0]->RewardID;
+    EXPECT_EQ(round()->GetOnceReward(), first);
+    EXPECT_EQ(Saved(Format("<Root>.DeliveryManager.DeliveryAllInfo_{0}.DeliveryInfo_1.IsGet", round()->StartTime)),
+              "1");
+    {
+        const support::ExpectedErrors expected{"-7"};
+        round()->DeliveryInfos[1]->RewardID = -7;
+        EXPECT_EQ(round()->GetOnceReward(), -1);
+    }
+
+    Restart(47h);
+    EXPECT_EQ(round()->GetCurrentRewardIndex(), 0);
+    round()->GetAllRewaard();
+    EXPECT_FALSE(round()->CheckHasReward());
+    EXPECT_EQ(round()->GetOnceReward(), -1);
+    Restart(1h);
+    EXPECT_EQ(round()->GetOnceReward(), first);
+}
+
+TEST_F(FeatureTest, MissionsCountOnlyTheirOwnTaskOnceOpenAndFollowTheChain) {
+    using enum SpecialMissionType;
+    const auto missions = [] { return Lauch::World->SpecialMissionManager; };
+    Announce<SpecialMissionTaskCompletedEventArg>(WakeUpCustomer);
+    StartAtLevel(10);
+    Announce<SpecialMissionTaskCompletedEventArg>(VipCustomer);
+    EXPECT_EQ(missions()->CurrentCompleteCount->Value(), 0);
+
+    for (const auto& [type, count] : {std::pair(WakeUpCustomer, 2),
+                                      {VipCustomer, 3},
+                                      {CompleteTakeOutOrder, 3},
+                                      {VipCustomer, 2},
+                                      {CompleteYoutubeOrder, 2}}) {
+        EXPECT_FALSE(missions()->CanGetReward());
+        Announce<SpecialMissionTaskCompletedEventArg>(type, count + 1);
+        EXPECT_EQ(missions()->CurrentCompleteCount->Value(), count);
+        missions()->GetMissionReward();
+    }
+    EXPECT_EQ(Saved("<Root>.SpecialMissionManager.SpecialMissionRewardIndex"), "5");
+    EXPECT_EQ(Saved("<Root>.SpecialMissionManager.AllCompleteCount"), "3");
+    EXPECT_EQ(Saved("<Root>.SpecialMissionManager.SpecialMissionType"), NameOf(missions()->MissionType->Value()));
+}
+
+TEST_F(FeatureTest, APassRewardIsTakenOnceAndOwnedPassesRaiseTheBadge) {
+    LevelRewardManager& pass = *World().LevelRewardManager;
+    LevelRewardInfo& row = *pass.LevelRewardInfoList.at(0);
+    const GoodStruct good = links::FirstGoodOf(row.ConfigInfo->NormalRewardID);
+    const auto held = [&] { return good.Type == GoodType::Gold ? Gold() : Lauch::PlayerData->GetCount(good.Type); };
+    const double before = held();
+    EXPECT_TRUE(pass.CheckHasNoGetReward());
+    row.GetFreeReward();
+    row.GetFreeReward();
+    EXPECT_EQ(held(), before + good.Count);
+    EXPECT_EQ(Saved(Format("<Root>.World1.LevelRewardManager.LevelReward_{0}.isGetNormal", row.ConfigInfo->ID)), "1");
+    EXPECT_FALSE(pass.CheckHasNoGetReward());
+    pass.IsBuyCEO->SetValue(true);
+    EXPECT_TRUE(pass.CheckHasNoGetReward());
+}
+
+TEST_F(FeatureTest, BuffsExtendRunOnWhileClosedAndEndOneAFrame) {
+    const Ticks start = Clock::UtcNow();
+    Lauch::Buff->AddBuffTime(BuffType::Capacity, 120);
+    Lauch::Buff->AddBuffTime(BuffType::Speed, 60);
+    Lauch::Buff->AddBuffTime(BuffType::Speed, 60);
+    EXPECT_EQ(Saved("<Root>.Buff_Speed.FinishTime"), ToText(start + 120 * TicksPerSecond));
+    Restart(100s);
+    EXPECT_TRUE(Lauch::Buff->CheckActive(BuffType::Speed));
+
+    static std::vector<BuffType> changed;
+    changed.clear();
+    Lauch::Event->Subscribe(BuffChangeEventArg::EventId(), [](const UserData&, GameEventArgs& e) {
+        changed.push_back(static_cast<BuffChangeEventArg&>(e).buffType);
+    });
+    Jump(20s);
+    ASSERT_TRUE(PlayUntil([] { return !changed.empty(); }, 1s));
+    EXPECT_EQ(changed, std::vector{BuffType::Speed});
+    Play(1s);
+    EXPECT_EQ(changed, (std::vector{BuffType::Speed, BuffType::Capacity}));
+
+    Lauch::Buff->AddBuffTime(BuffType::Speed, 60);
+    EXPECT_EQ(Lauch::Buff->GetEndTime(BuffType::Speed), Clock::UtcNow() + TicksPerMinute);
+    const support::ExpectedErrors expected{"CheckActive not find buffType:Boost"};
+    EXPECT_FALSE(Lauch::Buff->CheckActive(BuffType::Boost));
+}
+
+TEST_F(FeatureTest, AnOwnedCostumeGivesItsAbilityWornOrNot) {
+    const DressConfigInfo row = *Lauch::Dress->DressInfoList.at(1)->ConfigInfo;
+    EXPECT_EQ(Lauch::Dress->GetDressAblityValue(row.DressAblityType), 0);
+    Lauch::Dress->DressInfoList[1]->GetDress();
+    Restart();
+    EXPECT_EQ(Lauch::Dress->GetDressAblityValue(row.DressAblityType), row.DressAblityValue);
+    EXPECT_EQ(Lauch::Dress->UseDressDict.at(DressType::Character)->Value(), 1);
+    Lauch::Dress->ChangeDress(Lauch::Dress->DressInfoList[1]->ConfigInfo);
+    EXPECT_EQ(Saved("<Root>.DressUse_Character"), "2");
+}
+
+TEST_F(FeatureTest, ARobotChargeReplacesWhatWasLeft) {
+    World().ClearBotManager->AddOnceTime(600);
+    World().ClearBotManager->AddOnceTime();
+    EXPECT_EQ(World().ClearBotManager->GetLeftTime(), FromSeconds(Lauch::App->AdRobotTime));
+    Restart(Duration(Lauch::App->AdRobotTime));
+    EXPECT_EQ(World().ClearBotManager->GetLeftTime(), 0);
+}
+
+TEST_F(FeatureTest, TheFirstDisturbanceOfEachKindIsCertainOnceTheLevelAllowsIt) {
+    EXPECT_EQ(World().DisturbingCustomerManager->GetSleepProbability(), 0);
+    StartAtLevel(10);
+    EXPECT_EQ(World().DisturbingCustomerManager->GetSleepProbability(), 1);
+    Restart();
+    EXPECT_EQ(World().DisturbingCustomerManager->GetSleepProbability(), Lauch::App->SleepCustomerProbability);
+    EXPECT_EQ(World().DisturbingCustomerManager->GetPhotoProbability(), 1);
+}
+
+TEST_F(FeatureTest, FreeRewardsCoolDownAndComeBackAfterADay) {
+    const auto offers = [] { return Lauch::World->TimeFreeInfo; };
+    EXPECT_LT(offers()->GetNextGetRewardTime(), 0);
+    for (TimeFreeRewardInfo* reward : offers()->TimeFreeRewardInfoList) offers()->GetReward(*reward);
+    EXPECT_EQ(offers()->GetNextGetRewardTime(), 20 * TicksPerHour);
+    Restart(23h);
+    EXPECT_TRUE(offers()->IsGetAllReward());
+    Restart(2h);
+    EXPECT_EQ(Saved("<Root>.TimeFreeInfo.TimeFreeRewardInfo66.IsGet"), "0");
+}
+
+}  // namespace
+}  // namespace game
