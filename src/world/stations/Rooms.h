@@ -37,6 +37,7 @@ public:
 private:
     std::string_view FormName() const override { return "UIHr"; }
     void ShowNewHires();
+    bool AwaitsShow(size_t index) const;
     SceneObject& ShowHire(size_t index, const SceneObject& place);
 };
 
