@@ -1,11 +1,23 @@
-#include "base/Type.h"
 #include "game/GameTypes.h"
 #include "world/model/DataWorld.h"
+#include "world/scene/AreaShowComponent.h"
+#include "world/scene/CameraPositionClampComponent.h"
+#include "world/scene/Furniture.h"
+#include "world/scene/Obstacles.h"
+#include "world/scene/StationBinds.h"
+#include "world/scene/TriggerComponent.h"
+#include "world/scene/WorldBinds.h"
 
 namespace game {
 
 void RegisterWorldTypes() {
     Types::Register<DataWorld>();
+    Types::RegisterAll<AreaBind, CashierDeskBind, DiningTableBind, DoorBind, DressRoomBind, DriveThruBind, HRRoomBind>();
+    Types::RegisterAll<PackageTableBind, PickUpRoomBind, ProduceBind, ToiletRoomBind, TrashCanBind, UpgradeOfficeBind>();
+    Types::RegisterAll<WorldBind, MoneyKuangBind, MoneyBind, ProgressUIBind, ItemBind, ToiletSeatBind>();
+    Types::RegisterAll<AdRewardBind, AdSpawnPointBind>();
+    Types::RegisterAll<TriggerComponent, TouchProgressComponent, AreaShowComponent, CameraPositionClampComponent>();
+    Types::RegisterAll<ChangeGraphSize, StaticObstacle, DoorComponent, TableComponent>();
 }
 
 }  // namespace game

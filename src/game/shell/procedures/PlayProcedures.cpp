@@ -8,6 +8,7 @@
 #include "tarnikhost/entity/EntityComponent.h"
 #include "tarnikhost/sound/SoundComponent.h"
 #include "tarnikhost/ui/UIComponent.h"
+#include "world/WorldEntity.h"
 #include "world/model/DataWorld.h"
 #include "world/model/WorldOfflineManager.h"
 
@@ -53,7 +54,9 @@ void ProcedureMain::ReturnToWorld(int currentWorldID) {
 
 void ProcedureMain::ShowWorldEntity(int currentWorldID, bool isFirstEnter) {
     EnterWorld(currentWorldID);
-    Lauch::App->StartRoutine(RescanPaths());
+    SceneObject& scene = ConstClassValue::GetWorldTemplate(currentWorldID);
+    const Ref entity = Lauch::Entity->ShowEntity<WorldEntity>(scene.Name, scene, WorldData::Create(currentWorldID));
+    entity->StartRoutine(RescanPaths());
 
     // The first world's offline time was counted when the save was loaded.
     WorldOfflineManager& offline = *Lauch::World->WorldInfo->WorldOfflineManager;

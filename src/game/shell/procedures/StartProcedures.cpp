@@ -13,6 +13,7 @@
 #include "tarnikhost/tables/DataTableComponent.h"
 #include "tarnikhost/ui/UIComponent.h"
 #include "tarnikhost/util/RoutineRunner.h"
+#include "world/money/WorldCanvas.h"
 
 namespace game {
 namespace {
@@ -108,6 +109,7 @@ void ProcedurePreload::LoadGameData() {
 
     for (const char* group : EntityGroups) Lauch::Entity->AddEntityGroup(group);
     Lauch::UI->OpenUIForm("UIEffect");
+    Lauch::Entity->AddEntityAndShow<WorldCanvas>("worldCanvas", SceneObject::Create("worldCanvas"));
 }
 
 }  // namespace game

@@ -1,0 +1,230 @@
+#include "world/WorldEntity.h"
+
+#include "characters/customer/CustomerEntity.h"
+#include "characters/player/ClientCharacterEntity.h"
+#include "characters/robot/RobotEntityChild.h"
+#include "characters/takeout/SpecialTakeoutCharacterEntity.h"
+#include "engine/animation/ParticleEffect.h"
+#include "game/common/ConstClassValue.h"
+#include "game/common/camera/DataControlCamera.h"
+#include "game/shell/Lauch.h"
+#include "game/shell/procedures/PlayProcedures.h"
+#include "monetization/DataAdvertising.h"
+#include "progression/guide/GuideUIEntity.h"
+#include "progression/orders/SpecialOrderData.h"
+#include "progression/orders/SpecialOrderManager.h"
+#include "tarnikhost/datanode/DataNodeComponent.h"
+#include "tarnikhost/entity/EntityComponent.h"
+#include "tarnikhost/procedure/ProcedureComponent.h"
+#include "tarnikhost/ui/UIComponent.h"
+#include "ui/rewards/UIRest.h"
+#include "world/model/DataWorld.h"
+#include "world/money/MoneyKuangChild.h"
+#include "world/pickups/AdRewardEntity.h"
+#include "world/scene/AreaShowComponent.h"
+#include "world/stations/AreaEntityChild.h"
+#include "world/stations/CashierDeskEntityChild.h"
+#include "world/stations/DiningTableEntityChild.h"
+#include "world/stations/DoorEntityChild.h"
+#include "world/stations/DriveThruEntityChild.h"
+#include "world/stations/PackageTableEntityChild.h"
+#include "world/stations/PickUpRoomEntityChild.h"
+#include "world/stations/ProduceEntityChild.h"
+#include "world/stations/Rooms.h"
+#include "world/stations/ToiletRoomEntityChild.h"
+#include "world/stations/TrashCanEntityChild.h"
+
+namespace game {
+namespace {
+
+constexpr int NotesInTheFirstPile = 200;
+constexpr int FirstDecorationLevel = 5;
+constexpr int SecondDecorationLevel = 10;
+constexpr float DecorationLookSeconds = 1;
+constexpr float DecorationLensSize = 7;
+constexpr float SecondsBetweenRests = 180;
+// Past both of these a rest is a plain ad, without its popup.
+constexpr int MostRestPopupsEver = 5;
+constexpr int MostRestPopupsARun = 2;
+
+WorldInfo& World() {
+    return *Lauch::World->WorldInfo;
+}
+
+template <class T>
+Ref<T> Show(const Template& source, const UserData& data) {
+    return Lauch::Entity->ShowEntity<T>(source->Name, *source, data);
+}
+
+}  // namespace
+
+WorldData* WorldData::Create(int worldID) {
+    auto* data = ReferencePool::Acquire<WorldData>();
+    data->WorldID = worldID;
+    return data;
+}
+
+Ref<WorldEntity> WorldEntity::Current() {
+    return Lauch::Entity->GetEntity<WorldEntity>();
+}
+
+Ref<SceneObject> WorldEntity::PlayerNode() const {
+    return ClientCharacterEntity ? &ClientCharacterEntity->Node() : nullptr;
+}
+
+void WorldEntity::OnInit(const UserData& userData) {
+    EntiyLogicBindBehaviour::OnInit(userData);
+    areaShowComponent = Node().GetComponentInChildren<AreaShowComponent>();
+    AdSpawnPoints = Node().GetComponentsInChildren<AdSpawnPointBind>();
+}
+
+void WorldEntity::OnShow(const UserData& userData) {
+    EntiyLogicBindBehaviour::OnShow(userData);
+    Data = &userData.Get<WorldData>();
+    Node().SetPosition(Vec3(0));
+    Subscribe({this, &WorldEntity::OnChangeGuideState});
+    Subscribe({this, &WorldEntity::OnShowSpecialOrderType});
+    Subscribe({this, &WorldEntity::OnShowDecorate});
+    paushCount = 0;
+
+    InitClientCharater();
+    InitialCapital();
+    InitModule();
+    InitGuide();
+    InitAdRewardInfo();
+}
+
+void WorldEntity::OnUpdate(float elapseSeconds, float realElapseSeconds) {
+    EntiyLogicBindBehaviour::OnUpdate(elapseSeconds, realElapseSeconds);
+    RefreshShowRest();
+}
+
+void WorldEntity::OnHide(bool isShutdown, const UserData& userData) {
+    EntiyLogicBindBehaviour::OnHide(isShutdown, userData);
+    // Their senders are gone, and whoever took one later would be stuck. The current world may be the next one already.
+    if (!isShutdown) Lauch::World->GetWorldInfo(Data->WorldID)->MissionData->DropAllMissions();
+    ReferencePool::ReleaseIfHeld(Data);
+}
+
+void WorldEntity::InitClientCharater() {
+    const SceneObject& place = *(World().DoorInfo->IsUnlocked() ? BindComponent->ClientSpawnManage : BindComponent->ClientSpawnUnmanage);
+    ClientCharacterEntity = Show<game::ClientCharacterEntity>(Lauch::App->ClientControlCharacter, SpawnData::Create<ClientCharacterData>(TransformStruct(place)));
+}
+
+void WorldEntity::InitialCapital() {
+    const Ref step = World().FirstGameEvent(GameEventType::CollectInitGold, ModuleType::None);
+    if (!step || !step->IsRunning()) return;
+    AddChildEntity<MoneyKuangChild>(BindComponent->InitMoney->Node(), MoneyKuangData::Create(step->configInfo->UserData, NotesInTheFirstPile));
+}
+
+template <class View>
+void WorldEntity::AddStations(std::string_view recordName, Search search) {
+    for (const auto& bind : Node().GetComponentsInChildren<typename View::Binding>(search)) {
+        AddChildEntity<View>(bind->Node(), Lauch::DataNode->GetData(Format(recordName, bind->ID), World().SelfDataNode()));
+    }
+}
+
+void WorldEntity::InitModule() {
+    const int level = World().LevelInfo->Level->Value();
+    if (BindComponent->Decorate_Level5Show) BindComponent->Decorate_Level5Show->SetActive(level >= FirstDecorationLevel);
+    if (BindComponent->Decorate_Level10Show) BindComponent->Decorate_Level10Show->SetActive(level >= SecondDecorationLevel);
+    RefreshAreaInfo();
+
+    namespace Names = ConstClassValue;
+    AddStations<HRRoomEntityChild>(Names::HRStr);
+    AddStations<UpgradeOfficeEntityChild>(Names::UpgradeOfficeStr);
+    AddStations<AreaEntityChild>(Names::AreaStr);
+    AddStations<TrashCanEntityChild>(Names::TrashCanStr, Search::All);
+    AddStations<PackageTableEntityChild>(Names::PackageTableStr);
+    AddStations<CashierDeskEntityChild>(Names::CashierDeskStr);
+    AddStations<DriveThruEntityChild>(Names::DriveThruStr);
+    AddStations<ProduceEntityChild>(Names::ProduceStr);
+    AddStations<DoorEntityChild>(Names::RoomStr);
+    AddStations<DiningTableEntityChild>(Names::DiningTableStr);
+    AddStations<PickUpRoomEntityChild>(Names::PickUpRoom);
+    AddStations<ToiletRoomEntityChild>(Names::Toilet);
+    AddStations<DressRoomEntityChild>(Names::DressRoom);
+    // A dock switches itself off while its robot is not on offer.
+    for (const auto& dock : Node().GetComponentsInChildren<RobotEntityBind>(Search::All)) AddChildEntity<RobotEntityChild>(dock->Node());
+    hRRoomChild = GetEntityChild<HRRoomEntityChild>();
+}
+
+void WorldEntity::InitGuide() {
+    for (GameEventInfo* step : World().AllGameEventList) {
+        if (!step->IsFinished()) Show<GuideUIEntity>(Lauch::App->GuideObj, GuideUIData::Create(step));
+    }
+}
+
+void WorldEntity::InitAdRewardInfo() {
+    const Ref step = World().FirstGameEvent(GameEventType::Unlock, ModuleType::UpgradeOffice);
+    if (!step) return;
+    for (const Template& pickup : Lauch::App->AdRewardObjs) Show<AdRewardEntity>(pickup, AdRewardData::Create(*step));
+}
+
+void WorldEntity::RefreshAreaInfo() {
+    areaShowComponent->ShowLevel(World().GetAreaShowLevel());
+}
+
+void WorldEntity::RefreshShowRest() {
+    DataWorld& worlds = *Lauch::World;
+    if (worlds.CurrentWorldID->Value() == 1 && !hRRoomChild->Data->IsUnlocked()) return;
+    if (!restTimeKeep) restTimeKeep = TimeKeepData::Create(SecondsBetweenRests, true);
+    if (restTimeKeep->Progress() < 1) return;
+    ReferencePool::ReleaseIfHeld(restTimeKeep);
+
+    DataAdvertising& ads = *Lauch::Advertising;
+    if (Lauch::UI->GetUIForm<UIRest>() || !Lauch::Procedure->CurrentProcedure().As<ProcedureBattle>()) return;
+    if (!ads.InterstitialADReady() || ads.InterstitialAD->CanPassInfo->Value()) return;
+
+    const int shownEver = worlds.ShowUIRestTotalTimes->Value();
+    if (shownEver > MostRestPopupsEver && worlds.ShowUIRestTimes > MostRestPopupsARun) return ads.ShowInterstitialAD();
+    Lauch::UI->OpenUIForm<UIRest>();
+    ++worlds.ShowUIRestTimes;
+    worlds.ShowUIRestTotalTimes->SetValue(shownEver + 1);
+}
+
+Ref<EntityChildView> WorldEntity::ViewOf(const BaseModuleTaskConfig* moduleInfo) const {
+    using enum ModuleType;
+    const ModuleType type = moduleInfo ? moduleInfo->ModuleType() : None;
+    if (type == None || type == Door || type == Area || type == Hr || type == UpgradeOffice) {
+        Log::Error("WorldEntity GetChild 没有找到对应的子物体");
+        return nullptr;
+    }
+    const bool isOneOfMany = type == CashierDesk || type == Produce || type == DiningTable;
+    for (const Ref<EntityChildView>& view : ChildViews()) {
+        const Ref station = view.As<UnlockStationView>();
+        if (!station || station->Record().ModuleType() != type) continue;
+        if (!isOneOfMany || station->Record().ModuleID == moduleInfo->ModuleID) return view;
+    }
+    return nullptr;
+}
+
+void WorldEntity::OnChangeGuideState(const ChangeGuideStateEventArg& e) {
+    paushCount = std::max(0, paushCount + (e.IsPauseGuide ? 1 : -1));
+}
+
+void WorldEntity::OnShowSpecialOrderType(const ShowSpecialOrderTypeEventArg& e) {
+    const Ref order = World().SpecialOrderManager->SpecialOrderData;
+    if (!order) return;
+    const SceneObject& place = BindComponent->CustomSpawn->RandomNode();
+    if (order->SpecialOrderType == SpecialOrderType::LiveOrder) {
+        Show<CustomerEntity>(Lauch::App->YouTuber, CustomerData::Create(TransformStruct(place), CustomerOrderType::OrderPizza, CustomerStatus::YouTuber, e.IsFirstShow));
+    } else if (order->SpecialOrderType == SpecialOrderType::TakeOutOrder) {
+        Show<SpecialTakeoutCharacterEntity>(Lauch::App->SpecialTakeoutCharacter, SpecialTakeoutCharacterData::Create(place, *order, e.IsFirstShow));
+    } else {
+        Log::Error("SpecialOrderType:{0} is not deal", order->SpecialOrderType);
+    }
+}
+
+void WorldEntity::OnShowDecorate(const ShowDecorateEventArg& e) {
+    Ref<SceneObject> decoration;
+    if (e.ShowLevel == FirstDecorationLevel) decoration = BindComponent->Decorate_Level5Show;
+    if (e.ShowLevel == SecondDecorationLevel) decoration = BindComponent->Decorate_Level10Show;
+    if (!decoration) return;
+    Lauch::Cinema->AddObserveData(ObserveTimeData::Create(*decoration, DecorationLookSeconds, DecorationLensSize, Vec3(0), [decoration] {
+        decoration->SetActive(true);
+        if (const Ref sparkle = decoration->GetComponentInChildren<ParticleEffect>()) sparkle->Play();
+    }));
+}
+
+}  // namespace game
