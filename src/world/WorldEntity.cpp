@@ -107,27 +107,33 @@ void WorldEntity::OnHide(bool isShutdown, const UserData& userData) {
 }
 
 void WorldEntity::InitClientCharater() {
-    const SceneObject& place = *(World().DoorInfo->IsUnlocked() ? BindComponent->ClientSpawnManage : BindComponent->ClientSpawnUnmanage);
-    ClientCharacterEntity = Show<game::ClientCharacterEntity>(Lauch::App->ClientControlCharacter, SpawnData::Create<ClientCharacterData>(TransformStruct(place)));
+    const SceneObject& place =
+        *(World().DoorInfo->IsUnlocked() ? BindComponent->ClientSpawnManage : BindComponent->ClientSpawnUnmanage);
+    ClientCharacterEntity = Show<game::ClientCharacterEntity>(
+        Lauch::App->ClientControlCharacter, SpawnData::Create<ClientCharacterData>(TransformStruct(place)));
 }
 
 void WorldEntity::InitialCapital() {
     const Ref step = World().FirstGameEvent(GameEventType::CollectInitGold, ModuleType::None);
     if (!step || !step->IsRunning()) return;
-    AddChildEntity<MoneyKuangChild>(BindComponent->InitMoney->Node(), MoneyKuangData::Create(step->configInfo->UserData, NotesInTheFirstPile));
+    AddChildEntity<MoneyKuangChild>(BindComponent->InitMoney->Node(),
+                                    MoneyKuangData::Create(step->configInfo->UserData, NotesInTheFirstPile));
 }
 
 template <class View>
 void WorldEntity::AddStations(std::string_view recordName, Search search) {
     for (const auto& bind : Node().GetComponentsInChildren<typename View::Binding>(search)) {
-        AddChildEntity<View>(bind->Node(), Lauch::DataNode->GetData(Format(recordName, bind->ID), World().SelfDataNode()));
+        AddChildEntity<View>(bind->Node(),
+                             Lauch::DataNode->GetData(Format(recordName, bind->ID), World().SelfDataNode()));
     }
 }
 
 void WorldEntity::InitModule() {
     const int level = World().LevelInfo->Level->Value();
-    if (BindComponent->Decorate_Level5Show) BindComponent->Decorate_Level5Show->SetActive(level >= FirstDecorationLevel);
-    if (BindComponent->Decorate_Level10Show) BindComponent->Decorate_Level10Show->SetActive(level >= SecondDecorationLevel);
+    if (BindComponent->Decorate_Level5Show)
+        BindComponent->Decorate_Level5Show->SetActive(level >= FirstDecorationLevel);
+    if (BindComponent->Decorate_Level10Show)
+        BindComponent->Decorate_Level10Show->SetActive(level >= SecondDecorationLevel);
     RefreshAreaInfo();
 
     namespace Names = ConstClassValue;
@@ -145,7 +151,8 @@ void WorldEntity::InitModule() {
     AddStations<ToiletRoomEntityChild>(Names::Toilet);
     AddStations<DressRoomEntityChild>(Names::DressRoom);
     // A dock switches itself off while its robot is not on offer.
-    for (const auto& dock : Node().GetComponentsInChildren<RobotEntityBind>(Search::All)) AddChildEntity<RobotEntityChild>(dock->Node());
+    for (const auto& dock : Node().GetComponentsInChildren<RobotEntityBind>(Search::All))
+        AddChildEntity<RobotEntityChild>(dock->Node());
     hRRoomChild = GetEntityChild<HRRoomEntityChild>();
 }
 
@@ -208,9 +215,12 @@ void WorldEntity::OnShowSpecialOrderType(const ShowSpecialOrderTypeEventArg& e) 
     if (!order) return;
     const SceneObject& place = BindComponent->CustomSpawn->RandomNode();
     if (order->SpecialOrderType == SpecialOrderType::LiveOrder) {
-        Show<CustomerEntity>(Lauch::App->YouTuber, CustomerData::Create(TransformStruct(place), CustomerOrderType::OrderPizza, CustomerStatus::YouTuber, e.IsFirstShow));
+        Show<CustomerEntity>(Lauch::App->YouTuber,
+                             CustomerData::Create(TransformStruct(place), CustomerOrderType::OrderPizza,
+                                                  CustomerStatus::YouTuber, e.IsFirstShow));
     } else if (order->SpecialOrderType == SpecialOrderType::TakeOutOrder) {
-        Show<SpecialTakeoutCharacterEntity>(Lauch::App->SpecialTakeoutCharacter, SpecialTakeoutCharacterData::Create(place, *order, e.IsFirstShow));
+        Show<SpecialTakeoutCharacterEntity>(Lauch::App->SpecialTakeoutCharacter,
+                                            SpecialTakeoutCharacterData::Create(place, *order, e.IsFirstShow));
     } else {
         Log::Error("SpecialOrderType:{0} is not deal", order->SpecialOrderType);
     }
@@ -221,10 +231,11 @@ void WorldEntity::OnShowDecorate(const ShowDecorateEventArg& e) {
     if (e.ShowLevel == FirstDecorationLevel) decoration = BindComponent->Decorate_Level5Show;
     if (e.ShowLevel == SecondDecorationLevel) decoration = BindComponent->Decorate_Level10Show;
     if (!decoration) return;
-    Lauch::Cinema->AddObserveData(ObserveTimeData::Create(*decoration, DecorationLookSeconds, DecorationLensSize, Vec3(0), [decoration] {
-        decoration->SetActive(true);
-        if (const Ref sparkle = decoration->GetComponentInChildren<ParticleEffect>()) sparkle->Play();
-    }));
+    Lauch::Cinema->AddObserveData(
+        ObserveTimeData::Create(*decoration, DecorationLookSeconds, DecorationLensSize, Vec3(0), [decoration] {
+            decoration->SetActive(true);
+            if (const Ref sparkle = decoration->GetComponentInChildren<ParticleEffect>()) sparkle->Play();
+        }));
 }
 
 }  // namespace game

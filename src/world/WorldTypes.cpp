@@ -12,8 +12,10 @@ namespace game {
 
 void RegisterWorldTypes() {
     Types::Register<DataWorld>();
-    Types::RegisterAll<AreaBind, CashierDeskBind, DiningTableBind, DoorBind, DressRoomBind, DriveThruBind, HRRoomBind>();
-    Types::RegisterAll<PackageTableBind, PickUpRoomBind, ProduceBind, ToiletRoomBind, TrashCanBind, UpgradeOfficeBind>();
+    Types::RegisterAll<AreaBind, CashierDeskBind, DiningTableBind, DoorBind, DressRoomBind, DriveThruBind,
+                       HRRoomBind>();
+    Types::RegisterAll<PackageTableBind, PickUpRoomBind, ProduceBind, ToiletRoomBind, TrashCanBind,
+                       UpgradeOfficeBind>();
     Types::RegisterAll<WorldBind, MoneyKuangBind, MoneyBind, ProgressUIBind, ItemBind, ToiletSeatBind>();
     Types::RegisterAll<AdRewardBind, AdSpawnPointBind>();
     Types::RegisterAll<TriggerComponent, TouchProgressComponent, AreaShowComponent, CameraPositionClampComponent>();

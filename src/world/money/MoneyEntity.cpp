@@ -17,7 +17,8 @@ MoneyData* MoneyData::Create(const Vec3& spawn, game::Space space, double money)
 
 Ref<MoneyEntity> MoneyEntity::Show(SceneObject* parent, const Vec3& position, Space space) {
     SceneObject& banknote = *Lauch::App->moneyObj;
-    return Lauch::Entity->ShowEntity<MoneyEntity>(banknote.Name, parent, banknote, MoneyData::Create(position, space, 0));
+    return Lauch::Entity->ShowEntity<MoneyEntity>(banknote.Name, parent, banknote,
+                                                  MoneyData::Create(position, space, 0));
 }
 
 void MoneyEntity::OnShow(const UserData& userData) {

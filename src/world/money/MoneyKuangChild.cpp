@@ -43,7 +43,8 @@ void MoneyKuangChild::OnShow(const UserData& userData) {
     m_NoteSize = Lauch::App->moneyObj->GetComponent<MoneyBind>();
 
     BoxCollider& trigger = *Root->GetComponent<BoxCollider>();
-    trigger.Size = {m_NoteSize->width * BindComponent->lieCount * Lauch::App->moneyKuangWidthScale, 1, m_NoteSize->length * BindComponent->lineCount * Lauch::App->moneyKuangLengthScale};
+    trigger.Size = {m_NoteSize->width * BindComponent->lieCount * Lauch::App->moneyKuangWidthScale, 1,
+                    m_NoteSize->length * BindComponent->lineCount * Lauch::App->moneyKuangLengthScale};
     trigger.Center = {0, 0.5f, 0};
 
     // Full, so that the first step onto it pays at once.
@@ -51,7 +52,8 @@ void MoneyKuangChild::OnShow(const UserData& userData) {
     touchProgressComponent->SendTarget = this;
     touchProgressComponent->currentProgress = 1;
 
-    for (size_t slot = 0; slot < NotesDue(); ++slot) usingMoneyObjList.push_back(MoneyEntity::Show(Root, SlotPosition(slot), Space::Self));
+    for (size_t slot = 0; slot < NotesDue(); ++slot)
+        usingMoneyObjList.push_back(MoneyEntity::Show(Root, SlotPosition(slot), Space::Self));
     getOnceGold = Gold() / PayoutsPerPile;
 }
 
@@ -76,7 +78,8 @@ void MoneyKuangChild::RefreshProgress(float currentProgress, IPickUpInterface& p
 
     SceneObject* carrier = &pickUpTarget.GetPickTransform();
     const Vec3 scatter{Random::Range(-1.f, 1.f), 0, Random::Range(-1.f, 1.f)};
-    MoneyEntity::Show(carrier, Root->Position() + scatter, Space::World)->JumpGetGold(carrier, pickUpTarget.GetPickToPos(Space::Self), PayoutJumpHeight);
+    MoneyEntity::Show(carrier, Root->Position() + scatter, Space::World)
+        ->JumpGetGold(carrier, pickUpTarget.GetPickToPos(Space::Self), PayoutJumpHeight);
 
     const double pay = std::min(getOnceGold, Gold());
     data->CurrentGold->SetValue(Gold() - pay);
@@ -89,14 +92,16 @@ void MoneyKuangChild::RefreshProgress(float currentProgress, IPickUpInterface& p
 }
 
 size_t MoneyKuangChild::NotesDue() const {
-    return static_cast<size_t>(std::clamp(std::ceil(static_cast<float>(Gold())), 0.f, static_cast<float>(data->MaxShowCount)));
+    return static_cast<size_t>(
+        std::clamp(std::ceil(static_cast<float>(Gold())), 0.f, static_cast<float>(data->MaxShowCount)));
 }
 
 // The grid is centred on the pile.
 Vec3 MoneyKuangChild::SlotPosition(size_t slot) const {
     const MoneyBind& note = *m_NoteSize;
     const int columns = BindComponent->lieCount, rows = BindComponent->lineCount;
-    const Vec3 cell = ComTool::GetNodeInBox(static_cast<int>(slot), columns, rows, note.width, note.length, note.height);
+    const Vec3 cell =
+        ComTool::GetNodeInBox(static_cast<int>(slot), columns, rows, note.width, note.length, note.height);
     return cell - Vec3(note.width * (columns - 1), 0, note.length * (rows - 1)) / 2.f;
 }
 

@@ -5,9 +5,12 @@
 namespace game {
 
 void AreaShowComponent::Describe(Fields& fields) {
-    static constexpr const char* ListNames[] = {"LockShowAreaIndexList", "Unlock1ShowAreaIndexList", "Unlock2ShowAreaIndexList", "Unlock3ShowAreaIndexList", "Unlock4ShowAreaIndexList", "Unlock5ShowAreaIndexList", "Unlock6ShowAreaIndexList", "Unlock7ShowAreaIndexList"};
+    static constexpr const char* ListNames[] = {
+        "LockShowAreaIndexList",    "Unlock1ShowAreaIndexList", "Unlock2ShowAreaIndexList", "Unlock3ShowAreaIndexList",
+        "Unlock4ShowAreaIndexList", "Unlock5ShowAreaIndexList", "Unlock6ShowAreaIndexList", "Unlock7ShowAreaIndexList"};
     fields.Required("AllAreaList", AllAreaList);
-    for (size_t level = 0; level < ShowAreaIndexLists.size(); ++level) fields.Optional(ListNames[level], ShowAreaIndexLists[level]);
+    for (size_t level = 0; level < ShowAreaIndexLists.size(); ++level)
+        fields.Optional(ListNames[level], ShowAreaIndexLists[level]);
 }
 
 void AreaShowComponent::ShowArea(std::span<const int> showList) {
@@ -15,7 +18,8 @@ void AreaShowComponent::ShowArea(std::span<const int> showList) {
 }
 
 void AreaShowComponent::ShowLevel(int areaShowLevel) {
-    if (areaShowLevel >= 0 && areaShowLevel < std::ssize(ShowAreaIndexLists)) ShowArea(ShowAreaIndexLists[areaShowLevel]);
+    if (areaShowLevel >= 0 && areaShowLevel < std::ssize(ShowAreaIndexLists))
+        ShowArea(ShowAreaIndexLists[areaShowLevel]);
 }
 
 }  // namespace game

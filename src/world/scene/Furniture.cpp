@@ -26,7 +26,8 @@ void DoorComponent::OnFrame() {
     if (TouchList.empty()) {
         currentState = Close;
     } else if (currentState == Close) {
-        const bool isBehind = glm::dot(Normalized(TouchList.front()->Position() - Node().Position()), Node().Forward()) < 0;
+        const bool isBehind =
+            glm::dot(Normalized(TouchList.front()->Position() - Node().Position()), Node().Forward()) < 0;
         currentState = isBehind ? OpenIn : OpenOut;
     }
 }

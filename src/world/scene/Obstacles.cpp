@@ -38,7 +38,8 @@ bool RectEdgeCalculator::IsPointInRect(const Vec2& point, const Vec2& rectMin, c
     return point.x >= rectMin.x && point.x <= rectMax.x && point.y >= rectMin.y && point.y <= rectMax.y;
 }
 
-std::optional<Vec2> RectEdgeCalculator::GetNearestEdgePoint(const Vec2& point, const Vec2& rectMin, const Vec2& rectMax) {
+std::optional<Vec2> RectEdgeCalculator::GetNearestEdgePoint(const Vec2& point, const Vec2& rectMin,
+                                                            const Vec2& rectMax) {
     if (!IsPointInRect(point, rectMin, rectMax)) return std::nullopt;
     const Vec2 onEdges[] = {{rectMin.x, point.y}, {rectMax.x, point.y}, {point.x, rectMin.y}, {point.x, rectMax.y}};
     return *std::ranges::min_element(onEdges, {}, [&](const Vec2& edge) { return glm::distance(edge, point); });
@@ -49,7 +50,8 @@ std::optional<Vec2> RectEdgeCalculator::GetNearestEdgePoint(const Vec2& point, c
 }
 
 Rect ChangeGraphSize::GetRect() const {
-    return RectExpander::ExpandRect(BoxToRectConverter::ConvertToXZRect(Node().GetComponent<BoxCollider>()), ClearanceGrowth, ClearanceGrowth);
+    return RectExpander::ExpandRect(BoxToRectConverter::ConvertToXZRect(Node().GetComponent<BoxCollider>()),
+                                    ClearanceGrowth, ClearanceGrowth);
 }
 
 void ChangeGraphSize::OnWake() {

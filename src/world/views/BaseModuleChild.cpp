@@ -57,7 +57,8 @@ void UnlockStationView::OnShow(const UserData& userData) {
         if (m_Bind->UnlockModule) m_Bind->UnlockModule->SetLocalScale(Vec3(1));
         return ShowUnlockInfo();
     }
-    m_UnlockPad = AddChildEntity<UnlockProgressUIChild>(UnlockUINode(), UnlockProgressData::Create(UnlockShowAdProbablity(), AdDuration, UnlockInfo(), *this));
+    m_UnlockPad = AddChildEntity<UnlockProgressUIChild>(
+        UnlockUINode(), UnlockProgressData::Create(UnlockShowAdProbablity(), AdDuration, UnlockInfo(), *this));
     Register(*UnlockInfo().IsUnlock, [this](bool) { OnValueChange_UnlockInfo(); });
 }
 
@@ -104,7 +105,10 @@ void UnlockStationView::CelebrateBuild() {
 
     SceneObject& body = *m_Bind->UnlockModule;
     body.SetLocalScale(Vec3(BuildStartScale));
-    Tween::Scale(body, 1, BuildSeconds).With(Ease::OutElastic).OwnedBy(*this).OnComplete({this, &UnlockStationView::RefreshGrap});
+    Tween::Scale(body, 1, BuildSeconds)
+        .With(Ease::OutElastic)
+        .OwnedBy(*this)
+        .OnComplete({this, &UnlockStationView::RefreshGrap});
     PauseGuideFor(BuildSeconds);
 }
 
@@ -124,14 +128,17 @@ void UnlockStationView::RefreshGrap() {
 // The resume ends with this view, so it never reaches another world's count.
 void UnlockStationView::PauseGuideFor(float seconds) {
     Lauch::Event->FireNow(this, ChangeGuideStateEventArg::Create(true));
-    Tween::After(*this, seconds, [this] { Lauch::Event->FireNow(this, ChangeGuideStateEventArg::Create(false)); }).Unscaled();
+    Tween::After(*this, seconds, [this] {
+        Lauch::Event->FireNow(this, ChangeGuideStateEventArg::Create(false));
+    }).Unscaled();
 }
 
 void LevelStationView::OnShow(const UserData& userData) {
     using enum GameEventType;
     m_LevelBind = Root->GetComponent<BaseLevelModuleBind>();
     m_LevelRecord = &userData.Get<ModuleTakeLevelTakeConfig>();
-    m_Scenery = {MutualData::Create({&m_LevelBind->Level0Module, 1}), MutualData::Create(m_LevelBind->Level1ModuleList), MutualData::Create(m_LevelBind->Level2ModuleList), MutualData::Create(m_LevelBind->Level3ModuleList)};
+    m_Scenery = {MutualData::Create({&m_LevelBind->Level0Module, 1}), MutualData::Create(m_LevelBind->Level1ModuleList),
+                 MutualData::Create(m_LevelBind->Level2ModuleList), MutualData::Create(m_LevelBind->Level3ModuleList)};
     UnlockStationView::OnShow(userData);
 
     Subscribe({this, &LevelStationView::OnModuleLevelChange});
@@ -139,7 +146,8 @@ void LevelStationView::OnShow(const UserData& userData) {
     for (int level = 0; level < LevelCount; ++level) {
         m_LevelSteps[level] = World().GameEventFor(StepOfLevel[level], Record().ModuleType(), Record().ModuleID);
     }
-    AddChildEntity<LevelProgressUIChild>(LevelUINode(), LevelProgressData::Create(LevelShowAdProbablity(), AdDuration, *m_LevelRecord, *this));
+    AddChildEntity<LevelProgressUIChild>(
+        LevelUINode(), LevelProgressData::Create(LevelShowAdProbablity(), AdDuration, *m_LevelRecord, *this));
 }
 
 void LevelStationView::OnUpdate(float elapseSeconds, float realElapseSeconds) {

@@ -37,14 +37,17 @@ Data* CreatePadData(float showAdProbablity, float duration) {
 
 }  // namespace
 
-UnlockProgressData* UnlockProgressData::Create(float showAdProbablity, float duration, UnlockDataProgressGood& unlockInfo, IUnlockSendInteraface& sendTarget) {
+UnlockProgressData* UnlockProgressData::Create(float showAdProbablity, float duration,
+                                               UnlockDataProgressGood& unlockInfo, IUnlockSendInteraface& sendTarget) {
     auto* data = CreatePadData<UnlockProgressData>(showAdProbablity, duration);
     data->UnlockInfo = &unlockInfo;
     data->SendTarget = &sendTarget;
     return data;
 }
 
-LevelProgressData* LevelProgressData::Create(float showAdProbablity, float duration, ModuleTakeLevelTakeConfig& levelModuleData, ILevelUpSendInterface& sendTarget) {
+LevelProgressData* LevelProgressData::Create(float showAdProbablity, float duration,
+                                             ModuleTakeLevelTakeConfig& levelModuleData,
+                                             ILevelUpSendInterface& sendTarget) {
     auto* data = CreatePadData<LevelProgressData>(showAdProbablity, duration);
     data->LevelModuleData = &levelModuleData;
     data->LevelInfo = levelModuleData.LevelInfo;
@@ -67,7 +70,8 @@ void BaseProgressUIChild::OnUpdate(float elapseSeconds, float) {
     SceneObject& pad = *BindComponent->UI;
     pad.SetActive(CanShow());
     if (!pad.IsActiveSelf()) return pad.SetLocalScale(m_RestScale);
-    pad.SetLocalScale(MoveTowards(pad.LocalScale(), m_RestScale * (m_IsTouched ? TouchedScale : 1), ScaleSpeed * elapseSeconds));
+    pad.SetLocalScale(
+        MoveTowards(pad.LocalScale(), m_RestScale * (m_IsTouched ? TouchedScale : 1), ScaleSpeed * elapseSeconds));
     // No ad is ready while one is playing, which must not turn the pad back into a paying one.
     if (!m_IsWaitingForAd) ShowCanShowAd();
 }

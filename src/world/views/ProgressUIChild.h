@@ -1,4 +1,5 @@
-// The pads on which the player stands to pay for a station or its next level. A pad may offer an ad in place of its price.
+// The pads on which the player stands to pay for a station or its next level. A pad may offer an ad in place of its
+// price.
 #pragma once
 
 #include "game/common/MutualData.h"
@@ -20,14 +21,16 @@ struct BaseProgressData : IReference {
 };
 
 struct UnlockProgressData : BaseProgressData {
-    static UnlockProgressData* Create(float showAdProbablity, float duration, UnlockDataProgressGood& unlockInfo, IUnlockSendInteraface& sendTarget);
+    static UnlockProgressData* Create(float showAdProbablity, float duration, UnlockDataProgressGood& unlockInfo,
+                                      IUnlockSendInteraface& sendTarget);
 
     Ref<UnlockDataProgressGood> UnlockInfo;
     Ref<IUnlockSendInteraface> SendTarget;
 };
 
 struct LevelProgressData : BaseProgressData {
-    static LevelProgressData* Create(float showAdProbablity, float duration, ModuleTakeLevelTakeConfig& levelModuleData, ILevelUpSendInterface& sendTarget);
+    static LevelProgressData* Create(float showAdProbablity, float duration, ModuleTakeLevelTakeConfig& levelModuleData,
+                                     ILevelUpSendInterface& sendTarget);
 
     Ref<ModuleTakeLevelTakeConfig> LevelModuleData;
     Ref<GrowUpProgressGood> LevelInfo;
