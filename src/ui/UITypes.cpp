@@ -1,6 +1,8 @@
 #include "base/Type.h"
 #include "game/GameTypes.h"
 #include "game/Prelude.h"
+#include "ui/challenge/UIChallenge.h"
+#include "ui/delivery/UIDelivery.h"
 #include "ui/general/UIConfirmMessage.h"
 #include "ui/general/UIEffect.h"
 #include "ui/general/UIMessage.h"
@@ -19,6 +21,7 @@
 #include "ui/level/UIModuleLevelChoose.h"
 #include "ui/lists/GridViewAnyEntityComponent.h"
 #include "ui/orders/UISpecialOrder.h"
+#include "ui/rank/UIRankChallenge.h"
 #include "ui/rewards/UIAdReward.h"
 #include "ui/rewards/UIGetReward.h"
 #include "ui/rewards/UIOfflineReward.h"
@@ -35,6 +38,11 @@ namespace game {
 
 void RegisterUITypes() {
     Types::RegisterAll<UIDiamondGuideBind, UIGuideSpecialOrderBind>();
+    Types::RegisterAll<UIChallenge, UIChallengeBind, UIChallengeRewardItemBind, UIChallengeExplain,
+                       UIChallengeExplainBind>();
+    Types::RegisterAll<UIRankChallenge, UIRankChallengeBind, RankChildBind, RankScrollView,
+                       UIChallengeRewardUnitBind>();
+    Types::RegisterAll<UIDelivery, UIDeliveryBind, UIDeliveryRewardItemBind>();
     Types::RegisterAll<CustomLabel, TextTaskImageComponent, FollowTextComponent>();
     Types::RegisterAll<BtnTakeInteractableComponent, BtnTakeTextComponent, BtnGoldComponent>();
     Types::RegisterAll<ToggleShowComponent, AdReadyShowComponent, ReplaceButton, ReplaceLb, ReplaceRichLabel>();

@@ -53,6 +53,11 @@ void GrantGold(GoodInfo& wallet, double gold, const Vec3& screenPoint, std::stri
     Lauch::ShowGoldAction(GoodType::Gold, screenPoint, FlyingIcons);
 }
 
+void FlyCurrency(GoodType type, const SceneObject& widget) {
+    if (type != GoodType::Gold && type != GoodType::Diamond && type != GoodType::DressCoin) return;
+    Lauch::ShowGoldAction(type, ScreenPointOf(widget), FlyingIcons);
+}
+
 std::function<void()> CloserOf(UIFormLogic& form) {
     return [form = &form, opening = form.ThisOpening()] {
         if (opening) form->CloseForm();

@@ -7,6 +7,7 @@
 
 #include "engine/Math.h"
 #include "game/common/ConstClassValue.h"
+#include "game/common/goods/GoodStruct.h"
 #include "tarnikhost/ui/UIFormLogic.h"
 
 namespace game {
@@ -29,6 +30,9 @@ Vec3 ScreenPointOf(const SceneObject& widget);
 // Adds the gold, with a sound and icons that fly from that point.
 void GrantGold(GoodInfo& wallet, double gold, const Vec3& screenPoint,
                std::string_view sound = ConstClassValue::GetRewardSound);
+// Flies icons from the widget to the counter of that currency, if it has one.
+void FlyCurrency(GoodType type, const SceneObject& widget);
+
 // Closes the form, unless its present opening has ended by then.
 std::function<void()> CloserOf(UIFormLogic& form);
 

@@ -4,6 +4,8 @@
 #include "game/common/config/RewardTables.h"
 #include "game/shell/Lauch.h"
 #include "tarnikhost/localization/LocalizationComponent.h"
+#include "tarnikhost/tables/DataTableComponent.h"
+#include "tarnikhost/ui/UIComponent.h"
 #include "tarnikhost/util/SceneNodeExtension.h"
 
 namespace game {
@@ -40,6 +42,10 @@ bool ShowReward(TextTaskImageComponent& view, RewardType type, double count) {
 void UIGetRewardBind::Describe(Fields& fields) {
     fields.Required("RewardListParent", RewardListParent);
     fields.Required("ChildTemplate", ChildTemplate);
+}
+
+void UIGetReward::Open(int rewardID) {
+    Lauch::UI->OpenUIForm<UIGetReward>(Lauch::DataTable->GetDataTableRow<RewardConfigInfo>(rewardID));
 }
 
 void UIGetReward::OnInit(const UserData& userData) {

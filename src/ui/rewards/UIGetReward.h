@@ -25,6 +25,10 @@ struct UIGetRewardBind : UIBindSceneBehaviour {
 };
 
 class UIGetReward : public UIFormLogicBindBehaviour<UIGetRewardBind> {
+public:
+    static void Open(int rewardID);
+
+private:
     void OnInit(const UserData& userData) override;
     void OnOpen(const UserData& userData) override;
 

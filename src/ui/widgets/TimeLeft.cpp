@@ -1,0 +1,14 @@
+#include "ui/widgets/TimeLeft.h"
+
+#include "progression/TimedRound.h"
+
+namespace game {
+
+std::string TimeLeftText(const TimedRound& round) {
+    if (round.StartTime == 0) return "--";
+    const Ticks left = std::max<Ticks>(0, FromSeconds(round.GetRemainingSeconds()));
+    return Format("{0:D2}d {1:D2}h {2:D2}m", left / TicksPerDay, left % TicksPerDay / TicksPerHour,
+                  left % TicksPerHour / TicksPerMinute);
+}
+
+}  // namespace game
