@@ -1,0 +1,229 @@
+#include "game/common/GameEvents.h"
+#include "game/common/goods/DataGood.h"
+#include "progression/buffs/DataBuff.h"
+#include "progression/orders/SpecialOrderData.h"
+#include "progression/pass/LevelRewardManager.h"
+#include "progression/robots/ClearBotManager.h"
+#include "support/GameTest.h"
+#include "tarnikhost/events/EventComponent.h"
+#include "tarnikhost/ui/UIComponent.h"
+#include "ui/hr/UIHr.h"
+#include "ui/level/UILevel.h"
+#include "ui/level/UILevelReward.h"
+#include "ui/level/UIModuleLevelChoose.h"
+#include "ui/orders/UISpecialOrder.h"
+#include "ui/rewards/UIAdReward.h"
+#include "ui/rewards/UIOfflineReward.h"
+#include "ui/robot/UICleanBot.h"
+#include "ui/upgrade/UIUpgrade.h"
+#include "world/model/WorldInfo.h"
+#include "world/model/WorldOfflineManager.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+
+class RewardForms : public support::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        World().GoldData->SetCount(0);
+        SetDiamonds(0);
+        Listen<ChallengeAddIntegralEventArg>([this](const ChallengeAddIntegralEventArg& e) {
+            m_AdPoints += e.Source == ChallengeIntegralSource::WatchAD;
+        });
+        // Until the ads have loaded.
+        Play(3s);
+    }
+
+    template <class E, class Handler>
+    static void Listen(Handler handler) {
+        const Subscription subscription = Subscription::To<E>(handler);
+        Lauch::Event->Subscribe(subscription.Id, subscription.Handler);
+    }
+
+    // Waits until the form, and a guide that points into it, stand still.
+    template <class Form>
+    void Open(const UserData& data = {}) {
+        Lauch::UI->OpenUIForm<Form>(data);
+        Play(0.8s);
+    }
+
+    template <class Form>
+    static bool IsOpen() {
+        return Lauch::UI->GetUIForm<Form>();
+    }
+
+    void WatchAdOf(std::string_view button) {
+        Tap(button);
+        Play(5s);
+    }
+
+    static double Diamonds() { return Lauch::PlayerData->GetCount(GoodType::Diamond); }
+    static void SetDiamonds(double count) { Lauch::PlayerData->GetGoodInfo(GoodType::Diamond)->SetCount(count); }
+
+    // A minute's worth more than is paid for, which makes 30 gold at level 1.
+    void OfferOfflineGold() {
+        World().WorldOfflineManager->OfflineSec = 360;
+        Open<UIOfflineReward>();
+    }
+
+    int m_AdPoints = 0;
+};
+
+TEST_F(RewardForms, OfflineGoldIsPaidOnceAndDoubledOnlyForThePrice) {
+    OfferOfflineGold();
+    SetDiamonds(2);
+    Tap("CurrencyButtonView");
+    EXPECT_TRUE(IsOpen<UIOfflineReward>());
+    Tap("GetButton");
+    EXPECT_FALSE(Game().CanTap("GetButton"));
+    EXPECT_NEAR(Gold(), 30, 1e-3);
+
+    Play(0.5s);
+    SetDiamonds(3);
+    OfferOfflineGold();
+    Tap("CurrencyButtonView");
+    Frames(2);
+    EXPECT_NEAR(Gold(), 90, 1e-3);
+    EXPECT_EQ(Diamonds(), 0);
+    EXPECT_EQ(m_AdPoints, 0);
+}
+
+TEST_F(RewardForms, SkippedAdGrantsNothingAndALateOneGrantsWhatWasOffered) {
+    Open<UIAdReward>(AdRewardInfoData::Create(AdRewardType::Money, 100, 0));
+    Tap("ADButton");
+    Play(0.5s);
+    WatchAdOf("AdClose");
+    EXPECT_EQ(Gold(), 0);
+    EXPECT_EQ(m_AdPoints, 0);
+
+    Tap("ADButton");
+    Open<UIAdReward>(AdRewardInfoData::Create(AdRewardType::Speed, 60, 1));
+    Play(5s);
+    EXPECT_EQ(Gold(), 100);
+    EXPECT_EQ(m_AdPoints, 1);
+    EXPECT_FALSE(Lauch::Buff->CheckActive(BuffType::Speed));
+
+    WatchAdOf("ADButton");
+    EXPECT_TRUE(Lauch::Buff->CheckActive(BuffType::Speed) && Lauch::Buff->IsRideDuck->Value());
+}
+
+TEST_F(RewardForms, LevelRewardCanBeDoubledFromTheThirdLevel) {
+    Open<UILevel>(World().LevelInfo->RowOf(2));
+    EXPECT_FALSE(Game().CanTap("btn_Ad"));
+    Tap("btn_get");
+    EXPECT_FALSE(Lauch::IsAutoShowUINoAds);
+
+    World().GoldData->SetCount(0);
+    Open<UILevel>(World().LevelInfo->RowOf(5));
+    WatchAdOf("btn_Ad");
+    const double doubled = Gold();
+    Open<UILevel>(World().LevelInfo->RowOf(5));
+    Tap("btn_close");
+    EXPECT_GT(doubled, 0);
+    EXPECT_EQ(Gold(), doubled * 1.5);
+    EXPECT_TRUE(Lauch::IsAutoShowUINoAds);
+}
+
+TEST_F(RewardForms, PassGuidesToTheFreeRewardAndAsksTwoAdsForTheBest) {
+    const LevelRewardInfo& first = *World().LevelRewardManager->LevelRewardInfoList.at(0);
+    Open<UILevelReward>();
+    Tap("btn_Guide");
+    EXPECT_TRUE(first.IsGetNormal->Value());
+
+    WatchAdOf("btn_AD");
+    EXPECT_FALSE(first.IsGetDoubleAd->Value());
+    WatchAdOf("btn_AD");
+    WatchAdOf("btn_AD");
+    EXPECT_TRUE(first.IsGetAd->Value() && first.IsGetDoubleAd->Value());
+    EXPECT_FALSE(Game().CanTap("btn_AD"));
+}
+
+TEST_F(RewardForms, OfficeGuidesToTheFreeCapacityAndSellsLevelsForAds) {
+    const UpgradeOfficeInfo& office = *World().UpgradeOfficeInfo;
+    Open<UIUpgrade>();
+    Tap("btn_Guide");
+    EXPECT_EQ(office.Level_Capacity->Level(), 1);
+    EXPECT_FALSE(Game().CanTap("Button1"));
+    WatchAdOf("ADButton");
+    EXPECT_EQ(office.Level_IncomeInfo->Level(), 1);
+}
+
+TEST_F(RewardForms, HiringTakesTheCameraUntilTheFormCloses) {
+    const HireInfo& first = *World().HRRoomInfo->HireInfoList.at(0);
+    World().GoldData->SetCount(first.ConfigInfo->UnlockCost);
+    Open<UIHr>();
+    Open<UIHr>();
+    EXPECT_FALSE(Camera::Main());
+    Tap("btn_Guide");
+    EXPECT_TRUE(first.UnlockData->IsUnlocked());
+    EXPECT_EQ(Gold(), 0);
+
+    Tap("btn_close");
+    Play(0.5s);
+    EXPECT_TRUE(Camera::Main());
+    EXPECT_TRUE(saved::Read("IsShowWinRate", false));
+}
+
+TEST_F(RewardForms, ChoiceIsPreviewedTakenBackOnCloseAndEarnsExperienceOnce) {
+    int look = -1;
+    Listen<ModuleLevelChangeEventArg>([&look](const ModuleLevelChangeEventArg& e) { look = e.Index; });
+    const Ref<ProduceInfo> oven = World().ProduceInfoList.at(0);
+    oven->LevelInfo->UpLevel();
+    Open<UIModuleLevelChoose>(oven);
+    for (int step = 0; step < 3; ++step) {
+        Tap("btn_Guide");
+        Play(0.8s);
+    }
+    EXPECT_EQ(look, 2);
+    EXPECT_FALSE(Game().CanTap("btn_diamond"));
+    Tap("btn_close");
+    Play(0.5s);
+    EXPECT_EQ(look, 0);
+
+    Open<UIModuleLevelChoose>(oven);
+    Tap("btn_Select");
+    EXPECT_EQ(World().LevelInfo->Exp->Value(), 3);
+    SetDiamonds(3);
+    Open<UIModuleLevelChoose>(oven);
+    Tap("btn_diamond");
+    Play(0.5s);
+    EXPECT_EQ(World().LevelInfo->Exp->Value(), 4);
+    EXPECT_EQ(look, 2);
+    EXPECT_EQ(Diamonds(), 0);
+}
+
+TEST_F(RewardForms, OrderIsPaidWhenCompleteEvenIfItRunsOutDuringTheAd) {
+    SpecialOrderData* order = SpecialOrderData::Create(300, SpecialOrderType::TakeOutOrder);
+    order->StartOrder();
+    Open<UISpecialOrder>(order);
+    EXPECT_FALSE(Game().CanTap("btn_Get") || Game().CanTap("btn_adGet"));
+
+    order->SpecialOrderInfo->CurrentCount->SetValue(order->SpecialOrderInfo->AllCount);
+    Play(0.5s);
+    const double price = order->Gold;
+    Tap("btn_adGet");
+    ReferencePool::Release(order);
+    Play(5s);
+    EXPECT_EQ(Gold(), price * 5);
+    EXPECT_FALSE(IsOpen<UISpecialOrder>());
+}
+
+TEST_F(RewardForms, RechargeIsPaidOnceAndDoesNotShutAReopenedForm) {
+    SetDiamonds(6);
+    Open<UICleanBot>();
+    Tap("CurrencyButtonView");
+    Tap("CurrencyButtonView");
+    EXPECT_EQ(Diamonds(), 3);
+    EXPECT_NEAR(ToSeconds(World().ClearBotManager->GetLeftTime()), 180, 1);
+
+    Tap("btn_close");
+    Open<UICleanBot>();
+    Play(2s);
+    EXPECT_TRUE(IsOpen<UICleanBot>());
+}
+
+}  // namespace
+}  // namespace game
