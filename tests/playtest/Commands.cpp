@@ -8,6 +8,7 @@
 #include "engine/model/Gizmos.h"
 #include "engine/scene/Engine.h"
 #include "platform/render/Renderer.h"
+#include "playtest/Autoplayer.h"
 #include "playtest/Driver.h"
 #include "playtest/Showroom.h"
 #include "playtest/State.h"
@@ -56,6 +57,17 @@ void Measure(Driver& driver, const Arguments& arguments, std::ostream& out) {
         << '\n';
 }
 
+void Autoplay(Driver& driver, const Arguments& arguments, std::ostream& out) {
+    const std::string& goal = arguments.Word(0);
+    Autoplayer player(driver);
+    if (goal != "level" && goal != "world") return player.PlayFor(arguments.Number(0));
+    const int number = static_cast<int>(arguments.Number(1));
+    goal == "level" ? player.PlayToLevel(number) : player.PlayToWorld(number);
+    out << Format(R"({{"{0}":{1},"time":{2:F0},"longest_wait":{3:F0}}})", goal, number, driver.Time(),
+                  player.LongestWait())
+        << '\n';
+}
+
 constexpr Command Table[] = {
     {"wait", "SECONDS", "plays that long; the wall clock moves with it", Wait},
     {"tap", "NAME", "presses and releases on the topmost button of that name",
@@ -69,6 +81,7 @@ constexpr Command Table[] = {
          driver.Move({to.Float(0), to.Float(1)});
      }},
     {"release", "", "the pointer comes up", [](Driver& driver, const Arguments&, std::ostream&) { driver.Release(); }},
+    {"autoplay", "SECONDS|level N|world N", "plays by touches alone, for that long or until it gets there", Autoplay},
     {"state", "", "prints one JSON line about the game",
      [](Driver& driver, const Arguments&, std::ostream& out) { out << StateOf(driver) << '\n'; }},
     {"shot", "FILE.png", "a screenshot",

@@ -1,0 +1,183 @@
+#include "playtest/Autoplayer.h"
+
+#include "engine/canvas/Pointer.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/Footprint.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Screen.h"
+#include "game/common/camera/DataControlCamera.h"
+#include "game/shell/Lauch.h"
+#include "playtest/State.h"
+#include "tarnikhost/ui/AutoAddListenerButton.h"
+#include "tarnikhost/ui/UIComponent.h"
+#include "tarnikhost/ui/UIForm.h"
+#include "ui/widgets/BtnTakeTextComponent.h"
+#include "world/WorldEntity.h"
+#include "world/model/DataWorld.h"
+
+namespace playtest {
+namespace {
+
+using namespace game;
+
+constexpr double LongestLoad = 60;
+constexpr double LongestStall = 600;
+constexpr double LongestWalk = 30;
+constexpr double ReadingSeconds = 0.4;
+constexpr double SearchInterval = 0.25;
+constexpr float CloseEnough = 0.25f;
+constexpr float JoystickPixels = 60;
+
+// What a player who declines every ad and offer taps, the most urgent first. Failing these, the dialog is closed.
+constexpr std::string_view WelcomeButtons[] = {"btn_Guide", "ClaimButton", "btn_Select", "btn_get", "GetButton",
+                                               "Btn_Get",   "btn_close",   "btnClose",   "Close"};
+
+Vec2 ScreenSize() {
+    return Vec2(SystemOf<Screen>().Width(), SystemOf<Screen>().Height());
+}
+
+Vec2 JoystickSpot() {
+    return ScreenSize() * Vec2(0.5f, 0.7f);
+}
+
+bool IsDialogShown() {
+    return std::ranges::any_of(Lauch::UI->ShowingForms(), [](const UIForm* form) {
+        const WindowType type = form->Node().GetComponent<WindowInfo>()->windowType;
+        return type == WindowType::Modal || type == WindowType::ModalUpCoins;
+    });
+}
+
+int StepsDone() {
+    const WorldInfo& world = *Lauch::World->WorldInfo;
+    return world.WorldID + static_cast<int>(std::ranges::count_if(world.AllGameEventList, &GameEventInfo::IsFinished));
+}
+
+}  // namespace
+
+Autoplayer::Autoplayer(Driver& driver) : m_Driver(driver) {
+    if (!driver.WaitUntil([] { return Lauch::World && Lauch::World->WorldInfo; }, LongestLoad)) {
+        throw Error("The game does not load.");
+    }
+}
+
+void Autoplayer::PlayFor(double seconds) {
+    for (const double end = m_Driver.Time() + seconds; m_Driver.Time() < end;) Act();
+    LetGo();
+}
+
+void Autoplayer::PlayToLevel(int level) {
+    PlayUntil([level] { return Lauch::World->WorldInfo->LevelInfo->Level->Value() >= level; });
+}
+
+void Autoplayer::PlayToWorld(int worldID) {
+    m_WantedWorld = worldID;
+    PlayUntil([worldID] { return WorldEntity::Current() && WorldEntity::Current()->Data->WorldID == worldID; });
+    m_WantedWorld = 0;
+}
+
+void Autoplayer::PlayUntil(const std::function<bool()>& isReached) {
+    double lastAdvance = m_Driver.Time();
+    for (int done = StepsDone(); !isReached(); Act()) {
+        const double wait = m_Driver.Time() - lastAdvance;
+        m_LongestWait = std::max(m_LongestWait, wait);
+        if (std::exchange(done, StepsDone()) != done) lastAdvance = m_Driver.Time();
+        if (wait <= LongestStall) continue;
+        LetGo();
+        throw Error(Predicament());
+    }
+    LetGo();
+}
+
+void Autoplayer::Act() {
+    if (AnswerDialog()) return;
+    if (WorldEntity::Current() && Camera::Main() && Lauch::Cinema->CanMove()) return RunErrand();
+    LetGo();
+    m_Driver.Frames();
+}
+
+bool Autoplayer::AnswerDialog() {
+    const bool isBlocked = IsDialogShown() || !WorldEntity::Current();
+    // The guide's mask is no dialog, but it too keeps the joystick from being taken.
+    if (!isBlocked && (m_HoldsJoystick || !SystemOf<Pointer>().IsOverInterface(ScreenSize() - JoystickSpot())))
+        return false;
+    LetGo();
+    m_Driver.Wait(ReadingSeconds);
+
+    const std::vector<Pointer::Tappable> buttons = SystemOf<Pointer>().TappableControls();
+    const auto tapFirst = [&](auto isWanted) {
+        const auto found =
+            std::ranges::find_if(buttons, [&](const auto& each) { return isWanted(each.Control->Node()); });
+        if (found != buttons.end()) TapAt(found->ScreenPoint);
+        return found != buttons.end();
+    };
+    const auto isPurchase = [&](const SceneObject& button) {
+        const Ref<BtnTakeTextComponent> price = button.GetComponent<BtnTakeTextComponent>();
+        return m_Errand && button.Name == m_Errand->Purchase && price && price->Interactable();
+    };
+    if (tapFirst(isPurchase)) {
+        m_Errand.reset();
+        return true;
+    }
+    for (const std::string_view name : WelcomeButtons) {
+        if (tapFirst([&](const SceneObject& button) { return button.Name == name; })) return true;
+    }
+    tapFirst([](const SceneObject& button) {
+        const Ref<AutoAddListenerButton> listener = button.GetComponent<AutoAddListenerButton>();
+        return listener && listener->listenerType == ListenerType::Close;
+    });
+    return true;
+}
+
+void Autoplayer::RunErrand() {
+    const double now = m_Driver.Time();
+    if (!m_Errand || !m_Errand->Place || now > m_GiveUpAt || m_Errand->IsDone()) {
+        m_Errand = m_Errands.Choose(now);
+        m_GiveUpAt = now + LongestWalk;
+        m_NextSearchAt = now;
+    }
+    if (!m_Errand) {
+        LetGo();
+        return m_Driver.Wait(SearchInterval);
+    }
+
+    const Vec3 here = WorldEntity::Current()->PlayerNode()->Position();
+    if (now >= m_NextSearchAt) {
+        m_NextSearchAt = now + SearchInterval;
+        Navigation& paths = SystemOf<Navigation>();
+        paths.FindPath(here, paths.NearestWalkable(m_Errand->Place->Position()), {}, m_Path);
+    }
+    while (!m_Path.empty() && glm::distance(OnFloor(here), OnFloor(m_Path.front())) < CloseEnough) {
+        m_Path.erase(m_Path.begin());
+    }
+    // The player is broader than the walkers that the paths are made for, and may not get right to the end.
+    if (m_Path.empty() || glm::distance(OnFloor(here), OnFloor(m_Path.back())) < 3 * CloseEnough) {
+        m_GiveUpAt = std::min(m_GiveUpAt, now + m_Errand->Patience);
+    }
+    if (!m_Path.empty()) return SteerTowards(m_Path.front() - here);
+    LetGo();
+    m_Driver.Frames();
+}
+
+void Autoplayer::SteerTowards(const Vec3& way) {
+    if (!std::exchange(m_HoldsJoystick, true)) return m_Driver.Press(JoystickSpot());
+    const Vec3 seen = FromEuler({0, -Camera::Main()->Node().EulerAngles().y, 0}) * way;
+    m_Driver.Move(JoystickSpot() + Normalized(Vec2(seen.x, -seen.z)) * JoystickPixels);
+}
+
+void Autoplayer::LetGo() {
+    if (std::exchange(m_HoldsJoystick, false)) m_Driver.Release();
+}
+
+void Autoplayer::TapAt(Vec2 screenPoint) {
+    m_Driver.Press({screenPoint.x, ScreenSize().y - screenPoint.y});
+    m_Driver.Release();
+}
+
+std::string Autoplayer::Predicament() const {
+    const std::string errand =
+        m_Errand && m_Errand->Place ? Format("{0} at {1}", m_Errand->Purpose, m_Errand->Place->Path()) : "none";
+    return Format("Nothing has advanced for {0} seconds. Waiting for: {1}. Errand: {2}. State: {3}", LongestStall,
+                  RunningSteps(), errand, StateOf(m_Driver));
+}
+
+}  // namespace playtest

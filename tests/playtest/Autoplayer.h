@@ -1,0 +1,49 @@
+// Plays as a person would: it reads the game to decide, but acts only by dragging the joystick and tapping buttons.
+// It watches no ads and buys nothing.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "playtest/Driver.h"
+#include "playtest/Errands.h"
+
+namespace playtest {
+
+class Autoplayer {
+public:
+    // Waits until the game has loaded.
+    explicit Autoplayer(Driver& driver);
+
+    void PlayFor(double seconds);
+    // These throw, with what they were waiting for, when nothing has advanced for ten minutes of play.
+    void PlayToLevel(int level);
+    void PlayToWorld(int worldID);
+    void PlayUntil(const std::function<bool()>& isReached);
+
+    // Of all waits so far for the next step of the progression, in seconds.
+    double LongestWait() const { return m_LongestWait; }
+
+private:
+    // Each call takes at least a frame.
+    void Act();
+    // False if no dialog is in the way.
+    bool AnswerDialog();
+    void RunErrand();
+    void SteerTowards(const Vec3& way);
+    void LetGo();
+    void TapAt(Vec2 screenPoint);
+    std::string Predicament() const;
+
+    Driver& m_Driver;
+    Errands m_Errands;
+    std::optional<Errand> m_Errand;
+    double m_GiveUpAt = 0;
+    std::vector<Vec3> m_Path;
+    double m_NextSearchAt = 0;
+    bool m_HoldsJoystick = false;
+    int m_WantedWorld = 0;
+    double m_LongestWait = 0;
+};
+
+}  // namespace playtest

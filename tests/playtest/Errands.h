@@ -1,0 +1,36 @@
+// Decides what a sensible player would do next in the restaurant. It only reads the game.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/scene/SceneObject.h"
+
+namespace playtest {
+
+// Go to a place and stand there until something is done.
+struct Errand {
+    std::string Purpose;
+    base::Ref<engine::SceneObject> Place;
+    std::function<bool()> IsDone;
+    // Seconds of standing there after which it is given up.
+    double Patience = 4;
+    // The button to buy with, if the place opens a shop.
+    std::string Purchase;
+};
+
+class Errands {
+public:
+    // Nothing if there is nothing to do but wait.
+    std::optional<Errand> Choose(double now);
+
+private:
+    std::map<const engine::SceneObject*, double> m_LastVisits;
+};
+
+// The steps of the guide that are under way, in words.
+std::string RunningSteps();
+
+}  // namespace playtest

@@ -1,0 +1,92 @@
+#include "game/common/GameEvents.h"
+#include "game/common/camera/DataControlCamera.h"
+#include "game/common/goods/DataGood.h"
+#include "playtest/Autoplayer.h"
+#include "progression/guide/GuideUIEntity.h"
+#include "support/GameTest.h"
+#include "tarnikhost/entity/EntityComponent.h"
+#include "tarnikhost/events/EventComponent.h"
+#include "tarnikhost/ui/UIComponent.h"
+#include "ui/guide/UIDiamondGuide.h"
+#include "ui/guide/UIGuideSpecialOrder.h"
+#include "world/WorldEntity.h"
+#include "world/money/MoneyKuangChild.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+
+class Guide : public support::GameTest {
+protected:
+    static Ref<GuideUIEntity> Arrow() {
+        return Lauch::Entity->GetEntity<GuideUIEntity>([](GuideUIEntity& each) { return each.Node().IsActiveSelf(); });
+    }
+    static void Pause(bool paused) { Lauch::Event->FireNow({}, ChangeGuideStateEventArg::Create(paused)); }
+    static GameEventInfo& Step(GameEventType type, ModuleType station = ModuleType::None) {
+        return *World().FirstGameEvent(type, station);
+    }
+};
+
+TEST_F(Guide, StepWaitsOutAPauseAndThenHandsOverToTheNext) {
+    const Vec3 pile = WorldEntity::Current()->GetEntityChild<MoneyKuangChild>()->Root->Position();
+    Frames(2);
+    EXPECT_TRUE(Coincide(Arrow()->Node().Position(), pile + Vec3(0, 3, 0)));
+
+    Pause(true);
+    WorldEntity::Current()->PlayerNode()->SetPosition(pile);
+    Play(8s);
+    EXPECT_FALSE(Arrow());
+    EXPECT_TRUE(Step(GameEventType::CollectInitGold).IsRunning());
+
+    Pause(false);
+    Play(200ms);
+    EXPECT_EQ(Arrow()->gameEventType, "Unlock|Door");
+}
+
+TEST_F(Guide, StepFinishedFromOutsideTakesItsArrowAway) {
+    Frames(2);
+    Step(GameEventType::CollectInitGold).CurrentPrgress->SetValue(GameEventProgress::Finish);
+    Frames(3);
+    EXPECT_FALSE(Arrow());
+}
+
+TEST_F(Guide, DiamondGiftComesBackUntilItIsClaimed) {
+    const auto diamonds = [] { return Lauch::PlayerData->GetGoodInfo(GoodType::Diamond)->Count(); };
+    const double before = diamonds();
+    Step(GameEventType::OpenDiamond).StartGameEvent();
+    Play(1s);
+    Lauch::UI->CloseUIForm<UIDiamondGuide>();
+    Play(1s);
+    Tap("ClaimButton");
+    Play(1s);
+    EXPECT_EQ(diamonds(), before + 3);
+    EXPECT_TRUE(Step(GameEventType::OpenDiamond).IsFinished());
+    EXPECT_FALSE(Lauch::UI->GetUIForm<UIDiamondGuide>());
+}
+
+TEST_F(Guide, SecondDialogWaitsForTheFirstAndBothLetGoOfCameraAndGuide) {
+    for (const char* title : {"First", "Second"}) {
+        Lauch::UI->OpenUIForm<UIGuideSpecialOrder>(
+            ShowTakeOutSpecialData::Create(*WorldEntity::Current()->PlayerNode(), title, "", "OK"));
+    }
+    for (const char* title : {"First", "Second"}) {
+        Play(2s);
+        EXPECT_EQ(Lauch::UI->GetUIForm<UIGuideSpecialOrder>()->BindComponent->lb_title->Text(), title);
+        EXPECT_FALSE(Arrow());
+        EXPECT_FALSE(Lauch::Cinema->CanMove());
+        Tap("btn_ok");
+    }
+    EXPECT_TRUE(PlayUntil([] { return Lauch::Cinema->CanMove() && Arrow(); }, 5s));
+}
+
+TEST_F(Guide, LeadsANewPlayerToAnEarlySaleAndToLevelTwo) {
+    playtest::Autoplayer player(Game());
+    player.PlayUntil([] { return Step(GameEventType::Work, ModuleType::CashierDesk).IsFinished(); });
+    EXPECT_LT(Game().Time(), 90);
+    player.PlayToLevel(2);
+    EXPECT_LT(Game().Time(), 300);
+}
+
+}  // namespace
+}  // namespace game
