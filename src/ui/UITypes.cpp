@@ -27,6 +27,10 @@
 #include "ui/rewards/UIOfflineReward.h"
 #include "ui/rewards/UIRest.h"
 #include "ui/robot/UICleanBot.h"
+#include "ui/store/StoreRows.h"
+#include "ui/store/UINoAds.h"
+#include "ui/store/UIStore.h"
+#include "ui/store/UIStore_TimeFree.h"
 #include "ui/upgrade/UIUpgrade.h"
 #include "ui/widgets/BtnGoldComponent.h"
 #include "ui/widgets/BtnTakeTextComponent.h"
@@ -50,6 +54,8 @@ void RegisterUITypes() {
     Types::RegisterAll<UILevelBind, UpgradeUnlockBind, UpgradeRewardBind, UILevelRewardBind, UILevelRewardTypeBind>();
     Types::RegisterAll<UILevelRewardChildBind, UILevelRewardChild_RewardBind>();
     Types::RegisterAll<UIModuleLevelChooseBind, UIModuleLevelChooseChildBind, UIUpgradeBind, UIUpgradeChildBind>();
+    Types::RegisterAll<UIStore, UIStoreBind, UIStoreChildBind, UIStore_ChildBind, UIStoreTitleChildBind>();
+    Types::RegisterAll<UIStore_TimeFreeBind, UIStoreTimeFreeRewardBind, UINoAds, UINoAdsBind>();
     Types::RegisterAll<UIHrBind, UIHrChildBind, UIHrAblityBind, UIHrStartBind, HRUIRoomBind, HRUIRoomChildBind>();
     Types::RegisterAll<UIOfflineRewardBind, UIRestBind, UIAdRewardBind, UIGetRewardBind, UIGetRewardChildBind>();
     Types::RegisterAll<UISpecialOrderBind, UISpecialOrderChildBind, UICleanBotBind>();

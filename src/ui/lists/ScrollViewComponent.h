@@ -39,17 +39,20 @@ public:
         item->childNode = &copyNode;
         item->UseData = useData;
         item->Index = index;
+        item->AssetName = TypeOf<T>().Name;
         return item;
     }
 
     int Index = 0;
+    // Hidden rows of the same name are used again.
+    std::string AssetName;
 
     float Width() const override { return childNode->Width(); }
     float Height() const override { return childNode->Height(); }
 
     void ShowEntity(RectTransform& content, ViewHolderData& viewholderData) override {
         if (m_entity) return;
-        m_entity = Lauch::Entity->ShowEntity<T>(TypeOf<T>().Name, &content.Node(), childNode->Node(),
+        m_entity = Lauch::Entity->ShowEntity<T>(AssetName, &content.Node(), childNode->Node(),
                                                 ScrollNodeData::Create(Index, viewholderData, UseData));
     }
 
