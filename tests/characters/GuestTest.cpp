@@ -2,8 +2,13 @@
 #include "characters/customer/DiningStates.h"
 #include "characters/customer/DisturbingStates.h"
 #include "characters/customer/OrderStates.h"
+#include "characters/customer/ToiletStates.h"
 #include "engine/scene/Camera.h"
+#include "progression/orders/SpecialOrderManager.h"
 #include "world/model/LevelInfo.h"
+#include "world/money/MoneyKuangChild.h"
+#include "world/stations/PickUpRoomEntityChild.h"
+#include "world/stations/ToiletRoomEntityChild.h"
 
 namespace game {
 
@@ -16,7 +21,25 @@ protected:
     void OpenWithDisturbances() {
         Build(ModuleType::CashierDesk);
         while (!World().LevelInfo->CheckTypeIsOpen(LevelUnlockType::DisturbingCustomer)) World().LevelInfo->Upgrade();
-        Restart();
+        Reopen();
+    }
+
+    template <class State>
+    Ref<CustomerEntity> AwaitGuestIn(support::Duration atMost) {
+        const auto find = [] {
+            return Lauch::Entity->GetEntity<CustomerEntity>([](CustomerEntity& guest) { return guest.IsIn<State>(); });
+        };
+        PlayUntil(find, atMost);
+        return find();
+    }
+
+    static SpecialOrderManager& Orders() { return *World().SpecialOrderManager; }
+
+    // The first in the queue, and the world's first streamer.
+    Ref<CustomerEntity> SeatStreamer() {
+        Orders().HasFirstTakeoutSpecialOrder->SetValue(false);
+        while (!World().LevelInfo->CheckTypeIsOpen(LevelUnlockType::SpecialOrder)) World().LevelInfo->Upgrade();
+        return AwaitGuestIn<Customer::WaiteSpecialState>(60s);
     }
 };
 
@@ -92,6 +115,77 @@ TEST_F(GuestTest, AsleepKeepsItsTableUntilThePlayerWakesIt) {
 
     StandAt(Table().GetItemNode().Node());
     EXPECT_TRUE(PlayUntil([&] { return !sleeper->IsSleep(); }, 2200ms));
+}
+
+TEST_F(GuestTest, HelpsItselfAtTheShelvesPaysAndLeaves) {
+    Build(ModuleType::PickUpRoom);
+    Reopen();
+    const Ref<CustomerEntity> guest = AwaitGuestIn<Customer::GetAutoOrderState>(60s);
+    ASSERT_TRUE(guest);
+    const Ref<Object> visit = guest->ThisShowing();
+    Play(5s);
+    EXPECT_TRUE(guest->CanGetItem());
+
+    auto& room = Station<PickUpRoomEntityChild>();
+    for (int i = 0; i < 3; ++i) {
+        room.GetItem(NewItem(ProduceItemType::Pizza));
+        room.GetItem(NewItem(ProduceItemType::FruitJuice));
+    }
+    ASSERT_TRUE(PlayUntil([&] { return room.moneyKuangChild->Gold() > 0; }, 3s));
+    EXPECT_EQ(room.moneyKuangChild->Gold(), 5.0 * static_cast<double>(guest->ItemEntities.size()));
+    const Ref<Object> item = guest->ItemEntities.front()->ThisShowing();
+    EXPECT_TRUE(PlayUntil([&] { return !visit; }, 40s));
+    EXPECT_FALSE(item);
+}
+
+TEST_F(GuestTest, PaysForTheToiletAndLeavesItForThePlayerToClean) {
+    Build(ModuleType::Toilet);
+    Reopen();
+    Lauch::App->GoToiletProbability = 1;
+    ServeNextGuest();
+    ServeNextGuest();
+    ASSERT_TRUE(AwaitGuestIn<Customer::ToiletState>(90s));
+    Play(5100ms);
+    auto& room = Station<ToiletRoomEntityChild>();
+    ToiletSeatEntityChild& seat = *room.SeatList.front();
+    EXPECT_GE(room.moneyKuangChild->Gold(), 10);
+    EXPECT_EQ(seat.State, ModuleWorkType::WaitClear);
+
+    StandAt(seat.GetItemNode().Node());
+    EXPECT_TRUE(PlayUntil([&] { return seat.State == ModuleWorkType::LeiSure; }, 1s));
+}
+
+TEST_F(GuestTest, TheFirstStreamerGetsItsDialogOnceTheCameraIsBackAndClosesItsOrderOnLeaving) {
+    OpenForBusiness();
+    SceneObject& camera = Camera::Main()->Node();
+    camera.SetActive(false);
+    const Ref<CustomerEntity> streamer = SeatStreamer();
+    ASSERT_TRUE(streamer);
+    const Ref<SpecialOrderData> order = Orders().SpecialOrderData;
+    Play(2s);
+    EXPECT_FALSE(streamer->CanPutItem());
+
+    camera.SetActive(true);
+    ASSERT_TRUE(PlayUntil([&] { return Game().CanTap("btn_ok"); }, 5s));
+    Tap("btn_ok");
+    ASSERT_TRUE(PlayUntil([&] { return streamer->CanPutItem(); }, 2s));
+    Player().GetItem(NewItem(ProduceItemType::Pizza));
+    StandAt(streamer->Node());
+    Play(1s);
+    EXPECT_EQ(order->SpecialOrderInfo->CurrentCount->Value(), 1);
+    EXPECT_EQ(Table().itemEntities.size(), 1u);
+
+    order->TimeKeepData->AllTime = 2;
+    ASSERT_TRUE(PlayUntil([] { return Table().CanGetItem(); }, 30s));
+    StandAt(Table().GetItemNode().Node());
+    EXPECT_TRUE(PlayUntil([&] { return !order; }, 40s));
+}
+
+TEST_F(GuestTest, AStreamerThatIsTakenAwayMakesWayForTheNextOrder) {
+    OpenForBusiness();
+    ASSERT_TRUE(SeatStreamer());
+    Lauch::Entity->HideGroupEntity<CustomerEntity>();
+    EXPECT_FALSE(Orders().SpecialOrderData);
 }
 
 }  // namespace game

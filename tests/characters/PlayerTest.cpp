@@ -15,7 +15,7 @@ TEST_F(PlayerTest, CarriesAsManyPizzasAsItCanFromTheOvenToTheDesk) {
     EXPECT_EQ(Player().itemEntities.size(), 2u);
     EXPECT_TRUE(Player().BindComponent->MaxObj->IsActiveSelf());
 
-    StandAt(Desk().GetPutItemNode());
+    StandAt(Desk().BindComponent->GetItemTouch->Node());
     Play(400ms);
     EXPECT_EQ(Player().CurrentProduceItemType, ProduceItemType::None);
     EXPECT_FALSE(Player().BindComponent->MaxObj->IsActiveSelf());
@@ -23,7 +23,7 @@ TEST_F(PlayerTest, CarriesAsManyPizzasAsItCanFromTheOvenToTheDesk) {
 
 TEST_F(PlayerTest, TakesNothingBeforeTheDeskIsBuilt) {
     Build(ModuleType::Produce);
-    Restart();
+    Reopen();
     StandAt(Oven().GetItemNode().Node());
     Play(10s);
     EXPECT_TRUE(Oven().CanGetItem());

@@ -19,7 +19,14 @@ protected:
     // The door, the oven, one table for two, and the desk.
     void OpenForBusiness() {
         Build(ModuleType::CashierDesk);
+        Reopen();
+    }
+
+    // Shows the world anew, and dismisses the welcome.
+    void Reopen() {
         Restart();
+        Play(1s);
+        if (Game().CanTap("btn_close")) Tap("btn_close");
     }
 
     static ClientCharacterEntity& Player() { return *WorldEntity::Current()->ClientCharacterEntity; }
@@ -34,15 +41,19 @@ protected:
 
     static void StandAt(const SceneObject& place) { Player().Node().SetPosition(place.Position() * Vec3(1, 0, 1)); }
 
+    static Ref<ItemEntity> NewItem(ProduceItemType type) {
+        const Ref<ItemEntity> item = ItemEntity::Show(type, Player().Node().Position());
+        item->Money = World().GetFoodPrize();
+        return item;
+    }
+
     // Until the guest has paid.
     Ref<CustomerEntity> ServeNextGuest() {
         EXPECT_TRUE(PlayUntil([] { return FirstInLine() && FirstInLine()->IsWaitingForOrder(); }, 40s));
         const Ref<CustomerEntity> guest = FirstInLine();
         StandAt(Desk().GetWorkNode());
         while (guest->CanGetItem()) {
-            const Ref<ItemEntity> pizza = ItemEntity::Show(ProduceItemType::Pizza, Vec3(0));
-            pizza->Money = World().GetFoodPrize();
-            Desk().GetItem(pizza);
+            Desk().GetItem(NewItem(ProduceItemType::Pizza));
             const size_t held = guest->ItemEntities.size();
             if (!PlayUntil([&] { return guest->ItemEntities.size() > held; }, 5s)) break;
         }
