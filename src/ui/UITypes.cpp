@@ -13,13 +13,15 @@
 #include "ui/guide/UIRectHole.h"
 #include "ui/hr/HRRoomEntity.h"
 #include "ui/hr/UIHr.h"
-#include "ui/hud/UIMainLevelBind.h"
+#include "ui/hud/UIMain.h"
 #include "ui/hud/UIMove.h"
 #include "ui/hud/UIPlayer.h"
 #include "ui/level/UILevel.h"
 #include "ui/level/UILevelReward.h"
 #include "ui/level/UIModuleLevelChoose.h"
 #include "ui/lists/GridViewAnyEntityComponent.h"
+#include "ui/map/UIMap.h"
+#include "ui/map/UIWorldTransition.h"
 #include "ui/orders/UISpecialOrder.h"
 #include "ui/rank/UIRankChallenge.h"
 #include "ui/rewards/UIAdReward.h"
@@ -31,6 +33,8 @@
 #include "ui/store/UINoAds.h"
 #include "ui/store/UIStore.h"
 #include "ui/store/UIStore_TimeFree.h"
+#include "ui/settings/UISetting.h"
+#include "ui/settings/Win_RateWindow.h"
 #include "ui/upgrade/UIUpgrade.h"
 #include "ui/widgets/BtnGoldComponent.h"
 #include "ui/widgets/BtnTakeTextComponent.h"
@@ -60,7 +64,12 @@ void RegisterUITypes() {
     Types::RegisterAll<UIOfflineRewardBind, UIRestBind, UIAdRewardBind, UIGetRewardBind, UIGetRewardChildBind>();
     Types::RegisterAll<UISpecialOrderBind, UISpecialOrderChildBind, UICleanBotBind>();
 
+    Types::RegisterAll<UIMainBind, UIMainBuffBind, UIMainCleanerBind, UIMainSpecialOrderBind, UIMainDressBind>();
+    Types::RegisterAll<UIMainShopBind, UIMainMapBind, UIMainSpecialMissionBind, UIMainDeliveryBind>();
+    Types::RegisterAll<UISettingBind, Win_RateWindowBind>();
+    Types::RegisterAll<UIMapBind, UIMapInfoBind, UINewStoreConditionBind, UIWorldTransitionBind>();
     // Forms that are opened by name.
+    Types::RegisterAll<UIMain, UISetting, Win_RateWindow, UIMapInfo>();
     Types::RegisterAll<UIPlayer, UIMove, UIEffect, UIGuide, UIGuideTip>();
     Types::RegisterAll<UILevel, UILevelReward, UIModuleLevelChoose, UIUpgrade, UIHr, UICleanBot, UISpecialOrder>();
     Types::RegisterAll<UIOfflineReward, UIRest, UIAdReward, UIGetReward>();

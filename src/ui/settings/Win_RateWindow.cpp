@@ -1,0 +1,16 @@
+#include "ui/settings/Win_RateWindow.h"
+
+#include "monetization/publisher/QVRateMgr.h"
+
+namespace game {
+
+ButtonRoutes Win_RateWindow::Buttons() {
+    return {{"btnYes", {this, &Win_RateWindow::Rate}}, {"btnNo", [this] { CloseForm(); }}};
+}
+
+void Win_RateWindow::Rate() {
+    QVRateMgr::ShowRate();
+    CloseForm();
+}
+
+}  // namespace game
