@@ -1,0 +1,52 @@
+// The first world with everything built, and as many employees as a test asks for.
+#pragma once
+
+#include "characters/ServiceTest.h"
+#include "characters/hire/HireEntity.h"
+#include "progression/orders/SpecialOrderManager.h"
+
+namespace game {
+
+struct StaffedRestaurant : ServiceTest {
+    StaffedRestaurant() { m_Settings.FramesPerSecond = 20; }
+
+    // Everything is built; no special order is due unless the test makes it so.
+    void Open(int employees, int level = 4) {
+        BuildEverything();
+        World().LevelInfo->Level->SetValue(level);
+        World().SpecialOrderManager->HasFirstTakeoutSpecialOrder->SetValue(false);
+        World().SpecialOrderManager->HasFirstLiveOrder->SetValue(false);
+        const auto& hires = World().HRRoomInfo->HireInfoList;
+        for (int i = 0; i < std::ssize(hires); ++i) hires[i]->UnlockData->IsUnlock->SetValue(i < employees);
+        Restart();
+        Lauch::App->HireSleepPossibility = 0;
+    }
+
+    template <class T>
+    static Ref<T> Any() {
+        return Lauch::Entity->GetEntity<T>();
+    }
+
+    static Ref<HireEntity> Employee() {
+        return Lauch::Entity->GetEntity<HireEntity>([](const HireEntity& hire) { return hire.CanSleep(); });
+    }
+
+    template <class State, class Character>
+    bool Reaches(const Character& character, support::Duration atMost = 240s) {
+        return PlayUntil([&] { return character.template IsIn<State>(); }, atMost);
+    }
+
+    template <class T>
+    static std::vector<Ref<T>> All() {
+        std::vector<Ref<T>> shown;
+        Lauch::Entity->GetEntities<T>(&shown);
+        return shown;
+    }
+
+    template <class View>
+    static View& Only() {
+        return *WorldEntity::Current()->GetEntityChild<View>();
+    }
+};
+
+}  // namespace game

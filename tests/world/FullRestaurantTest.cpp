@@ -1,0 +1,175 @@
+#include "characters/StaffedRestaurant.h"
+#include "characters/customer/DisturbingStates.h"
+#include "engine/navigation/PathAgent.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/Scene.h"
+#include "progression/guests/DisturbingCustomerManager.h"
+#include "progression/robots/ClearBotManager.h"
+#include "world/pickups/AdRewardEntity.h"
+#include "world/stations/PackageTableEntityChild.h"
+#include "world/stations/PickUpRoomEntityChild.h"
+#include "world/stations/ToiletRoomEntityChild.h"
+#include "world/stations/TrashCanEntityChild.h"
+
+namespace game {
+namespace {
+
+using FullRestaurant = StaffedRestaurant;
+
+ItemEntity* Fresh(ProduceItemType type) {
+    ItemEntity* item = ItemEntity::Show(type, Vec3(0));
+    item->Money = Lauch::World->WorldInfo->GetFoodPrize();
+    return item;
+}
+
+TEST_F(FullRestaurant, EachPackageTakesOnePizzaHoweverLongTheFrame) {
+    Open(0);
+    PackageTableEntityChild& table = Only<PackageTableEntityChild>();
+    for (int i = 0; i < 3; ++i) table.GetItem(Fresh(ProduceItemType::Pizza));
+    for (int cycle = 0; cycle < 2 && table.PackItemEntities.empty(); ++cycle) table.StartWork(100);
+    EXPECT_EQ(table.PackItemEntities.size(), 1u);
+    EXPECT_EQ(table.RawItemEntities.size(), 2u);
+
+    Play(60s);
+    EXPECT_EQ(table.PackItemEntities.size(), 3u);
+    EXPECT_FALSE(table.CanWork());
+}
+
+TEST_F(FullRestaurant, ATakeOutGuestHelpsItselfFromTheShelvesAndPays) {
+    Open(0, 10);
+    PickUpRoomEntityChild& room = Only<PickUpRoomEntityChild>();
+    const auto first = [&] { return room.CashierLineUp->Head(); };
+    ASSERT_TRUE(PlayUntil([&] { return first() && first()->CanGetItem(); }, 120s));
+    const Ref<CustomerEntity> guest = first().As<CustomerEntity>();
+    Play(5s);
+    EXPECT_TRUE(guest->ItemEntities.empty());
+
+    for (int i = 0; i < 10; ++i) {
+        room.GetItem(Fresh(ProduceItemType::Pizza));
+        room.GetItem(Fresh(ProduceItemType::FruitJuice));
+    }
+    ASSERT_TRUE(PlayUntil([] { return World().PickUpRoomInfo->SaveCollectGold->Value() > 0; }, 30s));
+    EXPECT_EQ(room.PizzaEntities.size() + room.FruitJuiceEntities.size() + guest->ItemEntities.size(), 20u);
+    EXPECT_EQ(World().PickUpRoomInfo->SaveCollectGold->Value(), World().GetFoodPrize() * guest->ItemEntities.size());
+    EXPECT_TRUE(PlayUntil([&] { return !guest->Available(); }, 60s));
+}
+
+TEST_F(FullRestaurant, AToiletVisitPaysAndLeavesDirtForThePlayer) {
+    Open(5);
+    Lauch::App->GoToiletProbability = 1;
+    ToiletSeatEntityChild& seat = *Only<ToiletRoomEntityChild>().SeatList.at(0);
+    ASSERT_TRUE(PlayUntil([&] { return seat.State == ModuleWorkType::WaitClear; }, 400s));
+    EXPECT_GE(World().ToiletRoomInfo->SaveCollectGold->Value(), World().GetToiletPrize());
+    Play(10s);
+    EXPECT_EQ(seat.State, ModuleWorkType::WaitClear);
+
+    StandAt(seat.GetItemNode().Node());
+    ASSERT_TRUE(PlayUntil([&] { return seat.State != ModuleWorkType::WaitClear; }, 2s));
+    EXPECT_EQ(Player().CurrentProduceItemType, ProduceItemType::Rubbish);
+    StandAt(Only<TrashCanEntityChild>().GetPutItemNode());
+    EXPECT_TRUE(PlayUntil([] { return Player().itemEntities.empty(); }, 2s));
+}
+
+TEST_F(FullRestaurant, EachPickupAppearsOnAFreePointExpiresAndComesBack) {
+    Open(0);
+    const auto pickups = All<AdRewardEntity>();
+    ASSERT_EQ(pickups.size(), 3u);
+    for (const Ref<AdRewardEntity>& pickup : pickups) {
+        SCOPED_TRACE(NameOf(pickup->BindComponent->AdRewardType));
+        const auto isShown = [&] { return pickup->Node().IsActiveSelf(); };
+        ASSERT_TRUE(PlayUntil(isShown, 95s));
+        for (const Ref<AdRewardEntity>& other : pickups) {
+            const bool sharesPoint =
+                other->Node().IsActiveSelf() && other->Node().Position() == pickup->Node().Position();
+            EXPECT_EQ(sharesPoint, other == pickup);
+        }
+        ASSERT_TRUE(PlayUntil(std::not_fn(isShown), 36s));
+        EXPECT_TRUE(PlayUntil(isShown, 95s));
+    }
+}
+
+TEST_F(FullRestaurant, AStreamerTakesItsLiveOrderAtATableAndLeavesWhenTimeIsUp) {
+    Open(5, 10);
+    Lauch::App->PhotoCustomerProbability = Lauch::App->SleepCustomerProbability = Lauch::App->GoToiletProbability = 0;
+    World().DisturbingCustomerManager->HasFirstSleep->SetValue(false);
+    World().DisturbingCustomerManager->HasFirstPhoto->SetValue(false);
+    World().SpecialOrderManager->HasFirstLiveOrder->SetValue(true);
+    Frames(3);
+    const Ref<SpecialOrderData> order = World().SpecialOrderManager->SpecialOrderData;
+    order->DurationTime = 10;
+    const auto streamer =
+        Lauch::Entity->GetEntity<CustomerEntity>([](CustomerEntity& guest) { return guest.IsStreamer(); });
+    ASSERT_TRUE(PlayUntil([&] { return Game().CanTap("btn_ok"); }, 200s));
+    Tap("btn_ok");
+    ASSERT_TRUE(PlayUntil([&] { return streamer->CanPutItem(); }, 2s));
+    while (streamer->CanPutItem()) streamer->GetItem(Fresh(ProduceItemType::Pizza));
+    EXPECT_EQ(order->SpecialOrderInfo->CurrentCount->Value(), order->SpecialOrderInfo->AllCount);
+    // It eats what it was given first.
+    EXPECT_TRUE(PlayUntil([&] { return !order; }, 600s));
+}
+
+// Fails when a walker is inside a wall, or has a place to go and gets no nearer.
+class WalkerWatch {
+public:
+    WalkerWatch() {
+        for (const Ref<BoxCollider>& box : Engine::Current().Scene().FindComponents<BoxCollider>()) {
+            if (!box->IsTrigger && box->WorldFootprint().Top > 0.5f) m_Solids.push_back(box);
+        }
+    }
+
+    void Check() {
+        std::map<const PathAgent*, int> standing;
+        for (const PathAgent* agent : Engine::Current().Scene().FindComponents<PathAgent>()) {
+            if (!agent->MayMove || !agent->Destination()) continue;
+            const std::string who =
+                Format("{0} at {1}, {2}", agent->Node().Name, agent->Node().Position().x, agent->Node().Position().z);
+            if (agent->Velocity() == Vec3(0)) {
+                ASSERT_LT(standing[agent] = m_Standing[agent] + 1, 5) << who << " is stuck";
+            }
+            for (const Ref<BoxCollider>& solid : m_Solids) {
+                ASSERT_GT(solid->WorldFootprint().DistanceTo(OnFloor(agent->Node().Position())), 0)
+                    << who << " is inside " << solid->Node().Path();
+            }
+        }
+        m_Standing = std::move(standing);
+    }
+
+private:
+    std::vector<Ref<BoxCollider>> m_Solids;
+    std::map<const PathAgent*, int> m_Standing;
+};
+
+TEST_F(FullRestaurant, RunsForHalfAnHourWithOnlyThePlayersChoresDone) {
+    Open(5, 10);
+    Lauch::App->HireSleepPossibility = Tuning().HireSleepPossibility;
+    World().ClearBotManager->AddOnceTime(600);
+    const auto doChores = [&] {
+        for (const Ref<CustomerEntity>& guest : All<CustomerEntity>()) {
+            if (guest->IsIn<Customer::CallPhoneState, Customer::SleepState>()) guest->StartWakeUp(1);
+        }
+        for (const auto& seat : Only<ToiletRoomEntityChild>().SeatList) {
+            if (const Ref<ItemEntity> dirt = seat->PutOutItem()) dirt->Hide();
+        }
+        if (Game().CanTap("btn_ok")) Tap("btn_ok");
+    };
+    std::map<std::string, Ref<BindableDoubleSave>> tills{{"drive-thru", World().DriveThruInfo->SaveCollectGold},
+                                                         {"pick-up room", World().PickUpRoomInfo->SaveCollectGold}};
+    for (const auto& desk : World().CashierDeskInfoList) tills[desk->Key()] = desk->SaveCollectGold;
+
+    WalkerWatch walkers;
+    for (int stretch = 1; stretch <= 3; ++stretch) {
+        std::map<std::string, double> before;
+        for (const auto& [name, till] : tills) before[name] = till->Value();
+        for (int second = 0; second < 600; ++second) {
+            Play(1s);
+            doChores();
+            ASSERT_NO_FATAL_FAILURE(walkers.Check());
+        }
+        for (const auto& [name, till] : tills) {
+            EXPECT_GT(till->Value(), before[name]) << name << " took nothing by minute " << 10 * stretch;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace game
