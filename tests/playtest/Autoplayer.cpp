@@ -47,9 +47,15 @@ bool IsDialogShown() {
     });
 }
 
-int StepsDone() {
+// Changes with every step of the guide, every hire and every upgrade.
+int Advancement() {
     const WorldInfo& world = *Lauch::World->WorldInfo;
-    return world.WorldID + static_cast<int>(std::ranges::count_if(world.AllGameEventList, &GameEventInfo::IsFinished));
+    const UpgradeOfficeInfo& office = *world.UpgradeOfficeInfo;
+    int sum = world.WorldID + office.Level_Capacity->Level() + office.Level_MoveSpeed->Level() +
+              office.Level_IncomeInfo->Level();
+    for (const HireInfo* hire : world.HRRoomInfo->HireInfoList)
+        sum += hire->UnlockData->IsUnlocked() + hire->GetAllLevel();
+    return sum + static_cast<int>(std::ranges::count_if(world.AllGameEventList, &GameEventInfo::IsFinished));
 }
 
 }  // namespace
@@ -77,10 +83,10 @@ void Autoplayer::PlayToWorld(int worldID) {
 
 void Autoplayer::PlayUntil(const std::function<bool()>& isReached) {
     double lastAdvance = m_Driver.Time();
-    for (int done = StepsDone(); !isReached(); Act()) {
+    for (int done = Advancement(); !isReached(); Act()) {
         const double wait = m_Driver.Time() - lastAdvance;
         m_LongestWait = std::max(m_LongestWait, wait);
-        if (std::exchange(done, StepsDone()) != done) lastAdvance = m_Driver.Time();
+        if (const int now = Advancement(); std::exchange(done, now) != now) lastAdvance = m_Driver.Time();
         if (wait <= LongestStall) continue;
         LetGo();
         throw Error(Predicament());
@@ -176,8 +182,8 @@ void Autoplayer::TapAt(Vec2 screenPoint) {
 std::string Autoplayer::Predicament() const {
     const std::string errand =
         m_Errand && m_Errand->Place ? Format("{0} at {1}", m_Errand->Purpose, m_Errand->Place->Path()) : "none";
-    return Format("Nothing has advanced for {0} seconds. Waiting for: {1}. Errand: {2}. State: {3}", LongestStall,
-                  RunningSteps(), errand, StateOf(m_Driver));
+    return Format("Nothing has advanced for {0} seconds. Waiting for: {1}. Errand: {2}. State: {3}. {4}", LongestStall,
+                  RunningSteps(), errand, StateOf(m_Driver), WorldEntity::Current() ? Whereabouts() : "");
 }
 
 }  // namespace playtest

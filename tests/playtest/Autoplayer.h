@@ -21,7 +21,7 @@ public:
     void PlayToWorld(int worldID);
     void PlayUntil(const std::function<bool()>& isReached);
 
-    // Of all waits so far for the next step of the progression, in seconds.
+    // Of all waits so far for the next step, hire or upgrade, in seconds.
     double LongestWait() const { return m_LongestWait; }
 
 private:

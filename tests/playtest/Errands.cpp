@@ -1,5 +1,7 @@
 #include "playtest/Errands.h"
 
+#include "characters/customer/CustomerEntity.h"
+#include "characters/hire/HireEntity.h"
 #include "characters/player/ClientCharacterEntity.h"
 #include "game/shell/Lauch.h"
 #include "progression/guide/GuideTargets.h"
@@ -27,6 +29,7 @@ constexpr double Guided = 1e7;
 constexpr double Building = 1e5;
 constexpr double Shopping = 1e3;
 constexpr double DecisiveMoney = 60;
+constexpr double Waking = 30;
 constexpr double Clearing = 14;
 constexpr double Working = 12;
 constexpr double Fetching = 10;
@@ -53,13 +56,21 @@ size_t StockOf(ITriggerInterface& station, ProduceItemType kind) {
 // One look around: weighs every errand that could be run now.
 class Survey {
 public:
-    Survey(WorldEntity& world, const std::map<const SceneObject*, double>& lastVisits, double now)
+    Survey(WorldEntity& world, const Errands::Memory& memory, double now)
         : m_World(world),
           m_Player(world.ClientCharacterEntity),
-          m_Triggers(world.Node().GetComponentsInChildren<TriggerComponent>()),
-          m_LastVisits(lastVisits),
+          m_Triggers(memory.Triggers),
+          m_Memory(memory),
           m_Now(now) {
-        std::erase_if(m_Triggers, [](const TriggerComponent* trigger) { return !trigger->SendTarget; });
+        // A guest on the telephone holds up the queue until somebody comes.
+        Lauch::Entity->GetEntity<CustomerEntity>([this](CustomerEntity& guest) {
+            const Ref<TriggerComponent> trigger = guest.Node().GetComponentInChildren<TriggerComponent>();
+            if (trigger && guest.GetOperate(*trigger) == Operate::WakeUp) m_Triggers.push_back(trigger);
+            return false;
+        });
+        std::erase_if(m_Triggers, [](const TriggerComponent* trigger) {
+            return !trigger || !trigger->SendTarget || !trigger->IsActiveAndEnabled();
+        });
         Lauch::Entity->GetEntities<GuideUIEntity>([](GuideUIEntity& guide) { return guide.Node().IsActiveSelf(); },
                                                   &m_Arrows);
     }
@@ -84,8 +95,9 @@ private:
     static double Gold() { return Records().GoldData->Count(); }
 
     void Offer(double worth, Errand errand) {
-        const auto visit = m_LastVisits.find(errand.Place);
-        const double neglect = std::min(m_Now - (visit == m_LastVisits.end() ? 0 : visit->second), 4 * NeglectSeconds);
+        const auto visit = m_Memory.LastVisits.find(errand.Place);
+        const double neglect =
+            std::min(m_Now - (visit == m_Memory.LastVisits.end() ? 0 : visit->second), 4 * NeglectSeconds);
         const double way = glm::distance(errand.Place->Position(), m_Player->Node().Position());
         const double score = worth * (1 + neglect / NeglectSeconds) / (way + Overhead);
         if (score <= m_BestScore) return;
@@ -128,9 +140,9 @@ private:
     void WeighPiles() {
         std::vector<Ref<MoneyKuangChild>> piles;
         double lying = 0;
-        for (const auto& touch : m_World.Node().GetComponentsInChildren<TouchProgressComponent>()) {
+        for (const auto& touch : m_Memory.Pads) {
             const Ref<MoneyKuangChild> pile = touch->SendTarget.As<MoneyKuangChild>();
-            if (!pile || pile->usingMoneyObjList.empty()) continue;
+            if (!pile || !touch->IsActiveAndEnabled() || pile->usingMoneyObjList.empty()) continue;
             piles.push_back(pile);
             lying += pile->Gold();
         }
@@ -194,12 +206,12 @@ private:
     }
 
     void WeighWaking(TriggerComponent& trigger) {
-        Offer(Worth::Clearing, {"wake", &trigger.Node(),
-                                [sleeper = Ref(&trigger)] {
-                                    return !sleeper || !sleeper->SendTarget ||
-                                           sleeper->SendTarget->GetOperate(*sleeper) != Operate::WakeUp;
-                                },
-                                6});
+        Offer(Worth::Waking, {"wake", &trigger.Node(),
+                              [sleeper = Ref(&trigger)] {
+                                  return !sleeper || !sleeper->SendTarget ||
+                                         sleeper->SendTarget->GetOperate(*sleeper) != Operate::WakeUp;
+                              },
+                              6});
     }
 
     void WeighShop(TriggerComponent& trigger) {
@@ -236,7 +248,7 @@ private:
     Ref<ClientCharacterEntity> m_Player;
     std::vector<Ref<TriggerComponent>> m_Triggers;
     std::vector<Ref<GuideUIEntity>> m_Arrows;
-    const std::map<const SceneObject*, double>& m_LastVisits;
+    const Errands::Memory& m_Memory;
     double m_Now;
     double m_CheapestPad = std::numeric_limits<double>::max();
     double m_BestScore = 0;
@@ -246,9 +258,30 @@ private:
 }  // namespace
 
 std::optional<Errand> Errands::Choose(double now) {
-    std::optional<Errand> errand = Survey(*WorldEntity::Current(), m_LastVisits, now).Best();
-    if (errand) m_LastVisits[errand->Place] = now;
+    WorldEntity& world = *WorldEntity::Current();
+    if (!m_Memory.Showing) {
+        m_Memory = {world.ThisShowing(), world.Node().GetComponentsInChildren<TriggerComponent>(Search::All),
+                    world.Node().GetComponentsInChildren<TouchProgressComponent>(Search::All)};
+    }
+    std::optional<Errand> errand = Survey(world, m_Memory, now).Best();
+    if (errand) m_Memory.LastVisits[errand->Place] = now;
     return errand;
+}
+
+std::string Whereabouts() {
+    const auto place = [](const SceneObject& node) {
+        return Format("({0:F1}, {1:F1})", node.Position().x, node.Position().z);
+    };
+    const ClientCharacterEntity& player = *WorldEntity::Current()->ClientCharacterEntity;
+    std::string text = Format("player {0} with {1}", place(player.Node()), player.CurrentProduceItemType);
+    const auto list = [&]<class Kind>(std::vector<Ref<Kind>> all) {
+        Lauch::Entity->GetEntities(&all);
+        for (const Kind* each : all)
+            text += Format(", {0} {1}", each->Fsm->CurrentState()->GetType().Name, place(each->Node()));
+    };
+    list(std::vector<Ref<CustomerEntity>>());
+    list(std::vector<Ref<HireEntity>>());
+    return text;
 }
 
 std::string RunningSteps() {

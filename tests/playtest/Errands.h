@@ -8,6 +8,11 @@
 
 #include "engine/scene/SceneObject.h"
 
+namespace game {
+class TouchProgressComponent;
+class TriggerComponent;
+}  // namespace game
+
 namespace playtest {
 
 // Go to a place and stand there until something is done.
@@ -23,13 +28,23 @@ struct Errand {
 
 class Errands {
 public:
+    // What is known of the world that is shown.
+    struct Memory {
+        base::Ref<base::Object> Showing;
+        std::vector<base::Ref<game::TriggerComponent>> Triggers;
+        std::vector<base::Ref<game::TouchProgressComponent>> Pads;
+        std::map<const engine::SceneObject*, double> LastVisits;
+    };
+
     // Nothing if there is nothing to do but wait.
     std::optional<Errand> Choose(double now);
 
 private:
-    std::map<const engine::SceneObject*, double> m_LastVisits;
+    Memory m_Memory;
 };
 
+// Where the player, the guests and the staff are, and what they are doing.
+std::string Whereabouts();
 // The steps of the guide that are under way, in words.
 std::string RunningSteps();
 
