@@ -8,6 +8,9 @@
 #include "base/Error.h"
 #include "base/Random.h"
 #include "base/RunState.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/model/Gizmos.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/input/Device.h"
 #include "engine/scene/Engine.h"
@@ -25,6 +28,11 @@ std::vector<std::string> ContentFoldersOf(const Options& options) {
         if (!std::filesystem::is_directory(folder)) throw Error("There is no content folder " + folder + ".");
     }
     return options.ContentFolders;
+}
+
+void ShowDebugTools() {
+    Instantiate(Engine::Current().Content().Prototype("templates/debug/menu"));
+    SystemOf<Gizmos>().Visible = true;
 }
 
 }  // namespace
@@ -50,6 +58,7 @@ Application::Application(const Options& options, const Devices& devices)
     m_Services->StandIns.InstallIn(*m_Engine);
     m_Engine->Install<HttpClient>(m_Services->Http);
     m_Engine->Install<AudioOutput>(devices.Audio ? *devices.Audio : m_Services->Silence);
+    if (options.DebugMenu) m_Engine->SceneLoaded.Add([](const std::string&) { ShowDebugTools(); });
     if (devices.Machine) m_Engine->Install<Device>(*devices.Machine);
 }
 

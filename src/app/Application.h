@@ -33,6 +33,7 @@ struct Options {
     // Without one, progress lasts for this run.
     std::string SavePath;
     std::optional<int> Seed;
+    bool DebugMenu = false;
 };
 
 // What differs between a player's machine and a test. They must outlive the application.

@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
     parser.add_option("--content", options.ContentFolders, "The content folder; repeat it to lay others over it")
         ->type_name("DIR")
         ->allow_extra_args(false);
+    parser.add_flag("--debug-menu", options.DebugMenu, "Show the developers' menu and the designers' markers");
 
     try {
         parser.parse(argc, argv);

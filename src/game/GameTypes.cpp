@@ -10,6 +10,7 @@ void RegisterGameTypes() {
     RegisterCharacterTypes();
     RegisterProgressionTypes();
     RegisterUITypes();
+    RegisterDebugTypes();
 }
 
 }  // namespace game

@@ -13,5 +13,6 @@ void RegisterWorldTypes();
 void RegisterCharacterTypes();
 void RegisterProgressionTypes();
 void RegisterUITypes();
+void RegisterDebugTypes();
 
 }  // namespace game

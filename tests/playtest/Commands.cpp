@@ -9,6 +9,9 @@
 #include "engine/scene/Engine.h"
 #include "platform/render/Renderer.h"
 #include "playtest/Autoplayer.h"
+#include "debugtools/DebugMenu.h"
+#include "playtest/Bench.h"
+#include "playtest/Monkey.h"
 #include "playtest/Driver.h"
 #include "playtest/Showroom.h"
 #include "playtest/State.h"
@@ -88,6 +91,12 @@ constexpr Command Table[] = {
      [](Driver& driver, const Arguments& file, std::ostream&) { driver.Shot(file.Text()); }},
     {"view", "PITCH YAW [SIZE [X Y Z]]", "looks from elsewhere at the template named by --scene", View},
     {"measure", "FRAMES", "plays and draws that many frames, and prints what one cost", Measure},
+    {"bench", "SECONDS", "plays that long, and prints what logic and drawing cost a frame",
+     [](Driver& driver, const Arguments& time, std::ostream& out) { out << Bench(driver, time.Number(0)) << '\n'; }},
+    {"monkey", "SECONDS", "taps, drags and walks at random, while ads, purchases and the clock misbehave",
+     [](Driver& driver, const Arguments& time, std::ostream&) { Monkey(driver, time.Number(0)); }},
+    {"debug", "N", "runs that entry of the debug menu, from 1",
+     [](Driver&, const Arguments& entry, std::ostream&) { game::DebugMenu::RunEntry(static_cast<int>(entry.Number(0))); }},
     {"gizmos", "on|off", "shows the designers' markers in screenshots",
      [](Driver&, const Arguments& state, std::ostream&) { SystemOf<Gizmos>().Visible = state.Word(0) == "on"; }},
 };

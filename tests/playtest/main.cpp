@@ -5,6 +5,7 @@
 #include "base/Console.h"
 #include "base/Format.h"
 #include "platform/window/SdlDevice.h"
+#include "playtest/Bench.h"
 #include "playtest/Commands.h"
 #include "playtest/Driver.h"
 
@@ -46,6 +47,23 @@ int Play(const Settings& settings, const std::string& scriptFile) {
 }
 
 }  // namespace
+
+// The sanitizer brings its own, which it needs to pair each delete with its new.
+#ifndef __SANITIZE_ADDRESS__
+void* operator new(size_t size) {
+    playtest::AllocationCount.fetch_add(1, std::memory_order_relaxed);
+    void* memory = std::malloc(size);
+    return memory ? memory : throw std::bad_alloc();
+}
+
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+[[gnu::noinline]] void operator delete(void* memory, size_t) noexcept {
+    std::free(memory);
+}
+#endif
 
 int main(int argc, char** argv) {
     Settings settings{.Locale = SdlDevice().Locale()};
