@@ -3,10 +3,10 @@
 #include "characters/agent/RealEstateAgentEntity.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
-#include "game/common/ConstClassValue.h"
 #include "game/common/GameEvents.h"
 #include "game/common/goods/DataGood.h"
 #include "game/shell/Lauch.h"
+#include "game/shell/procedures/MapProcedures.h"
 #include "progression/buffs/DataBuff.h"
 #include "progression/challenge/ChallengeAllInfo.h"
 #include "progression/challenge/ChallengeManager.h"
@@ -18,7 +18,6 @@
 #include "progression/rank/RankChallengeManager.h"
 #include "tarnikhost/entity/EntityComponent.h"
 #include "tarnikhost/events/EventComponent.h"
-#include "tarnikhost/procedure/ProcedureSubscriberBase.h"
 #include "tarnikhost/ui/UIComponent.h"
 #include "ui/guide/UIGuideSpecialOrder.h"
 #include "ui/guide/UIRectHole.h"
@@ -70,31 +69,29 @@ Action With(Ref<Manager> DataWorld::*feature, Use use) {
 }
 
 void ShowGoldLabel() {
-    Lauch::Event->Fire(nullptr, ShowUIGetGoldEventArg::Create(WorldEntity::Current()->PlayerNode()->Position() + 2.f * Axis::Up, 100));
+    Lauch::Event->Fire(
+        nullptr, ShowUIGetGoldEventArg::Create(WorldEntity::Current()->PlayerNode()->Position() + 2.f * Axis::Up, 100));
 }
 
 void UnlockEverything() {
     using enum ModuleType;
     for (GameEventInfo* step : World().AllGameEventList) step->CurrentPrgress->SetValue(GameEventProgress::Finish);
-    for (const ModuleType type : {Door, DiningTable, Produce, CashierDesk, Area, Hr, UpgradeOffice, DriveThru, PackageTable, PickUpRoom, Toilet, DressRoom}) {
+    for (const ModuleType type : {Door, DiningTable, Produce, CashierDesk, Area, Hr, UpgradeOffice, DriveThru,
+                                  PackageTable, PickUpRoom, Toilet, DressRoom}) {
         for (BaseModuleTaskConfig* station : World().Stations()) {
             if (station->ModuleType() == type) station->GMUnlockAll();
         }
     }
 }
 
-void Travel(const std::string& action) {
-    Lauch::Event->Fire(nullptr, ChangeProcedureEventArg::Create(Types::Find("ProcedureWorldTransition"), ConstClassValue::TransitionAction, VarString::Create(action)));
-}
-
 void ToPreviousWorld() {
-    if (World().WorldID > 1) Travel(Format(ConstClassValue::MapToMain, World().WorldID - 1));
+    if (World().WorldID > 1) ProcedureWorldTransition::RequestWorld(World().WorldID - 1);
 }
 
 void ToNextWorld() {
     const int next = World().WorldID + 1;
     if (Lauch::World->MaxWorldID->Value() < next) Lauch::World->AddNewWorld();
-    Travel(Format(ConstClassValue::MapToMain, next));
+    ProcedureWorldTransition::RequestWorld(next);
 }
 
 void CompleteMissionTask(SpecialMissionManager& missions) {
@@ -137,7 +134,7 @@ void DebuggerHelper::InitDebugInfo() {
         {"一键全满级", UnlockEverything},
         {"提升等级", [] { World().LevelInfo->Upgrade(); }},
         {"显示/隐藏所有UI", [this] { ToggleForms(); }},
-        {"切换到3DMap", [] { Travel(ConstClassValue::BattleToMap); }},
+        {"切换到3DMap", ProcedureWorldTransition::RequestMap},
         {"显示UIDiamondGuide", Open("UIDiamondGuide")},
         {"显示UIRest", Open("UIRest")},
         {"显示UIDress", Open("UIDress")},
@@ -169,7 +166,8 @@ void DebuggerHelper::ToggleForms() {
 }
 
 void DebuggerHelper::TestDirection() {
-    Lauch::UI->OpenUIForm<UIGuideSpecialOrder>(GuideUnlockAreaData::Create(*RealEstateAgentEntity::Show(), "TestTitle", "TestContent", "OK"));
+    Lauch::UI->OpenUIForm<UIGuideSpecialOrder>(
+        GuideUnlockAreaData::Create(*RealEstateAgentEntity::Show(), "TestTitle", "TestContent", "OK"));
 }
 
 }  // namespace game

@@ -39,7 +39,9 @@ void GizmoPoint::OnDrawGizmos(Gizmos& gizmos) {
     const Vec3 centre = Node().Position() + office;
     if (!ShowDirection) return gizmos.DrawSphere(centre, radius);
 
-    const auto corner = [&](float angle) { return centre + Node().Rotation() * FromEuler({0, angle, 0}) * Axis::Forward * radius; };
+    const auto corner = [&](float angle) {
+        return centre + Node().Rotation() * FromEuler({0, angle, 0}) * Axis::Forward * radius;
+    };
     const Vec3 outline[] = {corner(0), corner(BarbAngle), centre, corner(-BarbAngle)};
     for (size_t i = 0; i < std::size(outline); ++i) gizmos.DrawLine(outline[i], outline[(i + 1) % std::size(outline)]);
 }

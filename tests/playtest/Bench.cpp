@@ -57,7 +57,8 @@ std::string Bench(Driver& driver, double seconds) {
     return Format(R"({{"logic_us_mean":{0:F1},"logic_us_p99":{1:F1},"allocs_per_frame":{2:F2},"render_ms_mean":{3:F1},)"
                   R"("draw_calls":{4},"triangles":{5},"rss_mb":{6:F1}}})",
                   std::reduce(logic.begin(), logic.end()) / frames, logic[logic.size() * 99 / 100],
-                  static_cast<double>(allocations) / frames, drawing / FramesDrawn / 1000, counts.Calls, counts.Triangles, megabytes);
+                  static_cast<double>(allocations) / frames, drawing / FramesDrawn / 1000, counts.Calls,
+                  counts.Triangles, megabytes);
 }
 
 }  // namespace playtest

@@ -5,14 +5,14 @@
 #include <iostream>
 
 #include "base/Format.h"
+#include "debugtools/DebugMenu.h"
 #include "engine/model/Gizmos.h"
 #include "engine/scene/Engine.h"
 #include "platform/render/Renderer.h"
 #include "playtest/Autoplayer.h"
-#include "debugtools/DebugMenu.h"
 #include "playtest/Bench.h"
-#include "playtest/Monkey.h"
 #include "playtest/Driver.h"
+#include "playtest/Monkey.h"
 #include "playtest/Showroom.h"
 #include "playtest/State.h"
 
@@ -96,7 +96,9 @@ constexpr Command Table[] = {
     {"monkey", "SECONDS", "taps, drags and walks at random, while ads, purchases and the clock misbehave",
      [](Driver& driver, const Arguments& time, std::ostream&) { Monkey(driver, time.Number(0)); }},
     {"debug", "N", "runs that entry of the debug menu, from 1",
-     [](Driver&, const Arguments& entry, std::ostream&) { game::DebugMenu::RunEntry(static_cast<int>(entry.Number(0))); }},
+     [](Driver&, const Arguments& entry, std::ostream&) {
+         game::DebugMenu::RunEntry(static_cast<int>(entry.Number(0)));
+     }},
     {"gizmos", "on|off", "shows the designers' markers in screenshots",
      [](Driver&, const Arguments& state, std::ostream&) { SystemOf<Gizmos>().Visible = state.Word(0) == "on"; }},
 };

@@ -59,7 +59,8 @@ private:
     void Upset() {
         using enum StandIn::Answer;
         constexpr StandIn::Answer Answers[] = {Succeed, Succeed, Succeed, Refuse, Fail};
-        SetServices(Answers[m_Dice.Range(0, static_cast<int>(std::size(Answers)))], std::max(0.f, m_Dice.Range(-6.f, 6.f)));
+        SetServices(Answers[m_Dice.Range(0, static_cast<int>(std::size(Answers)))],
+                    std::max(0.f, m_Dice.Range(-6.f, 6.f)));
     }
 
     Driver& m_Driver;
