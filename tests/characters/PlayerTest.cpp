@@ -1,8 +1,9 @@
-#include "characters/ServiceTest.h"
 #include "game/common/GameEvents.h"
 #include "progression/buffs/DataBuff.h"
+#include "support/ServiceTest.h"
 #include "tarnikhost/events/EventComponent.h"
 #include "world/model/HireInfo.h"
+#include "world/stations/TrashCanEntityChild.h"
 
 namespace game {
 
@@ -28,6 +29,16 @@ TEST_F(PlayerTest, TakesNothingBeforeTheDeskIsBuilt) {
     Play(10s);
     EXPECT_TRUE(Oven().CanGetItem());
     EXPECT_TRUE(Player().itemEntities.empty());
+}
+
+TEST_F(PlayerTest, AnItemHiddenOnItsWayIntoTheBinIsNotHiddenAgainWhenReused) {
+    const Ref<ItemEntity> rubbish = NewItem(ProduceItemType::Rubbish);
+    Station<TrashCanEntityChild>().GetItem(rubbish);
+    rubbish->Hide();
+    Frames();
+    ASSERT_EQ(NewItem(ProduceItemType::Rubbish), rubbish);
+    Play(1s);
+    EXPECT_TRUE(rubbish->Available());
 }
 
 TEST_F(PlayerTest, CapacityRoundsDownAfterTheBuffAndThenDoubles) {

@@ -53,8 +53,9 @@ public:
     int PlaySound(Ref<AudioClip> clip, std::string_view groupName, PlaySoundParams* params = nullptr,
                   PlaySoundInfo* info = nullptr);
 
+    // Nothing plays once the core has shut down.
     bool StopSound(int serialId, float fadeOutSeconds = 0) {
-        return m_SoundManager->StopSound(serialId, fadeOutSeconds);
+        return m_SoundManager && m_SoundManager->StopSound(serialId, fadeOutSeconds);
     }
     void StopAllLoadedSounds(float fadeOutSeconds = 0) { m_SoundManager->StopAllLoadedSounds(fadeOutSeconds); }
     void PauseSound(int serialId, float fadeOutSeconds = 0) { m_SoundManager->PauseSound(serialId, fadeOutSeconds); }

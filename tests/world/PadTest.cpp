@@ -1,0 +1,90 @@
+#include "support/ServiceTest.h"
+#include "world/money/MoneyKuangChild.h"
+#include "world/stations/DoorEntityChild.h"
+#include "world/views/ProgressUIChild.h"
+
+namespace game {
+
+class PadTest : public ServiceTest {
+protected:
+    static DoorEntityChild& Door() { return Station<DoorEntityChild>(); }
+    static GameEventInfo& UnlockStep(ModuleType station) {
+        return *World().FirstGameEvent(GameEventType::Unlock, station);
+    }
+
+    void CollectStartingMoney() {
+        StandAt(WorldEntity::Current()->BindComponent->InitMoney->Node());
+        ASSERT_TRUE(PlayUntil([] { return UnlockStep(ModuleType::Door).IsRunning(); }, 10s));
+        Play(2s);
+    }
+
+    // Starts the step of the desk's first level, with nothing before it left to do.
+    LevelProgressUIChild& OfferDeskLevel() {
+        Build(ModuleType::CashierDesk);
+        World()
+            .GameEventFor(GameEventType::Level, ModuleType::CashierDesk, 1)
+            ->CurrentPrgress->SetValue(GameEventProgress::Start);
+        Reopen();
+        return *Desk().GetEntityChild<LevelProgressUIChild>();
+    }
+};
+
+TEST_F(PadTest, TakesWhatTheWalletHoldsAndRemembersItAfterARestart) {
+    CollectStartingMoney();
+    const double price = Door().UnlockInfo().GetUnlockCost();
+    World().GoldData->SetCount(price - 7);
+    StandAt(Door().UnlockUINode());
+    Play(3s);
+    EXPECT_EQ(Gold(), 0);
+
+    Reopen();
+    EXPECT_FALSE(Door().UnlockInfo().IsUnlocked());
+    EXPECT_EQ(Door().GetEntityChild<UnlockProgressUIChild>()->RemainingCost(), 7);
+    World().GoldData->SetCount(10);
+    StandAt(Door().UnlockUINode());
+    EXPECT_TRUE(PlayUntil([] { return UnlockStep(ModuleType::Door).IsFinished(); }, 5s));
+    EXPECT_EQ(Gold(), 3);
+}
+
+TEST_F(PadTest, WithNothingLeftToPayCompletesOnAnEmptyWalletAndShrinksBack) {
+    CollectStartingMoney();
+    SceneObject& pad = Door().UnlockUINode();
+    const Vec3 size = pad.LocalScale();
+    Door().UnlockInfo().GetGold->SetValue(Door().UnlockInfo().GetUnlockCost());
+    World().GoldData->SetCount(0);
+    StandAt(pad);
+    EXPECT_TRUE(PlayUntil([] { return Door().UnlockInfo().IsUnlocked(); }, 3s));
+    Frames(2);
+    EXPECT_EQ(pad.LocalScale(), size);
+}
+
+TEST_F(PadTest, AnAdPaysForOneLevelAndNoMoneyIsTakenMeanwhile) {
+    LevelProgressUIChild& pad = OfferDeskLevel();
+    ASSERT_TRUE(PlayUntil([&] { return pad.IsAdOffered(); }, 600s));
+    World().GoldData->SetCount(1000);
+    StandAt(Desk().LevelUINode());
+    ASSERT_TRUE(PlayUntil([&] { return Game().CanTap("AdClose"); }, 5s));
+    Play(3500ms);
+    if (Game().CanTap("AdClose")) Tap("AdClose");
+    Play(3s);
+    EXPECT_EQ(Desk().LevelInfo().Level(), 1);
+    EXPECT_EQ(Gold(), 1000);
+    EXPECT_FALSE(Game().CanTap("AdClose"));
+}
+
+TEST_F(PadTest, APileKeepsItsMoneyOverARestartUntilThePlayerCollectsIt) {
+    OpenForBusiness();
+    ServeNextGuest();
+    const double takings = Desk().moneyKuangChild->Gold();
+    ASSERT_GT(takings, 0);
+
+    Reopen();
+    EXPECT_TRUE(World().FirstGameEvent(GameEventType::GetItem, ModuleType::Produce)->IsRunning());
+    const double before = Gold();
+    StandAt(*Desk().moneyKuangChild->Root);
+    Play(2s);
+    EXPECT_EQ(Gold(), before + takings);
+    EXPECT_EQ(Desk().moneyKuangChild->Gold(), 0);
+}
+
+}  // namespace game
