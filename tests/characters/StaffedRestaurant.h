@@ -1,9 +1,9 @@
 // The first world with everything built, and as many employees as a test asks for.
 #pragma once
 
-#include "characters/ServiceTest.h"
 #include "characters/hire/HireEntity.h"
 #include "progression/orders/SpecialOrderManager.h"
+#include "support/ServiceTest.h"
 
 namespace game {
 
