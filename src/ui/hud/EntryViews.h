@@ -11,7 +11,7 @@ class ChallengeManager;
 class DeliveryManager;
 class RankChallengeManager;
 
-// Pulses from the level that opens the second world until the player has it.
+// Pulses from the level that opens the second world until the player has been there.
 class UIMainMapChild : public EntityChildViewUIBindBehaviour<UIMainMapBind> {
     void OnShow(const UserData& userData) override;
     void OnLevelChanged(const int& level);
