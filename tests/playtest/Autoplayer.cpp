@@ -7,7 +7,9 @@
 #include "engine/scene/Screen.h"
 #include "game/common/camera/DataControlCamera.h"
 #include "game/shell/Lauch.h"
+#include "game/shell/map/WorldMapEntity.h"
 #include "playtest/State.h"
+#include "tarnikhost/entity/EntityComponent.h"
 #include "tarnikhost/ui/AutoAddListenerButton.h"
 #include "tarnikhost/ui/UIComponent.h"
 #include "tarnikhost/ui/UIForm.h"
@@ -24,13 +26,14 @@ constexpr double LongestLoad = 60;
 constexpr double LongestStall = 600;
 constexpr double LongestWalk = 30;
 constexpr double ReadingSeconds = 0.4;
+constexpr double TransitionSeconds = 2;
 constexpr double SearchInterval = 0.25;
 constexpr float CloseEnough = 0.25f;
 constexpr float JoystickPixels = 60;
 
 // What a player who declines every ad and offer taps, the most urgent first. Failing these, the dialog is closed.
 constexpr std::string_view WelcomeButtons[] = {"btn_Guide", "ClaimButton", "btn_Select", "btn_get", "GetButton",
-                                               "Btn_Get",   "btn_close",   "btnClose",   "Close"};
+                                               "Btn_Get",   "btn_close",   "btnClose",   "btnNo",   "Close"};
 
 Vec2 ScreenSize() {
     return Vec2(SystemOf<Screen>().Width(), SystemOf<Screen>().Height());
@@ -95,17 +98,18 @@ void Autoplayer::PlayUntil(const std::function<bool()>& isReached) {
 }
 
 void Autoplayer::Act() {
-    if (AnswerDialog()) return;
+    if (m_Driver.Time() >= m_NextLookAt) {
+        if (Travel() || AnswerDialog()) return;
+        m_NextLookAt = m_Driver.Time() + ReadingSeconds;
+    }
     if (WorldEntity::Current() && Camera::Main() && Lauch::Cinema->CanMove()) return RunErrand();
     LetGo();
     m_Driver.Frames();
 }
 
 bool Autoplayer::AnswerDialog() {
-    const bool isBlocked = IsDialogShown() || !WorldEntity::Current();
     // The guide's mask is no dialog, but it too keeps the joystick from being taken.
-    if (!isBlocked && (m_HoldsJoystick || !SystemOf<Pointer>().IsOverInterface(ScreenSize() - JoystickSpot())))
-        return false;
+    if (!IsDialogShown() && !SystemOf<Pointer>().IsOverInterface(ScreenSize() - JoystickSpot())) return false;
     LetGo();
     m_Driver.Wait(ReadingSeconds);
 
@@ -131,6 +135,29 @@ bool Autoplayer::AnswerDialog() {
         const Ref<AutoAddListenerButton> listener = button.GetComponent<AutoAddListenerButton>();
         return listener && listener->listenerType == ListenerType::Close;
     });
+    return true;
+}
+
+bool Autoplayer::Travel() {
+    const int current = Lauch::World->CurrentWorldID->Value();
+    const int destination = std::min(m_WantedWorld, Lauch::World->MaxWorldID->Value());
+    const Ref<WorldMapEntity> map = Lauch::Entity->GetEntity<WorldMapEntity>();
+    if (!map && (destination <= current || !m_Driver.CanTap("btn_Map"))) return false;
+    LetGo();
+    const std::string button = !map ? "btn_Map" : destination > current ? Format("btn_World{0}", destination) : "Close";
+    if (m_Driver.CanTap(button)) {
+        m_Driver.Tap(button);
+        m_Driver.Wait(TransitionSeconds);
+    } else if (const Ref<SceneObject> stage = map ? map->Node().FindBelow(button) : nullptr) {
+        // Drags it to the middle.
+        const Vec2 middle = ScreenSize() / 2.f;
+        const Vec2 seen(map->Node().GetComponentInChildren<Camera>()->WorldToScreenPoint(stage->Position()));
+        m_Driver.Press(middle);
+        m_Driver.Move(middle - Normalized(seen - middle) * Vec2(1, -1) * middle.x / 2.f);
+        m_Driver.Release();
+    } else {
+        return false;
+    }
     return true;
 }
 

@@ -29,6 +29,8 @@ private:
     void Act();
     // False if no dialog is in the way.
     bool AnswerDialog();
+    // False unless the map is shown, or it is time to open it.
+    bool Travel();
     void RunErrand();
     void SteerTowards(const Vec3& way);
     void LetGo();
@@ -41,6 +43,7 @@ private:
     double m_GiveUpAt = 0;
     std::vector<Vec3> m_Path;
     double m_NextSearchAt = 0;
+    double m_NextLookAt = 0;
     bool m_HoldsJoystick = false;
     int m_WantedWorld = 0;
     double m_LongestWait = 0;

@@ -88,5 +88,14 @@ TEST_F(Guide, LeadsANewPlayerToAnEarlySaleAndToLevelTwo) {
     EXPECT_LT(Game().Time(), 300);
 }
 
+TEST_F(Guide, BeginsAgainInAWorldThatIsReachedByTheMap) {
+    Lauch::World->MaxWorldID->SetValue(3);
+    Restart();
+    playtest::Autoplayer player(Game());
+    player.PlayToWorld(3);
+    player.PlayToLevel(2);
+    EXPECT_TRUE(Step(GameEventType::CollectInitGold).IsFinished());
+}
+
 }  // namespace
 }  // namespace game
