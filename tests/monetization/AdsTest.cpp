@@ -64,7 +64,6 @@ TEST_F(Ads, SkippedFailedAndMissingAdsGrantNothing) {
     Play(4s);
     EXPECT_TRUE(Lauch::Advertising->RewardADReady());
 
-    const support::ExpectedErrors errors{"OnRewardedAdFailedEvent"};
     StandIns().Ads.Answers = StandIn::Answer::Refuse;
     AskForReward();
     Tap("AdClose");

@@ -91,7 +91,8 @@ void AdsHandler::OnRewardedNotice(AdNotice notice, const AdInfo& ad) {
     switch (notice) {
         case AdNotice::Loaded: retryRVAttempt = 0; return OnRVLoadSucceedEvent();
         case AdNotice::LoadFailed:
-            QVLog::LogE(Tag, Format("OnRewardedAdFailedEvent:{0}_{1}", ad.UnitId, ad.Error));
+            // Having no ad to show is routine; an error while loading would end the game.
+            QVLog::LogW(Tag, Format("OnRewardedAdFailedEvent:{0}_{1}", ad.UnitId, ad.Error));
             StartRoutine(Retry(ad.Format, ++retryRVAttempt));
             return OnRVLoadFailedEvent();
         case AdNotice::Displayed:
@@ -110,7 +111,7 @@ void AdsHandler::OnInterstitialNotice(AdNotice notice, const AdInfo& ad) {
     switch (notice) {
         case AdNotice::Loaded: retryAttempt = 0; return OnInterLoadSucceedEvent();
         case AdNotice::LoadFailed:
-            QVLog::LogE(Tag, Format("OnInterstitiaLoadlFailedEvent:{0}_{1}", ad.UnitId, ad.Error));
+            QVLog::LogW(Tag, Format("OnInterstitiaLoadlFailedEvent:{0}_{1}", ad.UnitId, ad.Error));
             StartRoutine(Retry(ad.Format, ++retryAttempt));
             return OnInterLoadFailEvent();
         case AdNotice::Displayed:
