@@ -29,7 +29,8 @@ protected:
 
     static int InUse(std::string_view typeName) {
         const auto pools = ReferencePool::GetAllReferencePoolInfos();
-        const auto pool = std::ranges::find(pools, typeName, [](const auto& each) { return std::string_view(each.Type->Name); });
+        const auto pool =
+            std::ranges::find(pools, typeName, [](const auto& each) { return std::string_view(each.Type->Name); });
         return pool == pools.end() ? 0 : pool->UsingReferenceCount;
     }
 
