@@ -70,5 +70,14 @@ TEST_F(Floor, CapsuleStopsAtANarrowGapAndLeavesASolidThatItWasPutIn) {
     EXPECT_NEAR(m_Walker.Position().x, 2.95, 0.01);
 }
 
+TEST_F(Floor, CapsuleWalksOutOfATableThatStandsAgainstAWall) {
+    Spawn("{position: [0, 1, -0.2], components: {BoxCollider: {Size: [2.2, 2, 0.8]}}}");
+    Spawn("{position: [0, 1, 0.65], components: {BoxCollider: {Size: [20, 2, 0.3]}}}");
+    for (int i = 0; i < 30; ++i) m_Controller.Move({0, 0, 0.05f});
+    EXPECT_NEAR(m_Walker.Position().z, 0, 0.01);
+    for (int i = 0; i < 30; ++i) m_Controller.Move({0, 0, -0.05f});
+    EXPECT_LT(m_Walker.Position().z, -1.1);
+}
+
 }  // namespace
 }  // namespace engine
