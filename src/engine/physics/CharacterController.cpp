@@ -11,14 +11,15 @@ constexpr int MostPushes = 8;
 constexpr float Slack = 0.001f;
 constexpr float ShortestStride = 0.01f;
 
-// False if the body is wedged: getting out of one solid keeps putting it into another. Solids that hold the
-// point `excused` do not count.
-bool PushOut(Cylinder& body, BoxGrid& boxes, const std::optional<Vec2>& excused) {
+// False if the body is wedged: getting out of one solid keeps putting it into another.
+// A solid that was built around the body's `start` does not count. It is left on foot, since the shortest way out may
+// lead into a wall.
+bool PushOut(Cylinder& body, BoxGrid& boxes, const Vec2& start) {
     for (int i = 0; i < MostPushes; ++i) {
         bool isFree = true;
         for (const BoxGrid::Entry* box : boxes.Near(body)) {
             const std::optional<Vec2> move = box->Box->IsTrigger ? std::nullopt : box->Shape.WayOut(body);
-            if (!move || (excused && box->Shape.DistanceTo(*excused) == 0)) continue;
+            if (!move || box->Shape.DistanceTo(start) == 0) continue;
             body.Center += *move;
             if (glm::length(*move) > Slack) isFree = false;
         }
@@ -39,17 +40,11 @@ void CharacterController::Move(const Vec3& motion) {
     // A stride shorter than the radius can not carry the centre into a wall, however thin.
     const Vec2 way = OnFloor(motion);
     const int strides = 1 + static_cast<int>(glm::length(way) / std::max(Radius / 2, ShortestStride));
-    std::optional<Vec2> excused;
-    bool wasFree = PushOut(body, boxes, excused);
-    if (!wasFree) {
-        // A table was built around the body, and a wall bars the shortest way out: it may walk out by any other.
-        excused = body.Center = start;
-        wasFree = PushOut(body, boxes, excused);
-    }
+    bool wasFree = PushOut(body, boxes, start);
     for (int i = 0; i < strides; ++i) {
         Cylinder moved = body;
         moved.Center += way / static_cast<float>(strides);
-        const bool isFree = PushOut(moved, boxes, excused);
+        const bool isFree = PushOut(moved, boxes, start);
         // Whoever was put down in a tight spot may still wriggle out of it.
         if (wasFree && !isFree) break;
         body = moved;

@@ -66,8 +66,8 @@ TEST_F(Floor, CapsuleStopsAtANarrowGapAndLeavesASolidThatItWasPutIn) {
     for (int i = 0; i < 100; ++i) m_Controller.Move({0, 0, 0.2f});
     EXPECT_LT(m_Walker.Position().z, 2);
     m_Walker.SetPosition({2.2f, 0, 3});
-    m_Controller.Move({0, 0, 0.01f});
-    EXPECT_NEAR(m_Walker.Position().x, 2.95, 0.01);
+    for (int i = 0; i < 4; ++i) m_Controller.Move({0.1f, 0, 0});
+    EXPECT_GT(m_Walker.Position().x, 2.94);
 }
 
 TEST_F(Floor, CapsuleWalksOutOfATableThatStandsAgainstAWall) {
