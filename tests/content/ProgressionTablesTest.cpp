@@ -154,6 +154,7 @@ TEST_P(Progression, EveryStationHasItsStepsAndPrices) {
         if (row.ModuleType == Area) {
             const Step& observe = StepFor(Kind::Observe, Area, row.ModuleID);
             EXPECT_TRUE(Precedes(observe, unlock));
+            EXPECT_GE(MostExpWithout(unlock), ExpToReach(row.ModuleID + 1)) << "its sign names that level";
             EXPECT_TRUE(row.ModuleID == 1 || Precedes(UnlockOf(Area, row.ModuleID - 1), observe));
         } else if (Contains(std::array{CashierDesk, Produce, DiningTable, DriveThru, PackageTable}, row.ModuleType)) {
             std::vector<int> levels;
@@ -165,6 +166,9 @@ TEST_P(Progression, EveryStationHasItsStepsAndPrices) {
     }
     EXPECT_FALSE(counts.contains(TrashCan));
     EXPECT_EQ(counts.size(), 12u) << "every other kind of station";
+    EXPECT_GE(counts[DiningTable], GetParam() == 1 ? 12 : 16);
+    EXPECT_GE(counts[Produce], 3);
+    EXPECT_GE(counts[Area], GetParam() == 1 ? 5 : 7);
     EXPECT_LE(counts[Area], 7);
     EXPECT_EQ(counts[CashierDesk], 2);
     EXPECT_LT(&UnlockOf(CashierDesk, 1), &UnlockOf(CashierDesk, 2)) << "spawners take them by their order";

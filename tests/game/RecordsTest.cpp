@@ -1,3 +1,4 @@
+#include "game/common/ConstClassValue.h"
 #include "game/common/GameEvents.h"
 #include "game/common/goods/DataGood.h"
 #include "game/shell/DataSignIn.h"
@@ -44,7 +45,7 @@ TEST_F(Records, AnUnlockTakesWhatThereIsAndAPurchaseAllOrNothing) {
     wallet.AddCount(180);
     door.AddGetGold(500);
     shoes.UpLevel();
-    EXPECT_TRUE(door.IsUnlocked());
+    EXPECT_EQ(Saved("<Root>.Door"), "1");
     EXPECT_EQ(shoes.Level(), 1);
     EXPECT_EQ(wallet.Count(), 0);
 }
@@ -66,6 +67,10 @@ TEST_F(Records, SigningInGoesByTheLocalDay) {
     EXPECT_EQ(signIn.SiginState(), SiginState::SignIned);
     Game().WallClock().Now += 2 * TicksPerHour;
     EXPECT_EQ(signIn.CurrentSiginDay(), 2);
+}
+
+TEST(CostumeText, APercentageShowsNoRoundingError) {
+    EXPECT_EQ(ConstClassValue::GetDressAblityValue(DressAblityType::ProduceSpeed, 0.15f), "+15%");
 }
 
 TEST_F(Records, SettingsOutlastTheFirstRun) {

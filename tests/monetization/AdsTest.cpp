@@ -1,5 +1,6 @@
 #include "engine/canvas/CanvasSystem.h"
 #include "monetization/DataAdvertising.h"
+#include "monetization/publisher/Consent.h"
 #include "platform/services/LocalServices.h"
 #include "support/GameTest.h"
 #include "support/Log.h"
@@ -107,6 +108,41 @@ TEST_F(Ads, StartWhateverBecomesOfConsentButClaimItOnlyWhenItWasGiven) {
         EXPECT_EQ(Game().Time() > 59, answer == Never);
         EXPECT_EQ(StandIns().Ads.Given.HasUserConsent.has_value(), answer == Succeed);
     }
+}
+
+TEST_F(Ads, WaitForThreeTriesAtPermissionToTrack) {
+    struct Unavailable : TrackingPermission {
+        void Request(std::function<void(bool)> done) override { done(false); }
+    };
+    static Unavailable permission;
+    m_Settings.Prepare = [](app::Application&) { Engine::Current().Install<TrackingPermission>(permission); };
+    Restart();
+    EXPECT_TRUE(PlayUntil([] { return Lauch::Advertising->RewardADReady(); }, 6s));
+    EXPECT_GT(Game().Time(), 2 * Tracking::RETRY_DELAY);
+    EXPECT_EQ(Tracking::Instance().State(), ATTState::Failed);
+}
+
+TEST_F(Ads, EventsAreHeldUntilASlowServiceIsReady) {
+    m_Settings.Prepare = [](app::Application& game) { game.StandIns().AppAnalytics.Delay = 10; };
+    Restart();
+    Play(1s);
+    AskForReward();
+    Play(4s);
+    EXPECT_EQ(TimesLogged("[app analytics]"), 0);
+    Play(6s);
+    EXPECT_EQ(TimesLogged("[app analytics] ad_Total_Reward_Showed"), 1);
+    EXPECT_EQ(TimesLogged("[app analytics] ad_impression"), 0) << "revenue is not held";
+}
+
+TEST_F(Ads, AreServedThoughAnalyticsFailToStart) {
+    m_Settings.Prepare = [](app::Application& game) {
+        game.StandIns().AppAnalytics.Answers = game.StandIns().SocialAnalytics.Answers = StandIn::Answer::Fail;
+    };
+    Restart();
+    Play(1s);
+    AskForReward();
+    Play(4s);
+    EXPECT_EQ(m_Rewards, 1);
 }
 
 TEST_F(Ads, FirstLoginAndMinutesOfPlayAreReported) {

@@ -9,6 +9,7 @@
 #include "progression/dress/DataDress.h"
 #include "progression/guests/DisturbingCustomerManager.h"
 #include "progression/missions/SpecialMissionManager.h"
+#include "progression/orders/SpecialOrderManager.h"
 #include "progression/pass/LevelRewardManager.h"
 #include "progression/rank/RankChallengeManager.h"
 #include "progression/robots/ClearBotManager.h"
@@ -150,9 +151,59 @@ TEST_F(FeatureTest, MissionsCountOnlyTheirOwnTaskOnceOpenAndFollowTheChain) {
         EXPECT_EQ(missions()->CurrentCompleteCount->Value(), count);
         missions()->GetMissionReward();
     }
+    Restart();
     EXPECT_EQ(Saved("<Root>.SpecialMissionManager.SpecialMissionRewardIndex"), "5");
     EXPECT_EQ(Saved("<Root>.SpecialMissionManager.AllCompleteCount"), "3");
     EXPECT_EQ(Saved("<Root>.SpecialMissionManager.SpecialMissionType"), NameOf(missions()->MissionType->Value()));
+}
+
+TEST_F(FeatureTest, TheTwoFirstOrdersComeOnceAndLaterOnesAnIntervalAfterTheLastHasClosed) {
+    const auto orders = [] { return World().SpecialOrderManager; };
+    m_Settings.FramesPerSecond = 4;
+    Frames();
+    EXPECT_FALSE(orders()->SpecialOrderData);
+    StartAtLevel(10);
+    Frames();
+    const SpecialOrderData& first = *orders()->SpecialOrderData;
+    EXPECT_EQ(first.SpecialOrderType, SpecialOrderType::TakeOutOrder);
+    EXPECT_EQ(first.Gold, 10 * first.SpecialOrderInfo->AllCount);
+    EXPECT_EQ(Saved("<Root>.World1.SpecialOrderManager.HasFirstSpecialOrder"), "0");
+
+    Restart(1h);
+    Frames();
+    EXPECT_EQ(orders()->SpecialOrderData->SpecialOrderType, SpecialOrderType::LiveOrder);
+    EXPECT_EQ(Saved("<Root>.World1.SpecialOrderManager.HasFirstLiveOrder"), "0");
+    Lauch::World->SpecialMissionManager->MissionType->SetValue(SpecialMissionType::CompleteYoutubeOrder);
+    orders()->SpecialOver();
+
+    Jump(1h);
+    Play(Duration(Lauch::App->SpecialOrderIntervalTime - 1));
+    EXPECT_FALSE(orders()->SpecialOrderData) << "the interval is game time";
+    Play(2s);
+    EXPECT_TRUE(orders()->SpecialOrderData);
+    const RankChallengeInfo& rank = *Lauch::World->RankChallengeManager->RankChallengeInfo;
+    EXPECT_EQ(rank.ClientPlayerRankInfo->RankIntegralInfo->Value(), rank.ConfigInfo->SpecialOrderValue);
+    EXPECT_EQ(Saved("<Root>.SpecialMissionManager.CurrentCompleteCount"), "1");
+}
+
+TEST_F(FeatureTest, AStepFinishesOnlyInItsTurnIsReportedOnceAndStartsTheNext) {
+    const auto first = [] { return World().AllGameEventList.at(0); };
+    const Ref<GameEventInfo> door = World().FirstGameEvent(GameEventType::Unlock, ModuleType::Door);
+    const auto saved = [](const GameEventInfo* step) {
+        return Saved(Format("<Root>.World1.GameEvent_{0}.Velloway_CurrentProgress", step->GameEventID));
+    };
+    door->FinishGameEvent();
+    EXPECT_EQ(door->Progress(), GameEventProgress::Init);
+    EXPECT_EQ(saved(first()), "Start");
+
+    first()->FinishGameEvent();
+    first()->FinishGameEvent();
+    Frames();
+    EXPECT_EQ(saved(door), "Start");
+    EXPECT_EQ(support::TimesLogged(Format("[analytics] TaskEvent:TaskID:{0}", first()->GameEventID)), 1);
+    Restart();
+    EXPECT_EQ(saved(first()), "Finish");
+    EXPECT_EQ(support::TimesLogged("[analytics] TaskEvent:WorldID:1"), 1);
 }
 
 TEST_F(FeatureTest, APassRewardIsTakenOnceAndOwnedPassesRaiseTheBadge) {
@@ -166,9 +217,10 @@ TEST_F(FeatureTest, APassRewardIsTakenOnceAndOwnedPassesRaiseTheBadge) {
     row.GetFreeReward();
     EXPECT_EQ(held(), before + good.Count);
     EXPECT_EQ(Saved(Format("<Root>.World1.LevelRewardManager.LevelReward_{0}.isGetNormal", row.ConfigInfo->ID)), "1");
-    EXPECT_FALSE(pass.CheckHasNoGetReward());
-    pass.IsBuyCEO->SetValue(true);
-    EXPECT_TRUE(pass.CheckHasNoGetReward());
+    Restart();
+    EXPECT_FALSE(World().LevelRewardManager->CheckHasNoGetReward());
+    World().LevelRewardManager->IsBuyCEO->SetValue(true);
+    EXPECT_TRUE(World().LevelRewardManager->CheckHasNoGetReward());
 }
 
 TEST_F(FeatureTest, BuffsExtendRunOnWhileClosedAndEndOneAFrame) {
@@ -201,6 +253,7 @@ TEST_F(FeatureTest, AnOwnedCostumeGivesItsAbilityWornOrNot) {
     const DressConfigInfo row = *Lauch::Dress->DressInfoList.at(1)->ConfigInfo;
     EXPECT_EQ(Lauch::Dress->GetDressAblityValue(row.DressAblityType), 0);
     Lauch::Dress->DressInfoList[1]->GetDress();
+    EXPECT_EQ(Saved("<Root>.Dress_2.IsOwner"), "1");
     Restart();
     EXPECT_EQ(Lauch::Dress->GetDressAblityValue(row.DressAblityType), row.DressAblityValue);
     EXPECT_EQ(Lauch::Dress->UseDressDict.at(DressType::Character)->Value(), 1);
@@ -212,7 +265,11 @@ TEST_F(FeatureTest, ARobotChargeReplacesWhatWasLeft) {
     World().ClearBotManager->AddOnceTime(600);
     World().ClearBotManager->AddOnceTime();
     EXPECT_EQ(World().ClearBotManager->GetLeftTime(), FromSeconds(Lauch::App->AdRobotTime));
-    Restart(Duration(Lauch::App->AdRobotTime));
+    EXPECT_EQ(Saved("<Root>.World1.ClearBotManager.EndTime"),
+              ToText(Clock::UtcNow() + FromSeconds(Lauch::App->AdRobotTime)));
+    Restart(Duration(Lauch::App->AdRobotTime - 60));
+    EXPECT_NEAR(ToSeconds(World().ClearBotManager->GetLeftTime()), 60, 1);
+    Jump(2min);
     EXPECT_EQ(World().ClearBotManager->GetLeftTime(), 0);
 }
 
@@ -220,6 +277,7 @@ TEST_F(FeatureTest, TheFirstDisturbanceOfEachKindIsCertainOnceTheLevelAllowsIt) 
     EXPECT_EQ(World().DisturbingCustomerManager->GetSleepProbability(), 0);
     StartAtLevel(10);
     EXPECT_EQ(World().DisturbingCustomerManager->GetSleepProbability(), 1);
+    EXPECT_EQ(Saved("<Root>.World1.DisturbingCustomerManager.HasFirstSleep"), "0");
     Restart();
     EXPECT_EQ(World().DisturbingCustomerManager->GetSleepProbability(), Lauch::App->SleepCustomerProbability);
     EXPECT_EQ(World().DisturbingCustomerManager->GetPhotoProbability(), 1);

@@ -30,6 +30,9 @@ struct SDKBundle {
     static const std::string& GetInterUnitID() { return Settings().OfThisPlatform().interUnitID; }
     static const std::string& GetBannerUnitID() { return Settings().OfThisPlatform().bannerUnitID; }
     static Color GetBannerBGColor() { return Settings().bannerBGColor; }
+    static const std::string& GetSocialAppID() { return Settings().socialAppID; }
+    static const std::string& GetAttributionKey() { return Settings().attributionKey; }
+    static const std::string& GetAttributionSecret() { return Settings().attributionSecret; }
 
     // Both only while the build number is not automatic.
     static void SetBuildNumber(const std::string& build);

@@ -20,7 +20,8 @@ constexpr double SmallestReportedTotal = 0.01f;
 void AppAnalyticsMgr::Init() {
     LastADRevenue = SystemOf<Preferences>().GetFloat(RevenueKey);
     Service<AppAnalyticsService>().CheckReadiness([self = Ref(this)](const std::string& status) {
-        if (!status.empty()) return QVLog::LogE("AppAnalytics", "The service is not available: " + status);
+        // A service that fails only warns: an error while loading would end the game.
+        if (!status.empty()) return QVLog::LogW("AppAnalytics", "The service is not available: " + status);
         QVLog::Log("AppAnalytics", "The service is ready");
         self->isInit = true;
         self->TrackStoredEvent();
@@ -80,7 +81,7 @@ void SocialAnalyticsMgr::Init() {
     SocialAnalyticsService& service = Service<SocialAnalyticsService>();
     if (service.IsInitialized()) return Activate();
     service.Initialize(
-        SDKBundle::Settings().socialAppID, SDKBundle::Settings().socialClientToken,
+        SDKBundle::GetSocialAppID(), SDKBundle::Settings().socialClientToken,
         [self = Ref(this)] { self->OnInitialized(); }, [](bool isGameShown) { Time::SetScale(isGameShown ? 1 : 0); });
 }
 
@@ -96,7 +97,7 @@ void SocialAnalyticsMgr::Activate() {
 void SocialAnalyticsMgr::OnInitialized() {
     m_HasAnswered = true;
     if (!Service<SocialAnalyticsService>().IsInitialized())
-        return QVLog::LogE("SocialAnalytics", "Failed to initialise");
+        return QVLog::LogW("SocialAnalytics", "Failed to initialise");
     Activate();
     TrackStoredEvent();
     QVLog::Log("SocialAnalytics", "The service is ready");
@@ -119,12 +120,11 @@ void SocialAnalyticsMgr::TrackStoredEvent() {
 }
 
 void AttributionMgr::Init() {
-    const SDKBundleSettings& settings = SDKBundle::Settings();
     AttributionService& service = Service<AttributionService>();
     AdsHandler::Instance().OnRevenuePaidEvent.Add({this, &AttributionMgr::OnPaidEvent});
     service.SetGlobalProperty("app version", GAME_VERSION);
-    service.Initialize(
-        {settings.attributionKey, settings.attributionSecret, settings.socialAppID, SDKBundle::PRICE_MUL});
+    service.Initialize({SDKBundle::GetAttributionKey(), SDKBundle::GetAttributionSecret(), SDKBundle::GetSocialAppID(),
+                        SDKBundle::PRICE_MUL});
 }
 
 void AttributionMgr::LogEvent(const std::string& name, const EventParameters& args) {

@@ -23,6 +23,7 @@ GameEventInfo* GameEventInfo::Create(GameEventConfigInfo& configInfo, IDataNode*
 void GameEventInfo::StartGameEvent() {
     if (Progress() != GameEventProgress::Init) return;
     CurrentPrgress->SetValue(GameEventProgress::Start);
+    Log::Debug("GameEventStart:{0}", GameEventID);
     Lauch::Event->Fire(this, GameEventStartEventArg::Create(GameEventID));
 }
 

@@ -2,9 +2,7 @@
 
 #include "game/common/ConstClassValue.h"
 #include "game/common/GameEvents.h"
-#include "game/common/config/FeatureTables.h"
 #include "game/shell/Lauch.h"
-#include "progression/challenge/ChallengeAllInfo.h"
 #include "progression/challenge/ChallengeManager.h"
 #include "progression/delivery/DeliveryManager.h"
 #include "progression/missions/SpecialMissionManager.h"
@@ -55,15 +53,9 @@ void DataWorld::BuildWorlds() {
 void DataWorld::CreateManagers() {
     const Tuning& tuning = *Lauch::App;
     if (tuning.IsOpenSpecialMission) SpecialMissionManager = game::SpecialMissionManager::Create(nullptr);
-    if (tuning.IsOpenDelivery) {
-        DeliveryManager = DataNodeVariable::Create<game::DeliveryManager>(ConstClassValue::DeliveryManagerStr);
-        DeliveryManager->Init();
-    }
+    if (tuning.IsOpenDelivery) DeliveryManager = game::DeliveryManager::Create(nullptr);
     if (tuning.IsOpenRankChallenge) RankChallengeManager = game::RankChallengeManager::Create(nullptr);
-    if (tuning.IsOpenChallenge) {
-        ChallengeManager = DataNodeVariable::Create<game::ChallengeManager>(ConstClassValue::ChallengeManagerStr);
-        ChallengeManager->Init();
-    }
+    if (tuning.IsOpenChallenge) ChallengeManager = game::ChallengeManager::Create(nullptr);
 }
 
 Ref<WorldInfo> DataWorld::GetWorldInfo(int worldID) const {
@@ -101,16 +93,13 @@ void DataWorld::OnChallengeAddIntegral(const ChallengeAddIntegralEventArg& e) {
 }
 
 void DataWorld::ScoreChallenge(ChallengeIntegralSource source) {
-    const ChallengeAllInfo* round = ChallengeManager ? ChallengeManager->ChallengeAllInfo.Get() : nullptr;
-    if (!round || !round->ConfigInfo) return;
-    const ChallengeConfigInfo& row = *round->ConfigInfo;
-    int points = 0;
+    if (!ChallengeManager) return;
     switch (source) {
-        case ChallengeIntegralSource::BuildOrUp: points = row.BuildorUpValue; break;
-        case ChallengeIntegralSource::WatchAD: points = row.WatchADValue; break;
-        case ChallengeIntegralSource::CompleteSpecialMission: points = row.CompleteSpecialMissionValue; break;
+        case ChallengeIntegralSource::BuildOrUp: return ChallengeManager->AddIntegralForBuildOrUp();
+        case ChallengeIntegralSource::WatchAD: return ChallengeManager->AddIntegralForWatchAD();
+        case ChallengeIntegralSource::CompleteSpecialMission:
+            return ChallengeManager->AddIntegralForCompleteSpecialMission();
     }
-    if (points > 0) round->CurrentIntegral->SetValue(round->CurrentIntegral->Value() + points);
 }
 
 void DataWorld::OnSpecialMissionTaskCompleted(const SpecialMissionTaskCompletedEventArg& e) {
