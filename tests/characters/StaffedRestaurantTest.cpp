@@ -6,6 +6,7 @@
 #include "characters/robot/RobotStates.h"
 #include "characters/takeout/TakeoutStates.h"
 #include "progression/robots/ClearBotManager.h"
+#include "world/scene/AreaShowComponent.h"
 
 namespace game {
 namespace {
@@ -36,6 +37,20 @@ TEST_F(StaffedRestaurant, AnEmployeeWorksADeskThatHasNoCashier) {
     EXPECT_TRUE(PlayUntil([] { return World().CashierDeskInfoList[0]->SaveCollectGold->Value() > 0; }, 240s));
 }
 
+TEST_F(StaffedRestaurant, AnEmployeeWhoseTaskEndsWhileItTurnsTakesNoWorkPose) {
+    Build(ModuleType::Hr);
+    World().CashierDeskInfoList.at(0)->LevelInfo->Reset();
+    World().HRRoomInfo->HireInfoList.at(0)->UnlockData->Unlock();
+    Restart();
+    HireEntity& employee = *Employee();
+    ASSERT_TRUE(Reaches<HireCharacter::StarWorkState>(employee));
+    Lauch::App->HireSleepPossibility = 1;
+    TaskBoard().FailMission(*employee.Task());
+    Play(1s);
+    ASSERT_TRUE(employee.IsIn<HireCharacter::SleepState>());
+    EXPECT_EQ(employee.m_Animator->GetInt(ConstClassValue::Animation_IsWork), 0);
+}
+
 TEST_F(StaffedRestaurant, ACarPaysForItsPackagesAndTheNextMovesUp) {
     Open(5);
     ASSERT_TRUE(PlayUntil([] { return Any<CarEntity>(); }, 60s));
@@ -50,7 +65,7 @@ TEST_F(StaffedRestaurant, ACarPaysForItsPackagesAndTheNextMovesUp) {
         PlayUntil([&] { return Any<CarEntity>() && Coincide(Any<CarEntity>()->Node().Position(), window); }, 60s));
 }
 
-TEST_F(StaffedRestaurant, AChargedRobotClearsATableAndReturnsToItsDock) {
+TEST_F(StaffedRestaurant, AChargedRobotClearsATableAndReturnsToItsDockUnlessThatIsHidden) {
     Open(0, 10);
     const auto robot = ShownWorld().GetEntityChild<RobotEntityChild>()->GetEntityChild<RobotMoveEntityChild>();
     const auto table = ShownWorld().GetEntityChild<DiningTableEntityChild>([&](const DiningTableEntityChild& each) {
@@ -63,7 +78,12 @@ TEST_F(StaffedRestaurant, AChargedRobotClearsATableAndReturnsToItsDock) {
     Play(2s);
     ASSERT_TRUE(robot->IsIn<Robot::InitState>());
 
-    World().ClearBotManager->AddOnceTime(1);
+    World().ClearBotManager->AddOnceTime(3);
+    World().LevelInfo->Level->SetValue(1);
+    Play(2s);
+    ASSERT_TRUE(robot->IsIn<Robot::InitState>());
+
+    World().LevelInfo->Level->SetValue(10);
     ASSERT_TRUE(Reaches<Robot::GoBackState>(*robot, 60s));
     EXPECT_EQ(table->State, ModuleWorkType::LeiSure);
     ASSERT_TRUE(Reaches<Robot::InitState>(*robot, 60s));
@@ -80,6 +100,29 @@ TEST_F(StaffedRestaurant, TheEstateAgentWalksUpAndLeavesAfterTheChat) {
     EXPECT_TRUE(agent.IsArrive());
     agent.ChatFinish();
     EXPECT_TRUE(PlayUntil([&] { return !agent.Available(); }, 60s));
+}
+
+TEST_F(StaffedRestaurant, TheFifthAreaIsRevealedWhenTheAgentsDialogCloses) {
+    BuildEverything();
+    World().Station(ModuleType::Area, 5)->UnlockInfo->IsUnlock->SetValue(false);
+    Reopen();
+    const auto shownAreas = [] {
+        std::vector<bool> shown;
+        for (SceneObject* area : ShownWorld().Node().GetComponentInChildren<AreaShowComponent>()->AllAreaList)
+            shown.push_back(area->IsActiveSelf());
+        return shown;
+    };
+    const auto before = shownAreas();
+
+    World().Station(ModuleType::Area, 5)->UnlockInfo->Unlock();
+    Play(1s);
+    EXPECT_FALSE(Game().CanTap("btn_ok"));
+    ASSERT_TRUE(PlayUntil([&] { return Game().CanTap("btn_ok"); }, 60s));
+    EXPECT_EQ(shownAreas(), before);
+    Tap("btn_ok");
+    Play(1s);
+    EXPECT_NE(shownAreas(), before);
+    EXPECT_TRUE(PlayUntil([] { return !Any<RealEstateAgentEntity>(); }, 60s));
 }
 
 TEST_F(StaffedRestaurant, TheFirstCourierWaitsForItsDialogTakesPizzasAndLeavesWhenTimeIsUp) {

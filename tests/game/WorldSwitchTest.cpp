@@ -1,11 +1,16 @@
 #include "base/Random.h"
+#include "characters/robot/RobotEntityChild.h"
+#include "game/common/GameEvents.h"
 #include "game/shell/procedures/MapProcedures.h"
 #include "game/shell/procedures/PlayProcedures.h"
 #include "playtest/Autoplayer.h"
 #include "support/GameTest.h"
 #include "tarnikhost/entity/EntityComponent.h"
+#include "tarnikhost/events/EventComponent.h"
 #include "tarnikhost/procedure/FsmComponent.h"
 #include "tarnikhost/procedure/ProcedureComponent.h"
+#include "world/WorldEntity.h"
+#include "world/model/MissionData.h"
 #include "world/money/MoneyEntity.h"
 
 namespace game {
@@ -40,6 +45,26 @@ protected:
         return {entities, Lauch::Fsm->Count(), InUse("EventSubscriber")};
     }
 };
+
+TEST_F(WorldSwitch, LeavesNoTaskOrPauseBehindAndFindsAHiddenDockAgain) {
+    Build(ModuleType::CashierDesk);
+    Lauch::World->MaxWorldID->SetValue(2);
+    Restart();
+    Frames(2);
+    const MissionData& board = *World().MissionData;
+    ASSERT_FALSE(board.UnReceiveMissionList().empty());
+    ASSERT_FALSE(WorldEntity::Current()->GetEntityChild<RobotEntityChild>()->Root->IsActiveSelf());
+
+    ASSERT_NO_FATAL_FAILURE(Travel());
+    EXPECT_TRUE(board.UnReceiveMissionList().empty());
+    WorldEntity::Current()->paushCount = 0;
+    Lauch::Event->FireNow(Lauch::App, ChangeGuideStateEventArg::Create(false));
+    EXPECT_EQ(WorldEntity::Current()->paushCount, 0);
+
+    Play(2s);
+    ASSERT_NO_FATAL_FAILURE(Travel());
+    EXPECT_TRUE(WorldEntity::Current()->GetEntityChild<RobotEntityChild>());
+}
 
 // World 1 is complete and staffed, with special orders running; world 2 is new, so its door opens on the way.
 TEST_F(WorldSwitch, FiftyAtRandomMomentsLeaveBothWorldsPlayableAndNothingBehind) {

@@ -5,6 +5,8 @@
 #include "engine/scene/Scene.h"
 #include "progression/guests/DisturbingCustomerManager.h"
 #include "progression/robots/ClearBotManager.h"
+#include "tarnikhost/ui/UIComponent.h"
+#include "ui/rewards/UIRest.h"
 #include "world/pickups/AdRewardEntity.h"
 #include "world/stations/PackageTableEntityChild.h"
 #include "world/stations/PickUpRoomEntityChild.h"
@@ -86,6 +88,28 @@ TEST_F(FullRestaurant, EachPickupAppearsOnAFreePointExpiresAndComesBack) {
         ASSERT_TRUE(PlayUntil(std::not_fn(isShown), 36s));
         EXPECT_TRUE(PlayUntil(isShown, 95s));
     }
+}
+
+TEST_F(FullRestaurant, APickupWaitsForTheOnlyPointUntilItsHolderIsHidden) {
+    Open(0);
+    WorldEntity::Current()->AdSpawnPoints.resize(1);
+    const auto pickups = All<AdRewardEntity>();
+    pickups.at(0)->GM_ShowReward();
+    pickups.at(1)->GM_ShowReward();
+    EXPECT_EQ(pickups[0]->State, AdRewardEntity::StateType::Show);
+    EXPECT_EQ(pickups[1]->State, AdRewardEntity::StateType::Active);
+
+    Lauch::Entity->HideEntity(*pickups[0]);
+    pickups[1]->GM_ShowReward();
+    EXPECT_EQ(pickups[1]->State, AdRewardEntity::StateType::Show);
+}
+
+TEST_F(FullRestaurant, OffersARestAfterThreeMinutesAndCountsIt) {
+    Open(0);
+    const auto isOffered = [] { return Lauch::UI->GetUIForm<UIRest>(); };
+    EXPECT_FALSE(PlayUntil(isOffered, 175s));
+    EXPECT_TRUE(PlayUntil(isOffered, 10s));
+    EXPECT_EQ(Lauch::World->ShowUIRestTotalTimes->Value(), 1);
 }
 
 TEST_F(FullRestaurant, AStreamerTakesItsLiveOrderAtATableAndLeavesWhenTimeIsUp) {

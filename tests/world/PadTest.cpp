@@ -1,4 +1,6 @@
 #include "support/ServiceTest.h"
+#include "tarnikhost/ui/UIComponent.h"
+#include "ui/level/UIModuleLevelChoose.h"
 #include "world/money/MoneyKuangChild.h"
 #include "world/stations/DoorEntityChild.h"
 #include "world/views/ProgressUIChild.h"
@@ -70,6 +72,23 @@ TEST_F(PadTest, AnAdPaysForOneLevelAndNoMoneyIsTakenMeanwhile) {
     EXPECT_EQ(Desk().LevelInfo().Level(), 1);
     EXPECT_EQ(Gold(), 1000);
     EXPECT_FALSE(Game().CanTap("AdClose"));
+}
+
+TEST_F(PadTest, AChoiceThatWasClosedUntouchedHasAButtonNearItsStation) {
+    OfferDeskLevel();
+    const SceneObject& button = *Desk().BindComponent->LevelModuleChangeUI;
+    StandAt(*Desk().Root);
+    Frames(2);
+    EXPECT_FALSE(button.IsActiveSelf());
+
+    Desk().LevelInfo().UpLevel();
+    Play(1s);
+    Lauch::UI->CloseUIForm<UIModuleLevelChoose>();
+    Play(1s);
+    EXPECT_TRUE(button.IsActiveSelf());
+    StandAt(*WorldEntity::Current()->BindComponent->ClientSpawnUnmanage);
+    Frames(2);
+    EXPECT_FALSE(button.IsActiveSelf());
 }
 
 TEST_F(PadTest, APileKeepsItsMoneyOverARestartUntilThePlayerCollectsIt) {

@@ -4,6 +4,7 @@
 #include "game/common/RandomPointComponent.h"
 #include "tarnikhost/entity/EntityComponent.h"
 #include "world/WorldEntity.h"
+#include "world/model/DataWorld.h"
 
 namespace game {
 namespace RealEstateAgent {
@@ -11,7 +12,17 @@ namespace RealEstateAgent {
 // It stops this far from where the player stood.
 constexpr float TalkingDistance = 1.5f;
 
-class LeaveState : public GuestWalkState<RealEstateAgentEntity> {
+// A dialog waits for its arrival, so it walks even with a model that has no animator.
+class Walking : public GuestWalkState<RealEstateAgentEntity> {
+    float Stride() override {
+        return Owner().m_Animator ? GuestWalkState::Stride() : Lauch::World->GetCustomMoveSpeed();
+    }
+    void Halt() override {
+        if (Owner().m_Animator) GuestWalkState::Halt();
+    }
+};
+
+class LeaveState : public Walking {
     void Entered() override { endTransform = TransformStruct(ShownWorld().BindComponent->CustomerLeave->RandomNode()); }
     void ArrivePos() override { Lauch::Entity->HideEntity(Owner()); }
 };
@@ -23,7 +34,7 @@ class ChatState : public SubscriberBase<RealEstateAgentEntity> {
     }
 };
 
-class GoClientPlaceState : public GuestWalkState<RealEstateAgentEntity> {
+class GoClientPlaceState : public Walking {
     void Entered() override { endTransform = TransformStruct(*ShownWorld().PlayerNode()); }
     void ArrivePos() override { ChangeTo<ChatState>(); }
     void Tick(float) override {
@@ -33,7 +44,7 @@ class GoClientPlaceState : public GuestWalkState<RealEstateAgentEntity> {
 
 class InitState : public SubscriberBase<RealEstateAgentEntity> {
     void Entered() override {
-        Owner().m_Animator->SetBool(ConstClassValue::Animation_IsTake, true);
+        if (Owner().m_Animator) Owner().m_Animator->SetBool(ConstClassValue::Animation_IsTake, true);
         ChangeTo<GoClientPlaceState>();
     }
 };

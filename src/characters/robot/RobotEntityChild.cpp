@@ -17,8 +17,8 @@ constexpr float EmptyFill = 0.1f;
 void RobotEntityBind::Describe(Fields& fields) {
     fields.Required("MoveChild", MoveChild);
     fields.Required("electricProgress", electricProgress);
-    fields.Required("FullColor", FullColor);
-    fields.Required("EmptyColor", EmptyColor);
+    fields.Optional("FullColor", FullColor);
+    fields.Optional("EmptyColor", EmptyColor);
 }
 
 void RobotEntityChild::OpenUI() {

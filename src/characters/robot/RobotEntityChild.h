@@ -13,8 +13,8 @@ struct RobotEntityBind : BindSceneBehaviour {
     // The robot's object.
     Ref<SceneObject> MoveChild;
     Ref<Image> electricProgress;
-    Color FullColor;
-    Color EmptyColor;
+    Color FullColor{37 / 255.f, 1, 81 / 255.f};
+    Color EmptyColor{214 / 255.f, 43 / 255.f, 43 / 255.f};
 
     void Describe(Fields& fields) override;
 };

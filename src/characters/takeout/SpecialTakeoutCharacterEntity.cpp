@@ -6,6 +6,7 @@
 #include "game/common/RandomPointComponent.h"
 #include "tarnikhost/entity/EntityComponent.h"
 #include "tarnikhost/ui/UIComponent.h"
+#include "ui/orders/UISpecialOrder.h"
 #include "world/WorldEntity.h"
 #include "world/model/DataWorld.h"
 
@@ -53,7 +54,7 @@ void SpecialTakeoutCharacterEntity::GetItem(ItemEntity* itemEntity) {
 }
 
 void SpecialTakeoutCharacterEntity::OpenUI() {
-    if (!std::exchange(isOpen, true)) Lauch::UI->OpenUIForm("UISpecialOrder", Data->SpecialOrderData);
+    if (!std::exchange(isOpen, true)) Lauch::UI->OpenUIForm<UISpecialOrder>(Data->SpecialOrderData, false);
 }
 
 void SpecialTakeoutCharacterEntity::Depart() {
