@@ -3,10 +3,13 @@
 #include "engine/scene/Time.h"
 #include "support/HostTest.h"
 #include "support/Log.h"
+#include "tarnikhost/debug/DebugComponent.h"
 #include "tarnikhost/entity/EntityComponent.h"
 #include "tarnikhost/events/EventComponent.h"
 #include "tarnikhost/host/BaseComponent.h"
 #include "tarnikhost/host/DataComponent.h"
+#include "tarnikhost/host/GiftComponent.h"
+#include "tarnikhost/host/Helper.h"
 #include "tarnikhost/localization/LocalizationComponent.h"
 #include "tarnikhost/procedure/ProcedureComponent.h"
 #include "tarnikhost/procedure/ProcedureSubscriberBase.h"
@@ -20,6 +23,8 @@ using namespace std::chrono_literals;
 using HostComponents = support::HostTest;
 
 struct BellEventArg : PooledEvent<BellEventArg> {};
+
+struct CoatRack : EntityLogic {};
 
 struct Waiter : EntityLogic {
     int Inits = 0, Bells = 0;
@@ -99,6 +104,40 @@ TEST_F(HostComponents, PausingKeepsTheSpeedToReturnTo) {
     EXPECT_EQ(Time::Scale(), 0);
     heartbeat.ResumeGame();
     EXPECT_EQ(Time::Scale(), 1.5f);
+}
+
+TEST_F(HostComponents, LowMemoryDestroysOnlyTheHiddenEntities) {
+    auto& entities = Host<EntityComponent>();
+    entities.AddEntityGroup<CoatRack>();
+    SceneObject& look = SceneObject::Create("look");
+    const Ref shown = entities.ShowEntity<CoatRack>("rack", look);
+    const Ref hidden = entities.ShowEntity<CoatRack>("rack", look);
+    entities.HideEntity(*hidden);
+    Frames();
+    m_Engine.NotifyLowMemory();
+    Frames();
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(hidden);
+}
+
+TEST_F(HostComponents, ARestartBringsUpANewFramework) {
+    const Ref before = &Host<GiftComponent>();
+    before->CreateGift();
+    GameEntry::Shutdown(ShutdownType::Restart);
+    Frames(2);
+    EXPECT_FALSE(before);
+    EXPECT_TRUE(Host<GiftComponent>().GiftList().empty());
+    Host<GiftComponent>().CreateGift();
+    EXPECT_EQ(Host<GiftComponent>().GiftList().size(), 1);
+}
+
+TEST_F(HostComponents, ACustomHelperServesOnceAndIsThenCopied) {
+    const Ref custom = &SceneObject::Create("custom").AddComponent<DefaultGiftHelp>();
+    EXPECT_EQ(Helper::CreateHelper<GiftHelpBase>("", custom).Get(), custom.Get());
+    const Ref copy = Helper::CreateHelper<GiftHelpBase>("", custom, 1);
+    EXPECT_TRUE(copy && copy.Get() != custom.Get());
+    EXPECT_FALSE(Helper::CreateHelper<GiftHelpBase>("TarnikHost.Nobody", custom));
+    EXPECT_FALSE(Helper::CreateHelper<DebuggerHelperBase>("TarnikHost.DefaultGiftHelp", nullptr));
 }
 
 TEST_F(HostComponents, TablesLoadFromFoldersAndLabelsFollowTheLanguage) {

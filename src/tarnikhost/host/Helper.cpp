@@ -1,19 +1,10 @@
 #include "tarnikhost/host/Helper.h"
 
-#include "engine/scene/Engine.h"
-#include "engine/scene/Scene.h"
 #include "tarnik/utility/Utility.h"
 #include "tarnikhost/host/Log.h"
+#include "tarnikhost/util/SceneNodeExtension.h"
 
 namespace tarnikhost {
-namespace {
-
-bool IsInScene(const SceneObject& node) {
-    return std::ranges::any_of(Engine::Current().Scene().Roots(),
-                               [&](const SceneObject* root) { return node.IsWithin(*root); });
-}
-
-}  // namespace
 
 Component* Helper::Create(std::string_view helperTypeName, Component* customHelper, int index, const Type& wanted,
                           bool (*fits)(const Type&)) {
@@ -22,7 +13,7 @@ Component* Helper::Create(std::string_view helperTypeName, Component* customHelp
             Log::Warning("You must set custom helper with '{0}' type first.", wanted);
             return nullptr;
         }
-        if (index <= 0 && IsInScene(customHelper->Node())) return customHelper;
+        if (index <= 0 && SceneNodeExtension::InScene(customHelper->Node())) return customHelper;
         return Instantiate(customHelper->Node()).GetComponent(customHelper->GetType());
     }
 

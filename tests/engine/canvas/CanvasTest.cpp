@@ -132,6 +132,33 @@ TEST_F(Interface, DragThatStartsOnAButtonScrollsCoastsAndDoesNotClick) {
     EXPECT_GE(list->VerticalNormalizedPosition(), 0);
 }
 
+TEST_F(Interface, WheelScrollsOnlyTheListUnderThePointer) {
+    const Ref<ScrollRect> list = AddList();
+    const auto positionAfterANotchAt = [&](Vec2 point) {
+        SystemOf<Input>().MoveMouse(point);
+        SystemOf<Input>().TurnWheel(-1);
+        Play(1s);
+        return list->VerticalNormalizedPosition();
+    };
+    EXPECT_NEAR(positionAfterANotchAt({10, 10}), 1, 1e-4f);
+    EXPECT_NEAR(positionAfterANotchAt(Middle), 1 - list->WheelStep / 800, 0.01f);
+}
+
+TEST_F(Interface, RowsAndGridsCentreTheirActiveChildren) {
+    const auto lineUp = [&](const std::string& layout) -> SceneObject& {
+        return Add("{rect: {size: 700}, components: {" + layout + "}, children: [{use: button, repeat: {count: 3}}]}");
+    };
+    SceneObject& row = lineUp("RowLayout: {Spacing: 10}");
+    EXPECT_EQ(row.Child(2).LocalPosition(), Vec3(210, 0, 0));
+    row.Child(0).SetActive(false);
+    Frames();
+    EXPECT_EQ(row.Child(2).LocalPosition(), Vec3(105, 0, 0));
+
+    SceneObject& grid = lineUp("GridLayout: {Columns: 2, Spacing: 10}");
+    EXPECT_EQ(grid.Child(1).LocalPosition(), Vec3(105, 105, 0));
+    EXPECT_EQ(grid.Child(2).LocalPosition(), Vec3(0, -105, 0));
+}
+
 TEST_F(Interface, ScrollPositionIsRightJustAfterAResizeAndReportsMovesByCode) {
     const Ref<ScrollRect> list = AddList();
     Vec2 reported;
