@@ -3,6 +3,7 @@
 #include "game/Prelude.h"
 #include "ui/challenge/UIChallenge.h"
 #include "ui/delivery/UIDelivery.h"
+#include "ui/dress/UIDress.h"
 #include "ui/general/UIConfirmMessage.h"
 #include "ui/general/UIEffect.h"
 #include "ui/general/UIMessage.h"
@@ -22,6 +23,7 @@
 #include "ui/lists/GridViewAnyEntityComponent.h"
 #include "ui/map/UIMap.h"
 #include "ui/map/UIWorldTransition.h"
+#include "ui/missions/UISpecialMission.h"
 #include "ui/orders/UISpecialOrder.h"
 #include "ui/rank/UIRankChallenge.h"
 #include "ui/rewards/UIAdReward.h"
@@ -51,6 +53,9 @@ void RegisterUITypes() {
     Types::RegisterAll<UIRankChallenge, UIRankChallengeBind, RankChildBind, RankScrollView,
                        UIChallengeRewardUnitBind>();
     Types::RegisterAll<UIDelivery, UIDeliveryBind, UIDeliveryRewardItemBind>();
+    Types::RegisterAll<UISpecialMission, UISpecialMissionBind, UISpecialMissionRewardItemBind>();
+    Types::RegisterAll<UIDress, UIDressBind, DressScrollView, DressChildBind, UIDressUnlock, UIDressUnlockBind>();
+    Types::RegisterAll<UIDressAbility, UIDressAbilityBind, UIDressAbilityChildBind>();
     Types::RegisterAll<CustomLabel, TextTaskImageComponent, FollowTextComponent>();
     Types::RegisterAll<BtnTakeInteractableComponent, BtnTakeTextComponent, BtnGoldComponent>();
     Types::RegisterAll<ToggleShowComponent, AdReadyShowComponent, ReplaceButton, ReplaceLb, ReplaceRichLabel>();

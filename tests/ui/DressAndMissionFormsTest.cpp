@@ -1,0 +1,100 @@
+#include "game/common/goods/DataGood.h"
+#include "support/GameTest.h"
+#include "tarnikhost/ui/UIComponent.h"
+#include "ui/dress/UIDress.h"
+#include "ui/missions/UISpecialMission.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+
+class Wardrobe : public support::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        Lauch::UI->OpenUIForm("UIDress");
+        Play(1s);
+    }
+
+    DressInfo& Select(int id) {
+        DressScrollView::SelectedIndex().SetValue(id - 1);
+        Frames();
+        return *Lauch::Dress->DressInfoList.at(id - 1);
+    }
+};
+
+TEST_F(Wardrobe, AFreeCostumeIsShownOffThenWornAndSurvivesARestart) {
+    DressInfo& dress = Select(2);
+    Tap("BtnFree");
+    Play(1s);
+    EXPECT_TRUE(dress.IsOwner->Value());
+    EXPECT_EQ(Lauch::UI->GetUIForm<UIDressUnlock>()->BindComponent->lb_dressName->Text(), "Slugger");
+    Tap("btn_Great");
+    Play(1s);
+    Tap("BtnEquip");
+    Tap("btn_close");
+    Play(1s);
+    EXPECT_TRUE(Camera::Main());
+
+    Restart();
+    EXPECT_EQ(Lauch::Dress->UseDressDict.at(DressType::Character)->Value(), 2);
+}
+
+TEST_F(Wardrobe, ACostumeCostsItsPriceOrNothingHappens) {
+    DressInfo& dress = Select(3);
+    GoodInfo& coins = *Lauch::PlayerData->GetGoodInfo(GoodType::DressCoin);
+    coins.AddCount(29 - coins.Count());
+    Tap("Btn_DressCoin");
+    EXPECT_FALSE(dress.IsOwner->Value());
+    EXPECT_EQ(coins.Count(), 29);
+
+    coins.AddCount(2);
+    Tap("Btn_DressCoin");
+    EXPECT_TRUE(dress.IsOwner->Value());
+    EXPECT_EQ(coins.Count(), 1);
+}
+
+TEST_F(Wardrobe, AnAdCountsForTheCostumeThatWasSelectedAtThePress) {
+    for (const int watched : {1, 2}) {
+        DressInfo& dress = Select(4);
+        EXPECT_FALSE(dress.IsOwner->Value());
+        Tap("Btn_Rv");
+        const DressInfo& other = Select(7);
+        ASSERT_TRUE(PlayUntil([&] { return dress.ShowADCount->Value() == watched; }, 30s));
+        EXPECT_EQ(other.ShowADCount->Value(), 0);
+        Play(5s);
+    }
+    EXPECT_TRUE(Select(4).IsOwner->Value());
+}
+
+using MissionForm = support::GameTest;
+
+TEST_F(MissionForm, MissionsCompletedWhileItIsOpenAreClaimedOnceAndTheColumnRolls) {
+    SpecialMissionManager& missions = *Lauch::World->SpecialMissionManager;
+    missions.DebugUnlock();
+    Lauch::UI->OpenUIForm("UISpecialMission");
+    Play(1s);
+    const Ref<UISpecialMission> form = Lauch::UI->GetUIForm<UISpecialMission>();
+    const auto cards = form->GetEntitiesChild<UISpecialMissionRewardItemChild>();
+    ASSERT_EQ(cards.size(), 6u);
+    const float top = cards.front()->Root->LocalPosition().y;
+    const float bottom = cards.back()->Root->LocalPosition().y;
+
+    for (int mission = 0; mission < 7; ++mission) {
+        const UISpecialMissionRewardItemChild& card = *cards[mission % 6];
+        EXPECT_NEAR(card.Root->LocalPosition().y, top, 0.1f);
+        EXPECT_FALSE(card.BindComponent->BtnGet->Interactable());
+        while (!missions.CanGetReward()) missions.TryAddCompleteCount(missions.MissionType->Value());
+        Frames(2);
+        Tap("BtnGet");
+        EXPECT_EQ(missions.MissionIndex->Value(), mission + 1);
+        Play(300ms);
+        missions.FireDataChanged();
+        Play(700ms);
+        EXPECT_NEAR(card.Root->LocalPosition().y, bottom, 0.1f);
+    }
+}
+
+}  // namespace
+}  // namespace game
