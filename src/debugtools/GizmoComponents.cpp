@@ -3,6 +3,24 @@
 #include "engine/content/Fields.h"
 
 namespace game {
+namespace {
+
+// A circle around each axis, so that the point inside stays in sight.
+void DrawWireSphere(Gizmos& gizmos, const Vec3& centre, float radius) {
+    constexpr int StepDegrees = 20;
+    for (int axis = 0; axis < 3; ++axis) {
+        const auto pointAt = [&](int degrees) {
+            const float angle = glm::radians(static_cast<float>(degrees));
+            Vec3 point = centre;
+            point[(axis + 1) % 3] += radius * std::cos(angle);
+            point[(axis + 2) % 3] += radius * std::sin(angle);
+            return point;
+        };
+        for (int from = 0; from < 360; from += StepDegrees) gizmos.DrawLine(pointAt(from), pointAt(from + StepDegrees));
+    }
+}
+
+}  // namespace
 
 void GizmoLine::Describe(Fields& fields) {
     fields.Optional("IsShow", IsShow);
@@ -16,9 +34,9 @@ void GizmoLine::OnDrawGizmos(Gizmos& gizmos) {
     const std::vector<SceneObject*>& points = Node().Children();
     if (!IsShow || points.size() < 2) return;
     gizmos.Color = firstColor;
-    gizmos.DrawSphere(points.front()->Position(), EndRadius);
+    DrawWireSphere(gizmos, points.front()->Position(), EndRadius);
     gizmos.Color = lastColor;
-    gizmos.DrawSphere(points.back()->Position(), EndRadius);
+    DrawWireSphere(gizmos, points.back()->Position(), EndRadius);
     gizmos.Color = color;
     for (size_t i = 1; i < points.size(); ++i) gizmos.DrawLine(points[i - 1]->Position(), points[i]->Position());
 }

@@ -9,6 +9,9 @@
 
 namespace game {
 
+// Marks a field that a scene editor may show, but must not let a designer change.
+struct ReadOnlyAttribute {};
+
 // A line through its children.
 class GizmoLine : public Component, public IGizmoSource {
 public:

@@ -73,8 +73,10 @@ void RegisterUITypes() {
     Types::RegisterAll<UIMainShopBind, UIMainMapBind, UIMainSpecialMissionBind, UIMainDeliveryBind>();
     Types::RegisterAll<UISettingBind, Win_RateWindowBind>();
     Types::RegisterAll<UIMapBind, UIMapInfoBind, UINewStoreConditionBind, UIWorldTransitionBind>();
-    // Forms that are opened by name.
+    // A form has to be registered to be opened by name.
     Types::RegisterAll<UIMain, UISetting, Win_RateWindow, UIMapInfo>();
+    Types::RegisterAll<UIMap, UINewStoreCondition, UIWorldTransition, UIConfirmMessage>();
+    Types::RegisterAll<UIDiamondGuide, UIGuideSpecialOrder, UIGuideBtn, UIRectHole>();
     Types::RegisterAll<UIPlayer, UIMove, UIEffect, UIGuide, UIGuideTip>();
     Types::RegisterAll<UILevel, UILevelReward, UIModuleLevelChoose, UIUpgrade, UIHr, UICleanBot, UISpecialOrder>();
     Types::RegisterAll<UIOfflineReward, UIRest, UIAdReward, UIGetReward>();

@@ -2,6 +2,9 @@
 
 #include "game/common/goods/DataGood.h"
 #include "support/GameTest.h"
+#include "tarnikhost/ui/UIComponent.h"
+#include "ui/guide/UIDiamondGuide.h"
+#include "ui/guide/UIRectHole.h"
 
 namespace game {
 namespace {
@@ -46,6 +49,17 @@ TEST_F(DebugMenuTest, EveryEntryRunsOnANewSaveAndOnAFullOne) {
     EXPECT_TRUE(World().ToiletRoomInfo->IsUnlocked());
     Restart();
     RunEveryEntry();
+}
+
+TEST_F(DebugMenuTest, TheGuidesThatPlayNeverShowsCanBeTried) {
+    DebugMenu::RunEntry(12);
+    EXPECT_TRUE(Lauch::UI->GetUIForm<UIDiamondGuide>());
+
+    SceneObject& mask = Lauch::UI->OpenUIForm<UIRectHole>()->BindComponent->image->Node();
+    mask.SetActive(false);
+    DebugMenu::RunEntry(31);
+    Frames(2);
+    EXPECT_TRUE(mask.IsActiveSelf());
 }
 
 TEST_F(DebugMenuTest, TheNextWorldIsBuiltBeforeItIsEntered) {

@@ -1,0 +1,199 @@
+// Everything that the code, the templates or the tables ask for by name is there, and every text in both languages.
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "game/common/ConstClassValue.h"
+#include "game/common/config/RewardTables.h"
+#include "game/common/config/WorldTables.h"
+#include "progression/GameLinks.h"
+#include "support/GameTest.h"
+#include "tarnikhost/localization/LocalizeText.h"
+#include "tarnikhost/tables/FrameworkTables.h"
+#include "tarnikhost/ui/AutoAddListenerButton.h"
+#include "ui/level/ChoiceDescription.h"
+
+namespace game {
+namespace {
+
+using namespace ConstClassValue;
+using links::RowsOf;
+
+// The game's own code, in one piece.
+std::string GameSource() {
+    std::ostringstream text;
+    for (const char* folder : {"game", "monetization", "world", "characters", "progression", "ui", "debugtools"}) {
+        for (const auto& file : std::filesystem::recursive_directory_iterator(support::SourcePath("src/") + folder)) {
+            if (file.is_regular_file()) text << std::ifstream(file.path()).rdbuf();
+        }
+    }
+    return text.str();
+}
+
+// Every name in the game's code that stands between those two pieces of text.
+std::set<std::string> NamesBetween(std::string_view before, std::string_view after) {
+    static const std::string source = GameSource();
+    std::set<std::string> names;
+    for (size_t at = source.find(before); at != std::string::npos; at = source.find(before, at)) {
+        const size_t start = at += before.size();
+        while (std::isalnum(static_cast<unsigned char>(source[at])) || source[at] == '_') ++at;
+        if (at > start && source.compare(at, after.size(), after) == 0) names.insert(source.substr(start, at - start));
+    }
+    EXPECT_FALSE(names.empty()) << "The code no longer has " << before << "..." << after;
+    return names;
+}
+
+std::set<std::string> PlaceholdersIn(const std::string& text) {
+    std::set<std::string> found;
+    for (size_t at = text.find('{'); at != std::string::npos; at = text.find('{', at + 1)) {
+        found.insert(text.substr(at + 1, 1));
+    }
+    return found;
+}
+
+template <class Row>
+bool HasRow(std::string Row::*column, const std::string& name) {
+    return std::ranges::any_of(RowsOf<Row>(), [&](const Ref<Row>& row) { return (*row).*column == name; });
+}
+
+void ExpectText(const std::string& key) {
+    EXPECT_TRUE(HasRow(&LanguageConfigInfo::Key, key)) << "no text " << key;
+}
+
+void ExpectSound(const std::string& name) {
+    EXPECT_TRUE(HasRow(&SoundConfigInfo::SoundName, name)) << "no sound " << name;
+}
+
+void ExpectSprite(const std::string& name) {
+    EXPECT_TRUE(SystemOf<SpriteLibrary>().Find(name) || HasRow(&SpriteConfigInfo::ImageName, name))
+        << "no sprite " << name;
+}
+
+void ExpectForm(const std::string& name) {
+    EXPECT_TRUE(HasRow(&UIFormConfigInfo::FormName, name)) << "no form " << name;
+    EXPECT_TRUE(Types::Find(name)) << name << " is not registered, so it cannot be opened by name";
+}
+
+// The sprites of a template are checked as it loads.
+void ExpectNamesIn(SceneObject& prototype) {
+    for (const auto& label : prototype.GetComponentsInChildren<LocalizeText>(Search::All)) {
+        if (!label->dictionaryKey.empty()) ExpectText(label->dictionaryKey);
+    }
+    for (const auto& button : prototype.GetComponentsInChildren<AutoAddListenerButton>(Search::All)) {
+        if (!button->SoundName.empty()) ExpectSound(button->SoundName);
+    }
+}
+
+void ExpectChoices(ModuleTakeLevelTakeConfig& station) {
+    GrowUpProgressGood& level = *station.LevelInfo;
+    station.GMUnlockAll();
+    for (int reached = level.Level(); reached > 0; --reached) {
+        level.CurrentLevel->SetValue(reached);
+        for (int index = 0; index <= GrowUpProgressGood::SpecialChoice; ++index) {
+            for (const int chosen : {GrowUpProgressGood::NoChoice, 0}) {
+                level.ChooseIndex->SetValue(chosen);
+                const auto choice = DescribeChoice(station, index == GrowUpProgressGood::SpecialChoice).value();
+                EXPECT_FALSE(choice.Ability.starts_with('<')) << choice.Ability;
+                ExpectSprite(GetModuleLevelImage(choice.IconKey, level.Level(), index));
+            }
+        }
+    }
+}
+
+using NamedContent = support::GameTest;
+
+TEST_F(NamedContent, EveryTextIsThereOnceAndInBothLanguages) {
+    std::set<std::string> keys;
+    for (const auto& row : RowsOf<LanguageConfigInfo>()) {
+        SCOPED_TRACE(row->Key);
+        EXPECT_TRUE(keys.insert(row->Key).second);
+        EXPECT_NE(row->English, "");
+        EXPECT_NE(row->ChineseSimplified, "");
+        EXPECT_EQ(PlaceholdersIn(row->English), PlaceholdersIn(row->ChineseSimplified));
+    }
+}
+
+TEST_F(NamedContent, WhatTheCodeNamesExists) {
+    for (const auto& form : NamesBetween("class ", " : public UIFormLogic")) {
+        if (form != "BoundFormLogic") ExpectForm(form);
+    }
+    for (const char* call : {"OpenUIForm(\"", "Open(\"", "FormName() const override { return \""}) {
+        for (const auto& form : NamesBetween(call, "\"")) ExpectForm(form);
+    }
+
+    for (const char* call : {"Localization->GetString(\"", "texts.GetString(\"", "ShowLocalized(\""}) {
+        for (const auto& key : NamesBetween(call, "\"")) ExpectText(key);
+    }
+    ExpectText("NoEnoughDressCoin");
+    for (const char* dialog : {"UnlockArea", "SpecialOrder_Live_", "SpecialOrder_TakeOut_"}) {
+        for (const char* part : {"Title", "Content", "Button"}) ExpectText(Format("{0}{1}", dialog, part));
+    }
+    for (const EnumMember& pickup : NamesOf(AdRewardType{})) {
+        for (const char* part : {"Title", "Tip", "Content"}) ExpectText(Format("AdReward{0}_{1}", part, pickup.Name));
+    }
+
+    for (const auto& sound : NamesBetween("Sound[] = \"", "\"")) ExpectSound(sound);
+    ExpectSound(BgMusic);
+    ExpectSound(Lauch::App->BtnClockSoundName);
+    ExpectSound(Lauch::App->BtnCloseSoundName);
+
+    for (const char* call : {"showSprite(\"", "showBuff(\""}) {
+        for (const auto& sprite : NamesBetween(call, "\"")) ExpectSprite(sprite);
+    }
+    for (const auto& ride : NamesBetween("\"SpeedBuff_", "\"")) ExpectSprite("SpeedBuff_" + ride);
+    for (const char* currency : {"Gold", "Diamond", "DressCoin"}) ExpectSprite(Format("LevelReward_{0}1", currency));
+    for (const EnumMember& ability : NamesOf(DressAblityType{}).subspan(1)) {
+        ExpectText(Format("DressAblity_{0}", ability.Name));
+        ExpectSprite(GetDressAblityIcon(static_cast<DressAblityType>(ability.Value)));
+    }
+    for (const EnumMember& mission : NamesOf(SpecialMissionType{})) {
+        ExpectText(Format("SpecialMission_{0}", mission.Name));
+        ExpectSprite(GetSpecialMissionIcon(static_cast<SpecialMissionType>(mission.Value)));
+    }
+}
+
+TEST_F(NamedContent, WhatTheTemplatesNameExists) {
+    for (const auto& form : RowsOf<UIFormConfigInfo>()) ExpectNamesIn(*form->TemplatePath);
+    for (const Template& world : Lauch::App->WorldTemplates) ExpectNamesIn(*world);
+    ExpectNamesIn(*Lauch::App->WorldMap);
+}
+
+TEST_F(NamedContent, WhatTheTablesNameExists) {
+    for (const auto& step : RowsOf<GameEventConfigInfo>()) {
+        if (!step->GameEventName.empty()) ExpectText(step->GameEventName);
+    }
+    for (const auto& hire : RowsOf<HireConfigInfo>()) {
+        ExpectText(Format("HireName_{0}", hire->ID));
+        ExpectSprite(GetHireImage(hire->ID));
+    }
+    for (const auto& level : RowsOf<LevelConfigInfo>()) {
+        for (const LevelUnlockType unlock : level->UnlockList) {
+            if (unlock == LevelUnlockType::None) continue;
+            ExpectText(Format("upContent_{0}", unlock));
+            ExpectSprite(GetUpgradeIconStr(unlock));
+        }
+        const auto reward = Lauch::DataTable->GetDataTableRow<RewardConfigInfo>(level->RewardID);
+        for (const RewardType type : reward->RewardTypeList) ExpectSprite(GetUpgradeRewardIconStr(type));
+    }
+    for (const auto& reward : RowsOf<RewardConfigInfo>()) ExpectSprite(reward->Img);
+    for (const auto& offer : RowsOf<StoreConfigInfo>()) ExpectSprite(offer->Img);
+    for (const auto& dress : RowsOf<DressConfigInfo>()) {
+        ExpectSprite(GetDressImage(dress->ID, dress->DressType));
+        ExpectSprite(Format("DressBG_{0}", dress->DressRarity));
+        ExpectText(GetDressName(dress->ID, dress->DressType));
+    }
+}
+
+TEST_F(NamedContent, EveryChoiceOfEveryStationHasItsPictureAndText) {
+    Lauch::World->AddNewWorld();
+    for (const int worldID : {1, 2}) {
+        Lauch::World->CurrentWorldID->SetValue(worldID);
+        for (const auto& station : Lauch::World->GetWorldInfo(worldID)->Stations()) {
+            if (auto* levelled = dynamic_cast<ModuleTakeLevelTakeConfig*>(station.Get())) ExpectChoices(*levelled);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace game
