@@ -1,5 +1,6 @@
 #include "game/common/GameEvents.h"
 #include "game/common/goods/DataGood.h"
+#include "monetization/DataAdvertising.h"
 #include "progression/buffs/DataBuff.h"
 #include "progression/orders/SpecialOrderData.h"
 #include "progression/pass/LevelRewardManager.h"
@@ -89,6 +90,18 @@ TEST_F(RewardForms, OfflineGoldIsPaidOnceAndDoubledOnlyForThePrice) {
     EXPECT_NEAR(Gold(), 90, 1e-3);
     EXPECT_EQ(Diamonds(), 0);
     EXPECT_EQ(m_AdPoints, 0);
+}
+
+TEST_F(RewardForms, AnAdThatIsClosedInTheFrameOfItsEndEndsOnce) {
+    for (int frames = 0; frames < 12; ++frames) {
+        int grants = 0;
+        Lauch::Advertising->ShowRewardAD([&] { ++grants; }, "Test");
+        Play(2.9s);
+        Frames(frames);
+        if (Game().CanTap("AdClose")) Tap("AdClose");
+        Play(2s);
+        EXPECT_LE(grants, 1);
+    }
 }
 
 TEST_F(RewardForms, SkippedAdGrantsNothingAndALateOneGrantsWhatWasOffered) {

@@ -84,6 +84,8 @@ void LocalAds::CountDown(int secondsLeft) {
 }
 
 void LocalAds::Close(bool wasWatched) {
+    // The card's button still works in the frame in which its countdown ends.
+    if (!m_Card) return;
     std::exchange(m_Card, nullptr)->Destroy();
     if (wasWatched && m_Showing == AdFormat::Rewarded) {
         m_NextRewardedAt = Time::PreciseNow() + RewardHandOverSeconds + Time::Delta();
