@@ -1,5 +1,6 @@
 #include "game/common/GameEvents.h"
 #include "progression/buffs/DataBuff.h"
+#include "progression/dress/DataDress.h"
 #include "support/ServiceTest.h"
 #include "tarnikhost/events/EventComponent.h"
 #include "world/model/HireInfo.h"
@@ -48,6 +49,16 @@ TEST_F(PlayerTest, CapacityRoundsDownAfterTheBuffAndThenDoubles) {
     EXPECT_EQ(Player().Capacity(), 9);
     Lauch::World->IsDoubleCapacity->SetValue(true);
     EXPECT_EQ(Player().Capacity(), 18);
+}
+
+TEST_F(PlayerTest, AnOwnedCostumeLetsThePlayerCarryMoreWithoutBeingWorn) {
+    constexpr int Builder = 5;
+    Lauch::Dress->DressInfoList.at(Builder - 1)->GetDress();
+    OpenForBusiness();
+    StandAt(Oven().GetItemNode().Node());
+    Play(20s);
+    EXPECT_EQ(Player().itemEntities.size(), 3u);
+    EXPECT_TRUE(Player().BindComponent->MaxObj->IsActiveSelf());
 }
 
 TEST_F(PlayerTest, WalksWithTheJoystickAndReturnsWhenUnstuck) {

@@ -42,17 +42,39 @@ TEST_F(Wardrobe, AFreeCostumeIsShownOffThenWornAndSurvivesARestart) {
 }
 
 TEST_F(Wardrobe, ACostumeCostsItsPriceOrNothingHappens) {
-    DressInfo& dress = Select(3);
-    GoodInfo& coins = *Lauch::PlayerData->GetGoodInfo(GoodType::DressCoin);
-    coins.AddCount(29 - coins.Count());
-    Tap("Btn_DressCoin");
-    EXPECT_FALSE(dress.IsOwner->Value());
-    EXPECT_EQ(coins.Count(), 29);
+    const struct {
+        int ID;
+        const char* Button;
+        GoodType Currency;
+        double Price;
+    } offers[] = {{3, "Btn_DressCoin", GoodType::DressCoin, 30}, {5, "Btn_Jewel", GoodType::Diamond, 10}};
+    for (const auto& [id, button, currency, price] : offers) {
+        SCOPED_TRACE(button);
+        DressInfo& dress = Select(id);
+        GoodInfo& wallet = *Lauch::PlayerData->GetGoodInfo(currency);
+        wallet.AddCount(price - 1 - wallet.Count());
+        Tap(button);
+        EXPECT_FALSE(dress.IsOwner->Value());
+        EXPECT_EQ(wallet.Count(), price - 1);
 
-    coins.AddCount(2);
-    Tap("Btn_DressCoin");
-    EXPECT_TRUE(dress.IsOwner->Value());
-    EXPECT_EQ(coins.Count(), 1);
+        wallet.AddCount(2);
+        Tap(button);
+        EXPECT_TRUE(dress.IsOwner->Value());
+        EXPECT_EQ(wallet.Count(), 1);
+        Play(1s);
+        Tap("btn_Great");
+        Play(1s);
+    }
+}
+
+TEST_F(Wardrobe, ASecondOpeningLeavesOnePreviewAndOneCloseGivesTheViewBack) {
+    Lauch::UI->OpenUIForm("UIDress");
+    Play(1s);
+    EXPECT_FALSE(Camera::Main());
+    EXPECT_EQ(Lauch::UI->GetUIForm<UIDress>()->Node().GetComponentsInChildren<DressClientCharacterEntity>().size(), 1u);
+    Tap("btn_close");
+    Play(1s);
+    EXPECT_TRUE(Camera::Main());
 }
 
 TEST_F(Wardrobe, AnAdCountsForTheCostumeThatWasSelectedAtThePress) {
@@ -66,6 +88,19 @@ TEST_F(Wardrobe, AnAdCountsForTheCostumeThatWasSelectedAtThePress) {
         Play(5s);
     }
     EXPECT_TRUE(Select(4).IsOwner->Value());
+}
+
+using WardrobeDoor = support::GameTest;
+
+TEST_F(WardrobeDoor, OpensWhileAnotherFormHasTheMainCameraOff) {
+    const Ref<Camera> camera = Camera::Main();
+    camera->Node().SetActive(false);
+    Lauch::UI->OpenUIForm("UIDress");
+    Play(1s);
+    Tap("btn_close");
+    Play(1s);
+    EXPECT_FALSE(Camera::Main());
+    camera->Node().SetActive(true);
 }
 
 using MissionForm = support::GameTest;

@@ -64,16 +64,18 @@ void UIDressBind::Describe(Fields& fields) {
 void UIDress::OnInit(const UserData& userData) {
     UIFormLogicBindBehaviour::OnInit(userData);
     BindComponent->ScrollList->ChildNode->Node().SetActive(false);
-    MainCamera = Camera::Main();
 }
 
 void UIDress::OnOpen(const UserData& userData) {
     UIFormLogicBindBehaviour::OnOpen(userData);
     HoldGuidePause();
-    MainCamera->Node().SetActive(false);
-    Hold([camera = MainCamera] {
-        if (camera) camera->Node().SetActive(true);
-    });
+    // There is none while another form has switched it off.
+    if (const Ref<Camera> camera = Camera::Main()) {
+        camera->Node().SetActive(false);
+        Hold([camera] {
+            if (camera) camera->Node().SetActive(true);
+        });
+    }
 
     dressInfoList.clear();
     Lauch::Dress->GetAllDressUpInfoByType(DressType::Character, dressInfoList);

@@ -43,7 +43,6 @@ class UIDress : public UIFormLogicBindBehaviour<UIDressBind> {
 
     std::vector<Ref<DressInfo>> dressInfoList;
     Ref<DressClientCharacterEntity> dressClientCharacterEntity;
-    Ref<Camera> MainCamera;
 };
 
 struct UIDressAbilityBind : UIBindSceneBehaviour {};
