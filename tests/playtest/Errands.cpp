@@ -187,7 +187,7 @@ private:
               {"fetch", &trigger.Node(), [=, player = m_Player] {
                    const bool isFull = !isRubbish && std::ssize(player->itemEntities) >= player->Capacity();
                    const bool holdsOther = !player->itemEntities.empty() && player->CurrentProduceItemType != kind;
-                   return isFull || holdsOther || !station->CanGetItem();
+                   return isFull || holdsOther || !station || !station->CanGetItem();
                }});
     }
 
