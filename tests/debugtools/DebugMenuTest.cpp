@@ -1,21 +1,57 @@
 #include "debugtools/DebugMenu.h"
 
+#include "engine/scene/Scene.h"
 #include "game/common/goods/DataGood.h"
+#include "progression/buffs/DataBuff.h"
+#include "progression/challenge/ChallengeManager.h"
+#include "progression/delivery/DeliveryManager.h"
+#include "progression/missions/SpecialMissionManager.h"
+#include "progression/rank/RankChallengeManager.h"
 #include "support/GameTest.h"
+#include "tarnikhost/entity/EntityComponent.h"
 #include "tarnikhost/ui/UIComponent.h"
+#include "ui/challenge/UIChallenge.h"
+#include "ui/delivery/UIDelivery.h"
+#include "ui/dress/UIDress.h"
 #include "ui/guide/UIDiamondGuide.h"
 #include "ui/guide/UIRectHole.h"
+#include "ui/map/UIMap.h"
+#include "ui/missions/UISpecialMission.h"
+#include "ui/rank/UIRankChallenge.h"
+#include "ui/rewards/UIRest.h"
+#include "world/model/LevelInfo.h"
+#include "world/pickups/AdRewardEntity.h"
 
 namespace game {
 namespace {
 
 using namespace std::chrono_literals;
 
+template <class Form>
+bool IsOpen() {
+    return static_cast<bool>(Lauch::UI->GetUIForm<Form>());
+}
+
+bool IsLyingAbout(AdRewardType type) {
+    return static_cast<bool>(Lauch::Entity->GetEntity<AdRewardEntity>([&](const AdRewardEntity& pickup) {
+        return pickup.BindComponent->AdRewardType == type && pickup.State == AdRewardEntity::StateType::Show;
+    }));
+}
+
 class DebugMenuTest : public support::GameTest {
 protected:
     DebugMenuTest() {
         m_Settings.Game.DebugMenu = true;
         m_Settings.FramesPerSecond = 15;
+    }
+
+    void ExpectEffects(std::initializer_list<std::pair<int, std::function<bool()>>> effects) {
+        for (const auto& [number, holds] : effects) {
+            SCOPED_TRACE(number);
+            EXPECT_FALSE(holds());
+            DebugMenu::RunEntry(number);
+            EXPECT_TRUE(PlayUntil(holds, 3s));
+        }
     }
 
     void RunEveryEntry() {
@@ -49,6 +85,48 @@ TEST_F(DebugMenuTest, EveryEntryRunsOnANewSaveAndOnAFullOne) {
     EXPECT_TRUE(World().ToiletRoomInfo->IsUnlocked());
     Restart();
     RunEveryEntry();
+}
+
+TEST_F(DebugMenuTest, FeaturesCanBeStartedOnANewSave) {
+    const DataWorld& features = *Lauch::World;
+    ExpectEffects({
+        {29, [&] { return features.SpecialMissionManager->IsUnlock->Value(); }},
+        {27, [&] { return static_cast<bool>(features.ChallengeManager->ChallengeAllInfo); }},
+        {26, [&] { return static_cast<bool>(features.DeliveryManager->DeliveryAllInfo); }},
+    });
+}
+
+TEST_F(DebugMenuTest, EntriesBringAboutWhatTheirCaptionsSay) {
+    BuildEverything();
+    Restart();
+    const DataWorld& features = *Lauch::World;
+    const SpecialMissionManager& missions = *features.SpecialMissionManager;
+    const auto rankScore = [&] {
+        return features.RankChallengeManager->RankChallengeInfo->ClientPlayerRankInfo->RankIntegralInfo->Value();
+    };
+    const SceneObject& forms = *Engine::Current().Scene().Find("UI Form Instances");
+    const int level = World().LevelInfo->Level->Value();
+    ExpectEffects({
+        {3, [] { return IsLyingAbout(AdRewardType::Speed); }},
+        {4, [] { return IsLyingAbout(AdRewardType::Money); }},
+        {5, [] { return IsLyingAbout(AdRewardType::Capacity); }},
+        {6, [] { return Lauch::PlayerData->GetCount(GoodType::Diamond) >= 100; }},
+        {9, [&] { return World().LevelInfo->Level->Value() == level + 1; }},
+        {10, [&] { return !forms.IsActiveSelf(); }},
+        {10, [&] { return forms.IsActiveSelf(); }},
+        {15, [] { return Lauch::Buff->IsRideCar->Value(); }},
+        {16, [] { return Lauch::Buff->IsRideDuck->Value(); }},
+        {19, [&] { return missions.CurrentCompleteCount->Value() == 1; }},
+        {28, [&] { return static_cast<bool>(features.RankChallengeManager->RankChallengeInfo); }},
+        {21, [&] { return rankScore() == 10; }},
+        {13, IsOpen<UIRest>},
+        {22, IsOpen<UIChallenge>},
+        {23, IsOpen<UIRankChallenge>},
+        {24, IsOpen<UIDelivery>},
+        {25, IsOpen<UISpecialMission>},
+        {14, IsOpen<UIDress>},
+        {11, IsOpen<UIMap>},
+    });
 }
 
 TEST_F(DebugMenuTest, TheGuidesThatPlayNeverShowsCanBeTried) {
