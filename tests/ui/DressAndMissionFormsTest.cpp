@@ -2,6 +2,7 @@
 #include "support/GameTest.h"
 #include "tarnikhost/ui/UIComponent.h"
 #include "ui/dress/UIDress.h"
+#include "ui/hr/UIHr.h"
 #include "ui/missions/UISpecialMission.h"
 
 namespace game {
@@ -101,6 +102,27 @@ TEST_F(WardrobeDoor, OpensWhileAnotherFormHasTheMainCameraOff) {
     Play(1s);
     EXPECT_FALSE(Camera::Main());
     camera->Node().SetActive(true);
+}
+
+TEST_F(WardrobeDoor, HiringFormOpenedFirstOverTheWardrobeLeavesTheViewToIt) {
+    Lauch::UI->OpenUIForm("UIDress");
+    Play(1s);
+    Lauch::UI->OpenUIForm("UIHr");
+    Play(1s);
+    EXPECT_FALSE(Camera::Main());
+    Lauch::UI->CloseUIForm<UIHr>();
+    Play(1s);
+    EXPECT_FALSE(Camera::Main());
+    Lauch::UI->CloseUIForm<UIDress>();
+    Play(1s);
+    EXPECT_TRUE(Camera::Main());
+
+    Lauch::UI->OpenUIForm("UIHr");
+    Play(1s);
+    EXPECT_FALSE(Camera::Main());
+    Lauch::UI->CloseUIForm<UIHr>();
+    Play(1s);
+    EXPECT_TRUE(Camera::Main());
 }
 
 using MissionForm = support::GameTest;

@@ -18,7 +18,6 @@ constexpr char WasAskedToRateKey[] = "IsShowWinRate";
 void UIHr::OnInit(const UserData& userData) {
     UIFormLogicBindBehaviour::OnInit(userData);
     BindComponent->ScrollList->ChildNode->Node().SetActive(false);
-    MainCamera = Camera::Main();
 }
 
 void UIHr::OnOpen(const UserData& userData) {
@@ -37,12 +36,16 @@ void UIHr::OnClose() {
 
 void UIHr::EnterRoom() {
     Lauch::Event->FireNow(this, ChangeGuideStateEventArg::Create(true));
-    MainCamera->Node().SetActive(false);
+    // Taken at each opening: there is none while another form, such as the wardrobe, has switched it off, and then
+    // that form gives it back.
+    MainCamera = Camera::Main();
+    if (MainCamera) MainCamera->Node().SetActive(false);
     Lauch::Entity->ShowEntity<HRRoomEntity>(Lauch::App->HRUIRoom->Name, *Lauch::App->HRUIRoom, HRRoomData::Create());
 }
 
 void UIHr::LeaveRoom() {
-    MainCamera->Node().SetActive(true);
+    if (MainCamera) MainCamera->Node().SetActive(true);
+    MainCamera = nullptr;
     Lauch::Event->FireNow(this, HRUICloseEventArg::Create());
     Lauch::Event->Fire(this, ChangeGuideStateEventArg::Create(false));
     Lauch::Entity->HideGroupEntity<HRRoomEntity>();
