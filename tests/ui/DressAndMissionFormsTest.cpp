@@ -104,25 +104,21 @@ TEST_F(WardrobeDoor, OpensWhileAnotherFormHasTheMainCameraOff) {
     camera->Node().SetActive(true);
 }
 
-TEST_F(WardrobeDoor, HiringFormOpenedFirstOverTheWardrobeLeavesTheViewToIt) {
-    Lauch::UI->OpenUIForm("UIDress");
-    Play(1s);
-    Lauch::UI->OpenUIForm("UIHr");
-    Play(1s);
-    EXPECT_FALSE(Camera::Main());
-    Lauch::UI->CloseUIForm<UIHr>();
-    Play(1s);
-    EXPECT_FALSE(Camera::Main());
-    Lauch::UI->CloseUIForm<UIDress>();
-    Play(1s);
-    EXPECT_TRUE(Camera::Main());
-
-    Lauch::UI->OpenUIForm("UIHr");
-    Play(1s);
-    EXPECT_FALSE(Camera::Main());
-    Lauch::UI->CloseUIForm<UIHr>();
-    Play(1s);
-    EXPECT_TRUE(Camera::Main());
+// The hiring form is opened for the first time over the wardrobe, and then under it.
+TEST_F(WardrobeDoor, TheRestaurantStaysHiddenUntilTheLastOfTheHiringFormAndTheWardrobeCloses) {
+    for (const auto& [first, second] : {std::pair{"UIDress", "UIHr"}, std::pair{"UIHr", "UIDress"}}) {
+        SCOPED_TRACE(first);
+        Lauch::UI->OpenUIForm(first);
+        Play(1s);
+        Lauch::UI->OpenUIForm(second);
+        Play(1s);
+        Lauch::UI->CloseUIForm<UIHr>();
+        Play(1s);
+        EXPECT_FALSE(Camera::Main());
+        Lauch::UI->CloseUIForm<UIDress>();
+        Play(1s);
+        EXPECT_TRUE(Camera::Main());
+    }
 }
 
 using MissionForm = support::GameTest;

@@ -9,6 +9,7 @@
 #include "tarnikhost/localization/LocalizationComponent.h"
 #include "tarnikhost/ui/UIComponent.h"
 #include "tarnikhost/util/SceneNodeExtension.h"
+#include "ui/general/MainCameraHold.h"
 #include "ui/general/UIMessage.h"
 #include "ui/rewards/Offers.h"
 
@@ -69,13 +70,7 @@ void UIDress::OnInit(const UserData& userData) {
 void UIDress::OnOpen(const UserData& userData) {
     UIFormLogicBindBehaviour::OnOpen(userData);
     HoldGuidePause();
-    // There is none while another form has switched it off.
-    if (const Ref<Camera> camera = Camera::Main()) {
-        camera->Node().SetActive(false);
-        Hold([camera] {
-            if (camera) camera->Node().SetActive(true);
-        });
-    }
+    MainCameraHold::For(*this);
 
     dressInfoList.clear();
     Lauch::Dress->GetAllDressUpInfoByType(DressType::Character, dressInfoList);

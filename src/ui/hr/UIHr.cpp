@@ -3,6 +3,7 @@
 #include "game/common/GameEvents.h"
 #include "tarnikhost/events/EventComponent.h"
 #include "tarnikhost/ui/UIComponent.h"
+#include "ui/general/MainCameraHold.h"
 #include "ui/hr/HRRoomEntity.h"
 #include "world/model/DataWorld.h"
 #include "world/model/HireInfo.h"
@@ -36,16 +37,11 @@ void UIHr::OnClose() {
 
 void UIHr::EnterRoom() {
     Lauch::Event->FireNow(this, ChangeGuideStateEventArg::Create(true));
-    // Taken at each opening: there is none while another form, such as the wardrobe, has switched it off, and then
-    // that form gives it back.
-    MainCamera = Camera::Main();
-    if (MainCamera) MainCamera->Node().SetActive(false);
+    MainCameraHold::For(*this);
     Lauch::Entity->ShowEntity<HRRoomEntity>(Lauch::App->HRUIRoom->Name, *Lauch::App->HRUIRoom, HRRoomData::Create());
 }
 
 void UIHr::LeaveRoom() {
-    if (MainCamera) MainCamera->Node().SetActive(true);
-    MainCamera = nullptr;
     Lauch::Event->FireNow(this, HRUICloseEventArg::Create());
     Lauch::Event->Fire(this, ChangeGuideStateEventArg::Create(false));
     Lauch::Entity->HideGroupEntity<HRRoomEntity>();

@@ -21,8 +21,6 @@ class UIHr : public UIFormLogicBindBehaviour<UIHrBind> {
     void OnClose() override;
     void EnterRoom();
     void LeaveRoom();
-
-    Ref<Camera> MainCamera;
 };
 
 }  // namespace game
