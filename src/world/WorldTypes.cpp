@@ -17,7 +17,7 @@ void RegisterWorldTypes() {
     Types::RegisterAll<PackageTableBind, PickUpRoomBind, ProduceBind, ToiletRoomBind, TrashCanBind,
                        UpgradeOfficeBind>();
     Types::RegisterAll<WorldBind, MoneyKuangBind, MoneyBind, ProgressUIBind, ItemBind, ToiletSeatBind>();
-    Types::RegisterAll<AdRewardBind, AdSpawnPointBind>();
+    Types::RegisterAll<AdRewardBind, AdSpawnPointBind, WorldMapStateBind>();
     Types::RegisterAll<TriggerComponent, TouchProgressComponent, AreaShowComponent, CameraPositionClampComponent>();
     Types::RegisterAll<ChangeGraphSize, StaticObstacle, DoorComponent, TableComponent>();
 }

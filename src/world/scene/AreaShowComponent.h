@@ -14,6 +14,14 @@ public:
 
     // Hides the rest.
     void ShowArea(std::span<const int> showList);
+    void ShowLockArea() { ShowLevel(0); }
+    void ShowUnlock1Area() { ShowLevel(1); }
+    void ShowUnlock2Area() { ShowLevel(2); }
+    void ShowUnlock3Area() { ShowLevel(3); }
+    void ShowUnlock4Area() { ShowLevel(4); }
+    void ShowUnlock5Area() { ShowLevel(5); }
+    void ShowUnlock6Area() { ShowLevel(6); }
+    void ShowUnlock7Area() { ShowLevel(7); }
     // Does nothing for a level that has no list.
     void ShowLevel(int areaShowLevel);
 

@@ -67,4 +67,8 @@ void AdSpawnPointBind::Describe(Fields& fields) {
     fields.Optional("ID", ID);
 }
 
+void WorldMapStateBind::Describe(Fields& fields) {
+    fields.Optional("worldID", worldID);
+}
+
 }  // namespace game

@@ -97,4 +97,11 @@ struct AdSpawnPointBind : BindSceneBehaviour {
     void Describe(Fields& fields) override;
 };
 
+// Marks a world's stage in the world map's scene.
+struct WorldMapStateBind : BindSceneBehaviour {
+    int worldID = 0;
+
+    void Describe(Fields& fields) override;
+};
+
 }  // namespace game
