@@ -1,5 +1,5 @@
-// All that the features ask of the worlds, the reward granter and the tables. The worlds own the features, so this is
-// the one file here that knows them.
+// All that the features ask of the worlds, the reward granter and the tables. The worlds own the features, so no
+// feature knows them but through this file; the guide, which works on a world's scene, is the exception.
 #pragma once
 
 #include <vector>

@@ -130,7 +130,8 @@ class PutItemGuideData : public StationGuideData<PutItemGuideData, ITouchGetItem
 class GetItemGuideData : public StationGuideData<GetItemGuideData, ITouchPutOutItemInterface> {
     bool IsReady(const GameEventInfo&) override { return GuideTarget->CanGetItem(); }
     bool IsDone(const GameEventInfo&) override {
-        return Player->CurrentProduceItemType == GuideTarget->GetTouchPutItemType();
+        const ProduceItemType carried = Player->CurrentProduceItemType;
+        return carried != ProduceItemType::None && carried == GuideTarget->GetTouchPutItemType();
     }
     SceneObject& StationNode() override { return GuideTarget->GetItemNode().Node(); }
 };
