@@ -78,9 +78,4 @@ constexpr bool HasAny(E set, E flags) {
     return (set & flags) != E{};
 }
 
-template <FlagEnum E>
-constexpr bool HasAll(E set, E flags) {
-    return (set & flags) == flags;
-}
-
 }  // namespace base

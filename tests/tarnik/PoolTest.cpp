@@ -72,6 +72,18 @@ TEST_F(ObjectPools, ReleaseTheExpiredAndThenTheLeastWanted) {
     EXPECT_EQ(released, "badcelu");
 }
 
+TEST_F(ObjectPools, AmongEquallyWantedObjectsTheSelectionPassDecides) {
+    // All made in one moment, as in one frame.
+    for (const auto& [name, priority] : {std::pair("a", 2), {"b", 2}, {"c", 1}, {"d", 2}, {"e", 2}, {"f", 0}}) {
+        auto* crate = ReferencePool::Acquire<Crate>();
+        crate->Initialize(name, &targets.emplace_back(), false, priority);
+        pool.Register(crate, false);
+    }
+    pool->Capacity = 3;
+    pool->Release();
+    EXPECT_EQ(released, "fca");
+}
+
 // Serves as an entity and as a form, and is its own instance.
 struct Thing : Object, IEntity, IUIForm {
     int Id() const override { return Number; }

@@ -103,8 +103,11 @@ void ObjectPoolBase::Release() {
             --at;
         }
     }
+    // A selection pass that swaps as it goes, which settles which of equally wanted objects goes first.
     for (; chosen != candidates.end() && Count() - (chosen - candidates.begin()) > Capacity; ++chosen) {
-        std::iter_swap(chosen, std::min_element(chosen, candidates.end(), goesBefore));
+        for (auto later = chosen + 1; later != candidates.end(); ++later) {
+            if (goesBefore(*later, *chosen)) std::iter_swap(chosen, later);
+        }
     }
     ReleaseFirstCandidates(chosen - candidates.begin());
 }
