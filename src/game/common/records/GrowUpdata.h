@@ -15,6 +15,10 @@ public:
 
     static GrowUpdata* Create(std::string_view growUpName, int defalutLevel, int maxLevel, IDataNode* parentNode,
                               ValueFunction getGrowUpValueFun);
+    static GrowUpdata* Create(std::string_view growUpName, int defalutLevel, IDataNode* parentNode,
+                              ValueFunction getGrowUpValueFun) {
+        return Create(growUpName, defalutLevel, NoMaximum, parentNode, std::move(getGrowUpValueFun));
+    }
 
     Ref<BindableIntSave> CurrentLevel;
     int Level() const { return CurrentLevel->Value(); }
@@ -81,6 +85,10 @@ public:
     static GrowUpdataWithGood* Create(std::string_view growUpName, int defalutLevel, int maxLevel,
                                       IDataNode* parentNode, ValueFunction value, CostFunction cost,
                                       game::GoodType prizeType);
+    static GrowUpdataWithGood* Create(std::string_view growUpName, int defalutLevel, IDataNode* parentNode,
+                                      ValueFunction value, CostFunction cost, game::GoodType prizeType) {
+        return Create(growUpName, defalutLevel, NoMaximum, parentNode, std::move(value), std::move(cost), prizeType);
+    }
 
     bool EnoughCount() const { return GoodInfo->CheckEnoughCount(GetLevelUpCost()); }
     bool CheckCanLevelUp() const { return !IsMaxLevel() && EnoughCount(); }
