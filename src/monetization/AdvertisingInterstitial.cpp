@@ -22,16 +22,17 @@ Var* NewVariable(std::string_view name) {
 
 AdvertisingInterstitial::AdvertisingInterstitial()
     : BaseAdvertisingInfo(AdvertisingType::InterstitialAD),
-      PressSwitch(NewVariable<VarBoolean>("PressSwitchStr")),
-      ShowPressButtonCount(NewVariable<VarInt32>("ShowPressButtonCount")),
-      NoTouch{NewVariable<VarBoolean>("NoTouchSwitch"), NewVariable<VarSingle>("CurrentNoTouchTime"),
-              NewVariable<VarSingle>("ShowNoTouchTme")},
-      NoShowADTime{NewVariable<VarBoolean>("NoShowADTimeSwitch"), NewVariable<VarSingle>("CurrentNoShowADTime"),
-                   NewVariable<VarSingle>("ShowNoShowADTime")},
-      m_PressButtonCount(NewVariable<VarInt32>("PressButtonCount")) {
+      PressSwitch(NewVariable<VarBoolean>(PressSwitchStr)),
+      ShowPressButtonCount(NewVariable<VarInt32>(ShowPressButtonCountStr)),
+      NoTouch{NewVariable<VarBoolean>(NoTouchSwitchStr), NewVariable<VarSingle>(CurrentNoTouchTimeStr),
+              NewVariable<VarSingle>(ShowNoTouchTmeStr)},
+      NoShowADTime{NewVariable<VarBoolean>(NoShowADTimeSwitchStr), NewVariable<VarSingle>(CurrentNoShowADTimeStr),
+                   NewVariable<VarSingle>(ShowNoShowADTimeStr)},
+      m_PressButtonCount(NewVariable<VarInt32>(PressButtonCountStr)) {
     const Ref<AdvertisingInterstitial> self = this;
-    AdsHandler::Instance().OnInterCloseEvent.Add([self] { self ? self->OnInterClose() : void(); });
-    AdsHandler::Instance().OnInterFailedToShowEvent.Add([self] { self ? self->OnInterFailedToShow() : void(); });
+    Quorvane::AdsHandler::Instance().OnInterCloseEvent.Add([self] { self ? self->OnInterClose() : void(); });
+    Quorvane::AdsHandler::Instance().OnInterFailedToShowEvent.Add(
+        [self] { self ? self->OnInterFailedToShow() : void(); });
     ButtonPressed().Add([self] { self ? self->SetPressButtonCount(self->PressButtonCount() + 1) : void(); });
 }
 
@@ -52,7 +53,7 @@ void AdvertisingInterstitial::SetPressButtonCount(int count) {
 }
 
 void AdvertisingInterstitial::PlayAdvertising() {
-    CanPassAdvertising() ? OnInterClose() : AdManager::Instance().ShowInterstitialAD();
+    CanPassAdvertising() ? OnInterClose() : Quorvane::AdManager::Instance().ShowInterstitialAD();
 }
 
 void AdvertisingInterstitial::ResetCount() {

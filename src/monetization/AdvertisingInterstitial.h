@@ -24,6 +24,17 @@ public:
         Ref<VarSingle> ShowTime;
     };
 
+    // The names of the rules' nodes, each formatted into DataAdvertising::AdverstisingStr.
+    static constexpr char PressSwitchStr[] = "PressSwitchStr";
+    static constexpr char PressButtonCountStr[] = "PressButtonCount";
+    static constexpr char ShowPressButtonCountStr[] = "ShowPressButtonCount";
+    static constexpr char NoTouchSwitchStr[] = "NoTouchSwitch";
+    static constexpr char CurrentNoTouchTimeStr[] = "CurrentNoTouchTime";
+    static constexpr char ShowNoTouchTmeStr[] = "ShowNoTouchTme";
+    static constexpr char NoShowADTimeSwitchStr[] = "NoShowADTimeSwitch";
+    static constexpr char CurrentNoShowADTimeStr[] = "CurrentNoShowADTime";
+    static constexpr char ShowNoShowADTimeStr[] = "ShowNoShowADTime";
+
     AdvertisingInterstitial();
 
     Ref<VarBoolean> PressSwitch;

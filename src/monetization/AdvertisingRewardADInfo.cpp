@@ -41,13 +41,13 @@ void DayResetData::Clear() {
 }
 
 AdvertisingRewardADInfo::AdvertisingRewardADInfo() : BaseAdvertisingInfo(AdvertisingType::Reward) {
-    AdsHandler::Instance().OnRVLoadSucceedEvent.Add([self = Ref(this)] {
+    Quorvane::AdsHandler::Instance().OnRVLoadSucceedEvent.Add([self = Ref(this)] {
         if (self) Lauch::Event->Fire(self.Get(), ShowAdvertisingLoadSuccessArg::Create(AdvertisingType::Reward));
     });
 }
 
 bool AdvertisingRewardADInfo::AdvertisingIsReady() const {
-    return AdManager::Instance().IsRewardADReady();
+    return Quorvane::AdManager::Instance().IsRewardADReady();
 }
 
 void AdvertisingRewardADInfo::PlayAdvertising(bool mustShow, std::function<void()> callBack, std::string_view adType) {
@@ -60,10 +60,11 @@ void AdvertisingRewardADInfo::PlayAdvertising(bool mustShow, std::function<void(
         Lauch::UI->OpenUIForm<UIMessage>(std::string("Please Wait,AD not ready"));
         return;
     }
-    AdManager::Instance().ShowRewardAD(adType, [self = Ref(this), finnalCallBack, placement = std::string(adType)] {
-        Lauch::Event->Fire(self.Get(), ShowWatchADSuccessEventArg::Create(placement, AdvertisingType::Reward));
-        finnalCallBack();
-    });
+    Quorvane::AdManager::Instance().ShowRewardAD(
+        adType, [self = Ref(this), finnalCallBack, placement = std::string(adType)] {
+            Lauch::Event->Fire(self.Get(), ShowWatchADSuccessEventArg::Create(placement, AdvertisingType::Reward));
+            finnalCallBack();
+        });
 }
 
 DayResetData& AdvertisingRewardADInfo::GetOrCreateDayResetDataByadType(std::string_view adType) {

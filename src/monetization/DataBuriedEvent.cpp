@@ -8,6 +8,10 @@
 namespace game {
 namespace {
 
+using Quorvane::AnalyticsManager;
+using Quorvane::EventArguments;
+using Quorvane::SDKBundle;
+
 int LevelIn(std::string_view text) {
     return ParseNumber<int>(text).value_or(0);
 }

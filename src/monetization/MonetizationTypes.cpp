@@ -11,7 +11,7 @@ void RegisterMonetizationTypes() {
     Types::Register<DataAdvertising, Data>();
     Types::Register<DataBuriedEvent, Data>();
     Types::Register<InitializeGamingServices, Data>();
-    Types::Register<RUDIDOvuzidBehaviour>();
+    Types::Register<Quorvane::RUDIDOvuzidBehaviour>();
 }
 
 }  // namespace game

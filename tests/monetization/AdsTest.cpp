@@ -118,8 +118,8 @@ TEST_F(Ads, WaitForThreeTriesAtPermissionToTrack) {
     m_Settings.Prepare = [](app::Application&) { Engine::Current().Install<TrackingPermission>(permission); };
     Restart();
     EXPECT_TRUE(PlayUntil([] { return Lauch::Advertising->RewardADReady(); }, 6s));
-    EXPECT_GT(Game().Time(), 2 * Tracking::RETRY_DELAY);
-    EXPECT_EQ(Tracking::Instance().State(), ATTState::Failed);
+    EXPECT_GT(Game().Time(), 2 * Quorvane::Tracking::RETRY_DELAY);
+    EXPECT_EQ(Quorvane::Tracking::Instance().State(), Quorvane::ATTState::Failed);
 }
 
 TEST_F(Ads, EventsAreHeldUntilASlowServiceIsReady) {

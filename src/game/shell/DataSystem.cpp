@@ -3,6 +3,7 @@
 #include "engine/scene/Engine.h"
 #include "game/common/ConstClassValue.h"
 #include "game/shell/Lauch.h"
+#include "monetization/publisher/QVRateMgr.h"
 #include "tarnikhost/datanode/DataNodeComponent.h"
 #include "tarnikhost/persistence/SettingComponent.h"
 #include "tarnikhost/sound/SoundComponent.h"
@@ -52,6 +53,10 @@ void DataSystem::SetSound(bool value) {
 
 void DataSystem::PlayVibrate(HapticPreset presetType) const {
     if (Vibration()) Vibrate(presetType);
+}
+
+void DataSystem::GoToLike() {
+    Quorvane::QVRateMgr::ShowRate();
 }
 
 }  // namespace game

@@ -23,6 +23,8 @@ public:
 
     // Only while vibration is on.
     void PlayVibrate(HapticPreset presetType) const;
+    // Asks the player to rate the game.
+    static void GoToLike();
 
     void Init() override;
     void Load() override;

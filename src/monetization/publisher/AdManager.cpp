@@ -6,7 +6,7 @@
 #include "monetization/publisher/QVLog.h"
 #include "monetization/publisher/SDKBundle.h"
 
-namespace game {
+namespace Quorvane {
 namespace {
 
 constexpr char Tag[] = "[AdManager]";
@@ -169,4 +169,4 @@ bool AdManager::IsBannerADReady() const {
     return AdsHandler::Instance().IsBannerLoad;
 }
 
-}  // namespace game
+}  // namespace Quorvane

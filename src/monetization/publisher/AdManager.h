@@ -5,7 +5,7 @@
 
 #include "monetization/publisher/Singleton.h"
 
-namespace game {
+namespace Quorvane {
 
 class AdManager : public SingletonBehaviour<AdManager> {
 public:
@@ -53,4 +53,4 @@ private:
     std::function<void()> rewardFailedCallBack;
 };
 
-}  // namespace game
+}  // namespace Quorvane

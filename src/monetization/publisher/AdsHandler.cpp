@@ -3,7 +3,7 @@
 #include "monetization/publisher/QVLog.h"
 #include "monetization/publisher/SDKBundle.h"
 
-namespace game {
+namespace Quorvane {
 namespace {
 
 constexpr char Tag[] = "[AdsHandler]";
@@ -144,4 +144,4 @@ Routine AdsHandler::Retry(AdFormat format, int attempt) {
     Load(format);
 }
 
-}  // namespace game
+}  // namespace Quorvane

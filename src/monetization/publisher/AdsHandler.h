@@ -5,7 +5,7 @@
 #include "engine/services/AdService.h"
 #include "monetization/publisher/Singleton.h"
 
-namespace game {
+namespace Quorvane {
 
 class AdsHandler : public SingletonBehaviour<AdsHandler> {
 public:
@@ -46,4 +46,4 @@ private:
     int retryRVAttempt = 0;
 };
 
-}  // namespace game
+}  // namespace Quorvane

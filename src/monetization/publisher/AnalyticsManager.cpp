@@ -3,7 +3,7 @@
 #include "monetization/publisher/QVLog.h"
 #include "monetization/publisher/ServiceManagers.h"
 
-namespace game {
+namespace Quorvane {
 namespace {
 
 constexpr char StartUpTag[] = "RUDIDOvuzid";
@@ -44,4 +44,4 @@ void AnalyticsManager::TrackCustomEvent(std::string_view eventName, const EventA
     Send(name);
 }
 
-}  // namespace game
+}  // namespace Quorvane

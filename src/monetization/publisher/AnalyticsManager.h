@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "engine/services/Analytics.h"
-#include "game/Prelude.h"
+#include "monetization/publisher/Prelude.h"
 
-namespace game {
+namespace Quorvane {
 
 // An argument that is missing is left out of the name.
 struct EventArguments : std::vector<std::optional<EventValue>> {
@@ -23,4 +23,4 @@ struct AnalyticsManager {
     static void TrackCustomEvent(std::string_view eventName, const EventArguments& args);
 };
 
-}  // namespace game
+}  // namespace Quorvane

@@ -6,7 +6,7 @@
 #include "monetization/publisher/QVLog.h"
 #include "monetization/publisher/SDKBundle.h"
 
-namespace game {
+namespace Quorvane {
 namespace {
 
 constexpr char ConsentTag[] = "ConsentMgr";
@@ -97,4 +97,4 @@ void Tracking::Finish(ATTState state) {
     callBackEvent();
 }
 
-}  // namespace game
+}  // namespace Quorvane

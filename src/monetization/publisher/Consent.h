@@ -4,7 +4,7 @@
 #include "base/Signal.h"
 #include "monetization/publisher/Singleton.h"
 
-namespace game {
+namespace Quorvane {
 
 class ConsentMgr : public Singleton<ConsentMgr> {
 public:
@@ -48,4 +48,4 @@ private:
     RoutineId m_Pending{};
 };
 
-}  // namespace game
+}  // namespace Quorvane

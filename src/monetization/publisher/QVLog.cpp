@@ -4,7 +4,7 @@
 #include "base/Format.h"
 #include "base/RunState.h"
 
-namespace game {
+namespace Quorvane {
 namespace {
 
 using namespace base;
@@ -57,4 +57,4 @@ bool QVLog::IsLogsEnabled() {
     return RunState<LogSwitches>().IsEnabled;
 }
 
-}  // namespace game
+}  // namespace Quorvane

@@ -6,7 +6,7 @@
 
 #include "base/Enum.h"
 
-namespace game {
+namespace Quorvane {
 
 enum class QVLogLevel { ERROR, WARNING, DEBUG };
 base::EnumNames NamesOf(QVLogLevel);
@@ -23,4 +23,4 @@ struct QVLog {
     static bool IsLogsEnabled();
 };
 
-}  // namespace game
+}  // namespace Quorvane

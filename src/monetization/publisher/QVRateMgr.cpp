@@ -3,7 +3,7 @@
 #include "engine/services/Dialogs.h"
 #include "monetization/publisher/Singleton.h"
 
-namespace game {
+namespace Quorvane {
 
 void QVRateMgr::ShowRate() {
     Service<RatingDialog>().Show();
@@ -13,4 +13,4 @@ void QVRateMgr::ShowJumpRate() {
     Service<RatingDialog>().OpenStorePage();
 }
 
-}  // namespace game
+}  // namespace Quorvane

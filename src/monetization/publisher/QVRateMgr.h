@@ -1,7 +1,7 @@
 // Asks the player to rate the game.
 #pragma once
 
-namespace game {
+namespace Quorvane {
 
 struct QVRateMgr {
     static void ShowRate();
@@ -9,4 +9,4 @@ struct QVRateMgr {
     static void ShowJumpRate();
 };
 
-}  // namespace game
+}  // namespace Quorvane

@@ -6,7 +6,7 @@
 #include "engine/scene/Time.h"
 #include "monetization/publisher/SDKBundle.h"
 
-namespace game {
+namespace Quorvane {
 namespace {
 
 constexpr char MinutesKey[] = "QVSDK_COUNT_MINUTE_KEY";
@@ -18,6 +18,9 @@ constexpr float MINUTES = 60;
 constexpr int TEN_MINUTE_CUTDOWN = 10;
 constexpr int TIME_LIMIT = 300;
 constexpr int FirstDayLimit = 49;
+constexpr char MINUTES_EVENT[] = "minutes";
+constexpr char TEN_MINUTES_EVENT[] = "minutes_10";
+constexpr char THOUSAND_MINUTES_EVENT[] = "minutes_thousand";
 
 // Midnight of a day as American English writes it: "1/31/2026 12:00:00 AM".
 std::string DateText(Ticks day) {
@@ -59,7 +62,7 @@ void QVSDKTime::OnFrame() {
     SystemOf<Preferences>().SetInt(MinutesKey, ++m_countMinutes);
     if (m_countMinutes % TEN_MINUTE_CUTDOWN == 0) {
         SystemOf<Preferences>().SetInt(TenMinutesKey, ++m_count10Minutes);
-        SDKBundle::TrackAttributionEvent("minutes_10");
+        SDKBundle::TrackAttributionEvent(TEN_MINUTES_EVENT);
     }
     if (m_countMinutes >= TIME_LIMIT) return;
     SendMinuteEvents();
@@ -67,9 +70,9 @@ void QVSDKTime::OnFrame() {
 }
 
 void QVSDKTime::SendMinuteEvents() const {
-    SDKBundle::TrackCustomEvent("minutes_thousand", EventArguments{EventValue(m_countMinutes)});
+    SDKBundle::TrackCustomEvent(THOUSAND_MINUTES_EVENT, EventArguments{EventValue(m_countMinutes)});
     if (m_countDayKey == 0 && m_countMinutes <= FirstDayLimit) {
-        SDKBundle::TrackCustomEvent("minutes", EventArguments{EventValue(m_countMinutes)});
+        SDKBundle::TrackCustomEvent(MINUTES_EVENT, EventArguments{EventValue(m_countMinutes)});
     }
 }
 
@@ -79,4 +82,4 @@ void QVSDKTime::CountDays() {
     SystemOf<Preferences>().SetInt(DaysKey, m_countDayKey);
 }
 
-}  // namespace game
+}  // namespace Quorvane

@@ -4,7 +4,7 @@
 #include "base/Clock.h"
 #include "monetization/publisher/Singleton.h"
 
-namespace game {
+namespace Quorvane {
 
 class QVSDKTime : public SingletonBehaviour<QVSDKTime> {
 private:
@@ -20,4 +20,4 @@ private:
     float countTime = 0;
 };
 
-}  // namespace game
+}  // namespace Quorvane

@@ -8,7 +8,7 @@
 #include "monetization/publisher/SDKBundle.h"
 #include "monetization/publisher/ServiceManagers.h"
 
-namespace game {
+namespace Quorvane {
 namespace {
 
 constexpr char Tag[] = "RUDIDOvuzid";
@@ -127,4 +127,4 @@ void RUDIDOvuzidBehaviour::OnPause(bool paused) {
     SocialAnalyticsMgr::Instance().OnResume();
 }
 
-}  // namespace game
+}  // namespace Quorvane

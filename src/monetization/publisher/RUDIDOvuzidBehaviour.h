@@ -4,14 +4,14 @@
 
 #include "engine/canvas/Label.h"
 #include "engine/content/Template.h"
-#include "game/Prelude.h"
+#include "monetization/publisher/Prelude.h"
 #include "monetization/publisher/QVLog.h"
 
-namespace game {
+namespace Quorvane {
 
 class RUDIDOvuzidBehaviour : public Component {
 public:
-    game::QVLogLevel QVLogLevel = QVLogLevel::DEBUG;
+    Quorvane::QVLogLevel QVLogLevel = QVLogLevel::DEBUG;
     float waitCallBackTime = 60;
     // Shown when the settings ask for the frame rate.
     Template FpsOverlay;
@@ -44,4 +44,4 @@ private:
     int intervalFrameCount = 0;
 };
 
-}  // namespace game
+}  // namespace Quorvane

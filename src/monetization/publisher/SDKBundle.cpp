@@ -5,7 +5,7 @@
 #include "monetization/publisher/QVLog.h"
 #include "monetization/publisher/ServiceManagers.h"
 
-namespace game {
+namespace Quorvane {
 namespace {
 
 struct Bundle {
@@ -70,4 +70,4 @@ void SDKBundle::TrackPurchase(const PurchaseReport& report) {
     AttributionMgr::Instance().InAppPurchase(report);
 }
 
-}  // namespace game
+}  // namespace Quorvane

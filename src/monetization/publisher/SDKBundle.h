@@ -8,7 +8,7 @@
 #include "monetization/publisher/AnalyticsManager.h"
 #include "monetization/publisher/SDKBundleSettings.h"
 
-namespace game {
+namespace Quorvane {
 
 struct SDKBundle {
     static constexpr char Version[] = "1.8.0.6";
@@ -55,4 +55,4 @@ struct SDKBundle {
     static void TrackPurchase(const PurchaseReport& report);
 };
 
-}  // namespace game
+}  // namespace Quorvane

@@ -2,7 +2,7 @@
 
 #include "engine/content/Fields.h"
 
-namespace game {
+namespace Quorvane {
 
 void PlatformSettings::Describe(Fields& fields) {
     fields.Optional("enableBanner", enableBanner);
@@ -42,4 +42,4 @@ void SDKBundleSettings::Describe(Fields& fields) {
     fields.Optional("ios", ios);
 }
 
-}  // namespace game
+}  // namespace Quorvane

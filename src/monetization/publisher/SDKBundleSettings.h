@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/Math.h"
-#include "game/Prelude.h"
+#include "monetization/publisher/Prelude.h"
 
-namespace game {
+namespace Quorvane {
 
 struct PlatformSettings {
     bool enableBanner = false;
@@ -48,4 +48,4 @@ struct SDKBundleSettings {
     void Describe(Fields& fields);
 };
 
-}  // namespace game
+}  // namespace Quorvane

@@ -8,7 +8,7 @@
 #include "monetization/publisher/QVLog.h"
 #include "monetization/publisher/SDKBundle.h"
 
-namespace game {
+namespace Quorvane {
 namespace {
 
 constexpr char RevenueKey[] = "AD_REVENUE_001";
@@ -140,4 +140,4 @@ void AttributionMgr::OnPaidEvent(const AdInfo& adInfo) {
     Service<AttributionService>().AdRevenue(Service<AdService>().Name(), Dollars, adInfo);
 }
 
-}  // namespace game
+}  // namespace Quorvane

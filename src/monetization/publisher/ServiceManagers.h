@@ -5,7 +5,7 @@
 #include "engine/services/Analytics.h"
 #include "monetization/publisher/Singleton.h"
 
-namespace game {
+namespace Quorvane {
 
 struct HeldEvent {
     std::string Name;
@@ -66,4 +66,4 @@ public:
     void InAppPurchase(const PurchaseReport& report) { Service<AttributionService>().Purchase(report); }
 };
 
-}  // namespace game
+}  // namespace Quorvane

@@ -6,9 +6,9 @@
 #include "base/RunState.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
-#include "game/Prelude.h"
+#include "monetization/publisher/Prelude.h"
 
-namespace game {
+namespace Quorvane {
 
 class ISingleton : public Object {};
 
@@ -40,6 +40,10 @@ protected:
 private:
     static Ref<T>& Cached() { return RunState<Ref<T>>(); }
 };
+
+}  // namespace Quorvane
+
+namespace game {
 
 // Throws if the platform has installed none.
 template <class Interface>

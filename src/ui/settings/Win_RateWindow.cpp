@@ -9,7 +9,7 @@ ButtonRoutes Win_RateWindow::Buttons() {
 }
 
 void Win_RateWindow::Rate() {
-    QVRateMgr::ShowRate();
+    Quorvane::QVRateMgr::ShowRate();
     CloseForm();
 }
 

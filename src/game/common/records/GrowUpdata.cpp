@@ -81,7 +81,7 @@ GrowUpdataWithGoodTakeAd* GrowUpdataWithGoodTakeAd::Create(std::string_view grow
                                                            CostFunction cost, game::GoodInfo& goodInfo, int adCount) {
     auto* record = Make<GrowUpdataWithGoodTakeAd>(growUpName, defalutLevel, maxLevel, parentNode, std::move(value),
                                                   std::move(cost), goodInfo);
-    record->CurrentWatchAdCount = BindableIntSave::Create(record->KeyLike("{0}_adCount"), 0);
+    record->CurrentWatchAdCount = BindableIntSave::Create(record->KeyLike(adCountKey), 0);
     record->NeedAdCount = adCount;
     return record;
 }
@@ -99,12 +99,11 @@ GrowUpProgressGood* GrowUpProgressGood::Create(std::string_view growUpName, int 
                                                game::GoodInfo& goodInfo) {
     auto* record = Make<GrowUpProgressGood>(growUpName, defalutLevel, maxLevel, parentNode, std::move(value),
                                             std::move(cost), goodInfo);
-    record->GetGold = BindableDoubleSave::Create(record->KeyLike("{0}_GetGold"), 0);
-    record->ChooseIndex = BindableIntSave::Create(record->KeyLike("{0}_ChooseIndex"), NoChoice);
-    record->IsUnlockSpecial = BindableBoolSave::Create(record->KeyLike("{0}_UnlockSpecial"), false);
-    // The key keeps its stray letter: existing saves have it.
-    record->NormalExpData = BindableIntSave::Create(record->KeyLike("{0}_NormalExplKey"), normalExpValue);
-    record->SpecialExpData = BindableIntSave::Create(record->KeyLike("{0}_SpecialExpKey"), specialExpValue);
+    record->GetGold = BindableDoubleSave::Create(record->KeyLike(GetGoldKey), 0);
+    record->ChooseIndex = BindableIntSave::Create(record->KeyLike(ChooseIndexKey), NoChoice);
+    record->IsUnlockSpecial = BindableBoolSave::Create(record->KeyLike(UnlockSpecialKey), false);
+    record->NormalExpData = BindableIntSave::Create(record->KeyLike(NormalExplKey), normalExpValue);
+    record->SpecialExpData = BindableIntSave::Create(record->KeyLike(SpecialExpKey), specialExpValue);
     return record;
 }
 

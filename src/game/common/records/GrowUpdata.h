@@ -15,6 +15,10 @@ public:
 
     static GrowUpdata* Create(std::string_view growUpName, int defalutLevel, int maxLevel, IDataNode* parentNode,
                               ValueFunction getGrowUpValueFun);
+    static GrowUpdata* Create(std::string_view growUpName, int defalutLevel, IDataNode* parentNode,
+                              ValueFunction getGrowUpValueFun) {
+        return Create(growUpName, defalutLevel, NoMaximum, parentNode, std::move(getGrowUpValueFun));
+    }
 
     Ref<BindableIntSave> CurrentLevel;
     int Level() const { return CurrentLevel->Value(); }
@@ -81,6 +85,10 @@ public:
     static GrowUpdataWithGood* Create(std::string_view growUpName, int defalutLevel, int maxLevel,
                                       IDataNode* parentNode, ValueFunction value, CostFunction cost,
                                       game::GoodType prizeType);
+    static GrowUpdataWithGood* Create(std::string_view growUpName, int defalutLevel, IDataNode* parentNode,
+                                      ValueFunction value, CostFunction cost, game::GoodType prizeType) {
+        return Create(growUpName, defalutLevel, NoMaximum, parentNode, std::move(value), std::move(cost), prizeType);
+    }
 
     bool EnoughCount() const { return GoodInfo->CheckEnoughCount(GetLevelUpCost()); }
     bool CheckCanLevelUp() const { return !IsMaxLevel() && EnoughCount(); }
@@ -92,6 +100,9 @@ public:
 
 class GrowUpdataWithGoodTakeAd : public GrowUpdataWithGood {
 public:
+    // The key of the ad count, from the level's key.
+    static constexpr char adCountKey[] = "{0}_adCount";
+
     static GrowUpdataWithGoodTakeAd* Create(std::string_view growUpName, int defalutLevel, int maxLevel,
                                             IDataNode* parentNode, ValueFunction value, CostFunction cost,
                                             game::GoodInfo& goodInfo, int adCount);
@@ -108,6 +119,12 @@ class GrowUpProgressGood : public PricedGrowUpdata {
 public:
     static constexpr int NoChoice = -1;
     static constexpr int SpecialChoice = 2;
+    // The keys of the instalment state, from the level's key. Existing saves have them, stray letter and all.
+    static constexpr char GetGoldKey[] = "{0}_GetGold";
+    static constexpr char ChooseIndexKey[] = "{0}_ChooseIndex";
+    static constexpr char UnlockSpecialKey[] = "{0}_UnlockSpecial";
+    static constexpr char NormalExplKey[] = "{0}_NormalExplKey";
+    static constexpr char SpecialExpKey[] = "{0}_SpecialExpKey";
 
     static GrowUpProgressGood* Create(std::string_view growUpName, int defalutLevel, int maxLevel,
                                       IDataNode* parentNode, ValueFunction value, CostFunction cost,

@@ -51,7 +51,7 @@ UnlockDataProgressGood* UnlockDataProgressGood::Create(std::string_view unlockNa
                                                        IDataNode* parentNode, CostFunction cost,
                                                        game::GoodInfo& goodInfo) {
     auto* record = Make<UnlockDataProgressGood>(unlockName, defaultUnlock, parentNode, std::move(cost), goodInfo);
-    record->GetGold = BindableDoubleSave::Create(Format("{0}_GetGold", record->SelfDataNode()->FullName()), 0);
+    record->GetGold = BindableDoubleSave::Create(Format(GetGoldKey, record->SelfDataNode()->FullName()), 0);
     return record;
 }
 

@@ -72,6 +72,9 @@ public:
 
 class UnlockDataProgressGood : public PricedUnlockData {
 public:
+    // The key of what was paid, from the flag's key.
+    static constexpr char GetGoldKey[] = "{0}_GetGold";
+
     static UnlockDataProgressGood* Create(std::string_view unlockName, bool defaultUnlock, IDataNode* parentNode,
                                           CostFunction cost, game::GoodInfo& goodInfo);
 
