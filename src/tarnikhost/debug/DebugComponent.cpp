@@ -8,6 +8,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Screen.h"
 #include "tarnikhost/host/Helper.h"
+#include "tarnikhost/ui/UIComponent.h"
 
 namespace tarnikhost {
 
@@ -46,10 +47,15 @@ Rect DebugComponent::ButtonRect(int index, int screenHeight) const {
 
 void DebugComponent::AddButton(Delegate<void()> callback, std::string_view caption, int index) {
     constexpr int InFrontOfForms = 1000;
+    constexpr float Gap = 2;
+    const Color Face{0.15f, 0.15f, 0.15f, 0.85f};
     const Screen& screen = SystemOf<Screen>();
     if (!m_ButtonCanvas) {
         m_ButtonCanvas = &Adopt(SceneObject::Create(""), "Debug Buttons").AddComponent<Canvas>();
         m_ButtonCanvas->Mode = CanvasMode::Camera;
+        // Over every form, where there are any; over the world otherwise.
+        m_ButtonCanvas->Camera = UIComponent::UICamera;
+        m_ButtonCanvas->SortingLayer = NameOf(WindowType::System);
         m_ButtonCanvas->SortingOrder = InFrontOfForms;
     }
     // One unit of the canvas is one pixel.
@@ -58,9 +64,15 @@ void DebugComponent::AddButton(Delegate<void()> callback, std::string_view capti
     Ref<Button>& button = m_Buttons[index];
     if (!button) {
         SceneObject& node = SceneObject::Create(Format("Debug Button {0}", index), &m_ButtonCanvas->Node());
-        node.AddComponent<Image>();
         button = &node.AddComponent<Button>();
-        SceneObject::Create("Caption", &node).AddComponent<Label>().Transform().Stretch();
+        Image& face = SceneObject::Create("Face", &node).AddComponent<Image>();
+        face.Transform().Stretch();
+        face.Transform().SetOffsets(Vec2(Gap), Vec2(-Gap));
+        face.Color = Face;
+        button->Target = &face;
+        Label& text = SceneObject::Create("Caption", &node).AddComponent<Label>();
+        text.Transform().Stretch();
+        text.Color = Color{};
     }
     const Rect place = ButtonRect(index, screen.Height());
     RectTransform& rect = button->Transform();
