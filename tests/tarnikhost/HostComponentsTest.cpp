@@ -1,4 +1,5 @@
 #include "engine/animation/Tween.h"
+#include "engine/canvas/Button.h"
 #include "engine/canvas/Label.h"
 #include "engine/scene/Time.h"
 #include "support/HostTest.h"
@@ -104,6 +105,28 @@ TEST_F(HostComponents, PausingKeepsTheSpeedToReturnTo) {
     EXPECT_EQ(Time::Scale(), 0);
     heartbeat.ResumeGame();
     EXPECT_EQ(Time::Scale(), 1.5f);
+}
+
+TEST_F(HostComponents, DebugButtonsFillAColumnAndThenTheNextAndAreRemadeInPlace) {
+    const auto& debug = Host<DebugComponent>();
+    const struct {
+        int Index;
+        Vec2 TopLeft;
+    } places[] = {{0, {40, 0}}, {18, {40, 1260}}, {19, {280, 70}}, {36, {520, 0}}};
+    for (const auto& [index, topLeft] : places) {
+        EXPECT_EQ(debug.ButtonRect(index, 1334).Min, topLeft) << index;
+        EXPECT_EQ(debug.ButtonRect(index, 1334).Size(), Vec2(240, 70)) << index;
+    }
+
+    std::string pressed;
+    Host<DebugComponent>().AddButton([&] { pressed += "old"; }, "Gold", 3);
+    Host<DebugComponent>().AddButton([&] { pressed += "new"; }, "More gold", 3);
+    const std::vector buttons = debug.Node().GetComponentsInChildren<Button>();
+    ASSERT_EQ(buttons.size(), 1);
+    buttons[0]->OnClick();
+    EXPECT_EQ(pressed, "new");
+    EXPECT_EQ(buttons[0]->Node().GetComponentInChildren<Label>()->Text, "More gold");
+    EXPECT_EQ(buttons[0]->Transform().AnchoredPosition(), Vec2(40, -210));
 }
 
 TEST_F(HostComponents, LowMemoryDestroysOnlyTheHiddenEntities) {

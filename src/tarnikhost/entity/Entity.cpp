@@ -16,11 +16,7 @@ ShowEntityInfo* ShowEntityInfo::Create(const Type* entityLogicType, SceneObject*
 
 template <class Step>
 void Entity::Run(const char* stepName, Step step) {
-    try {
-        step();
-    } catch (const std::exception& fault) {
-        Log::Error("Entity '[{0}]{1}' {2} with exception '{3}'.", m_Id, m_EntityAssetName, stepName, fault.what());
-    }
+    RunLogicStep("Entity", m_Id, m_EntityAssetName, stepName, step);
 }
 
 Object* Entity::Handle() const {

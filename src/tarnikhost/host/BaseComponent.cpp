@@ -38,6 +38,7 @@ void BaseComponent::Shutdown() {
 }
 
 void BaseComponent::Describe(Fields& fields) {
+    fields.Optional("GameSpeedBeforePause", m_GameSpeedBeforePause);
     fields.Optional("FrameRate", m_FrameRate);
     fields.Optional("GameSpeed", m_GameSpeed);
     fields.Optional("RunInBackground", m_RunInBackground);

@@ -24,14 +24,7 @@ ShowUIInfo* ShowUIInfo::Create(const Type* uiLogicType, const base::UserData& us
 
 template <class Step>
 bool UIForm::Run(const char* stepName, Step step) {
-    try {
-        step();
-        return true;
-    } catch (const std::exception& fault) {
-        Log::Error("UI form '[{0}]{1}' {2} with exception '{3}'.", m_SerialId, m_UIFormAssetName, stepName,
-                   fault.what());
-        return false;
-    }
+    return RunLogicStep("UI form", m_SerialId, m_UIFormAssetName, stepName, step);
 }
 
 Object* UIForm::Handle() const {
