@@ -87,6 +87,13 @@ constexpr Command Table[] = {
     {"autoplay", "SECONDS|level N|world N", "plays by touches alone, for that long or until it gets there", Autoplay},
     {"state", "", "prints one JSON line about the game",
      [](Driver& driver, const Arguments&, std::ostream& out) { out << StateOf(driver) << '\n'; }},
+    {"audit", "", "fails with what it finds if the books do not balance",
+     [](Driver& driver, const Arguments&, std::ostream& out) {
+         Autoplayer waitsForTheGame(driver);
+         const std::vector<std::string> faults = FaultsInTheBooks();
+         for (const std::string& fault : faults) out << fault << '\n';
+         if (!faults.empty()) throw Error("the books do not balance");
+     }},
     {"shot", "FILE.png", "a screenshot",
      [](Driver& driver, const Arguments& file, std::ostream&) { driver.Shot(file.Text()); }},
     {"view", "PITCH YAW [SIZE [X Y Z]]", "looks from elsewhere at the template named by --scene", View},

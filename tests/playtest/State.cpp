@@ -3,8 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "base/Console.h"
+#include "base/Format.h"
 #include "engine/canvas/Pointer.h"
 #include "engine/scene/Engine.h"
+#include "game/common/goods/DataGood.h"
 #include "game/shell/Lauch.h"
 #include "playtest/Driver.h"
 #include "tarnikhost/procedure/ProcedureComponent.h"
@@ -40,6 +42,42 @@ std::string StateOf(Driver& driver) {
     state["errors"] = Console::ErrorCount();
     AddGameState(state);
     return state.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::vector<std::string> FaultsInTheBooks() {
+    // Prices are sums of floats and payments are offered a frame's share at a time.
+    constexpr double Slack = 1e-6;
+    std::vector<std::string> faults;
+    const auto inDebt = [&](const game::GoodInfo& wallet, std::string_view owner) {
+        if (wallet.Count() < -Slack)
+            faults.push_back(Format("{0} holds {1} of {2}", owner, wallet.Count(), wallet.GoodType));
+    };
+    for (const game::GoodType type : {game::GoodType::Diamond, game::GoodType::DressCoin}) {
+        if (const Ref<game::GoodInfo> wallet = Lauch::PlayerData->GetGoodInfo(type)) inDebt(*wallet, "the player");
+    }
+    for (int id = 1; id <= Lauch::World->MaxWorldID->Value(); ++id) {
+        const Ref<game::WorldInfo> world = Lauch::World->GetWorldInfo(id);
+        if (!world) continue;
+        inDebt(*world->GoldData, Format("world {0}", id));
+        for (const Ref<game::BaseModuleTaskConfig>& station : world->Stations()) {
+            const std::string name = station->SelfDataNode()->FullName();
+            const game::UnlockDataProgressGood& unlock = *station->UnlockInfo;
+            const double paid = unlock.GetGold->Value(), price = unlock.GetUnlockCost().Count;
+            if (paid < -Slack || paid > price + Slack)
+                faults.push_back(Format("{0} was paid {1} of {2}", name, paid, price));
+            if (!unlock.IsUnlocked() && paid >= price - Slack && price > 0) {
+                faults.push_back(Format("{0} was paid in full and is still locked", name));
+            }
+            const auto* levelled = dynamic_cast<const game::ModuleTakeLevelTakeConfig*>(station.Get());
+            if (!levelled || levelled->LevelInfo->IsMaxLevel()) continue;
+            const double levelPaid = levelled->LevelInfo->GetGold->Value();
+            const double levelPrice = levelled->LevelInfo->GetLevelUpCost().Count;
+            if (levelPaid < -Slack || (levelPrice > 0 && levelPaid >= levelPrice - Slack)) {
+                faults.push_back(Format("{0}'s next level was paid {1} of {2}", name, levelPaid, levelPrice));
+            }
+        }
+    }
+    return faults;
 }
 
 }  // namespace playtest

@@ -1,7 +1,8 @@
-// What the `state` command prints.
+// What the `state` and `audit` commands print.
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace playtest {
 
@@ -9,5 +10,9 @@ class Driver;
 
 // One line of JSON.
 std::string StateOf(Driver& driver);
+
+// What the save shows that no frame of play may leave behind: a negative wallet, a pad or level paid past its price,
+// or a price paid in full for something that was not given. Empty when the books balance.
+std::vector<std::string> FaultsInTheBooks();
 
 }  // namespace playtest
