@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "characters/common/Carrying.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/scene/Camera.h"
@@ -29,7 +30,6 @@ using namespace ConstClassValue;
 constexpr float BodyRadius = 0.5f;
 constexpr float BodyHeight = 1;
 constexpr float PickHeight = 1.5f;
-constexpr float ItemJumpHeight = 1;
 constexpr float DanceTime = 6.5f;
 constexpr int CustomCapacityFactor = 10;
 constexpr float LowestPitch = 0.5f;
@@ -179,10 +179,8 @@ void ClientCharacterEntity::GetItem(ItemEntity* itemEntity) {
         if (type == ProduceItemType::Pizza || type == ProduceItemType::FruitJuice || type == ProduceItemType::Package) {
             itemEntity->Money = World().GetFoodPrize();
         }
-        const bool isRubbish = type == ProduceItemType::Rubbish;
-        itemEntity->Node().SetParent(isRubbish ? BindComponent->rubbish : BindComponent->ItemParent);
-        itemEntity->JumpPlace(StackOffset(type, itemEntities.size()), ItemJumpHeight, ItemGetJumpTime, Space::Self);
-        itemEntities.push_back(itemEntity);
+        Carry(*itemEntity, type == ProduceItemType::Rubbish ? *BindComponent->rubbish : *BindComponent->ItemParent,
+              itemEntities);
         CurrentProduceItemType = type;
         m_Animator->SetBool(Animation_IsTake, true);
         PlayGetItemSound();
@@ -226,6 +224,7 @@ void ClientCharacterEntity::SetWorking(bool isWorking) {
 
 void ClientCharacterEntity::SetSpeed(float speed) {
     m_Animator->SetFloat(Animation_Speed, speed);
+    m_Animator->Speed = 1;
 }
 
 Vec3 ClientCharacterEntity::GetPickToPos(Space space) {
