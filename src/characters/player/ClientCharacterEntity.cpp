@@ -58,11 +58,12 @@ void ClientCharacterEntity::OnInit(const UserData& userData) {
 void ClientCharacterEntity::OnShow(const UserData& userData) {
     EntiyLogicBindBehaviour::OnShow(userData);
     Data = &userData.Get<ClientCharacterData>();
+    Node().SetPosition(Data->Transform.Position);
     Node().SetEulerAngles(Data->Transform.EulerAngles);
-    ReturnToSpawn();
     RefreshDressInfo();
     Subscribe<ChangeDressEventArg>(this, &ClientCharacterEntity::RefreshDressInfo);
-    Subscribe<UnstuckEventArg>(this, &ClientCharacterEntity::ReturnToSpawn);
+    Subscribe<UnstuckEventArg>(this, &ClientCharacterEntity::OnEvent_Unstuck);
+    Lauch::Cinema->SetClientControl(Node());
 
     CurrentProduceItemType = ProduceItemType::None;
     BindComponent->MaxObj->SetActive(false);
@@ -70,7 +71,8 @@ void ClientCharacterEntity::OnShow(const UserData& userData) {
 
     unlockCashierDesk = World().FirstGameEvent(GameEventType::Unlock, ModuleType::CashierDesk);
     const Ref<GameEventInfo> door = World().FirstGameEvent(GameEventType::Unlock, ModuleType::Door);
-    if (door && !door->IsFinished()) Register(*door->CurrentPrgress, {this, &ClientCharacterEntity::OnDoorProgress});
+    if (door && !door->IsFinished())
+        Register(*door->CurrentPrgress, {this, &ClientCharacterEntity::OnValueChange_CurrentPrgress});
 }
 
 void ClientCharacterEntity::OnHide(bool isShutdown, const UserData& userData) {
@@ -236,12 +238,12 @@ void ClientCharacterEntity::RefreshDressInfo() {
     DressObjectInfo::ShowOnly(BindComponent->DressObjectInfos, worn - 1);
 }
 
-void ClientCharacterEntity::ReturnToSpawn() {
+void ClientCharacterEntity::OnEvent_Unstuck() {
     Node().SetPosition(Data->Transform.Position);
     Lauch::Cinema->SetClientControl(Node());
 }
 
-void ClientCharacterEntity::OnDoorProgress(const GameEventProgress& progress) {
+void ClientCharacterEntity::OnValueChange_CurrentPrgress(const GameEventProgress& progress) {
     if (progress != GameEventProgress::Finish) return;
     m_Animator->SetTrigger(Aniamtion_Dangce);
     if (const Camera* camera = Camera::Main()) {

@@ -55,8 +55,10 @@ private:
     void OnTriggerExit(Collider& other) override;
 
     void RefreshDressInfo();
-    void ReturnToSpawn();
-    void OnDoorProgress(const GameEventProgress& progress);
+    // Back to the spawn point, for a player who is stuck.
+    void OnEvent_Unstuck();
+    // The door's unlock step: a dance once it has finished.
+    void OnValueChange_CurrentPrgress(const GameEventProgress& progress);
     // True while riding.
     bool ShowBuffs(bool hasSpeedBuff);
     void Walk(bool hasSpeedBuff, bool isRiding);
