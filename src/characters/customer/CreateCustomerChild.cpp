@@ -86,6 +86,7 @@ void CreateCustomerChild::OnUpdate(float elapseSeconds, float realElapseSeconds)
 void CreateCustomerChild::Clear() {
     EntityChildViewBindBehaviour::Clear();
     ReferencePool::ReleaseIfHeld(timeKeepData);
+    gameEventInfo = nullptr;
     ReferencePool::ReleaseIfHeld(Data);
 }
 

@@ -60,7 +60,7 @@ void CustomerEntity::OnShow(const UserData& userData) {
 
     StartFsm<InitState, GoLineState, WaitLineState, GetAutoOrderState, WaitOrderState, WaitGetItemState, FindSeatState,
              GoSeatState, WaiteSpecialState, HaveDinnerState, SleepState, CallPhoneState, FindToiletSeate,
-             GoToiletSeatState, ToiletState, LeaveState>("CustomerFsm_{0}");
+             GoToiletSeatState, ToiletState, LeaveState>(fsmName);
 
     if (CustomerStatus() == game::CustomerStatus::Vip &&
         CurrentWorld().LevelInfo->Level->Value() <= LastLevelThatPresentsVips) {
