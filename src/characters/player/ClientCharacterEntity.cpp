@@ -78,6 +78,7 @@ void ClientCharacterEntity::OnShow(const UserData& userData) {
 void ClientCharacterEntity::OnHide(bool isShutdown, const UserData& userData) {
     EntiyLogicBindBehaviour::OnHide(isShutdown, userData);
     ReferencePool::ReleaseIfHeld(Data);
+    ClearTimeKeep();
     m_Touches.Clear();
     // The items are hidden with all the others of the world.
     itemEntities.clear();
@@ -211,7 +212,7 @@ Ref<ItemEntity> ClientCharacterEntity::PutOutItem(ProduceItemType produceItemTyp
 
 void ClientCharacterEntity::PlayGetItemSound() {
     if (timeKeepData && timeKeepData->Progress() == 1) addPitch = 0;
-    ReferencePool::ReleaseIfHeld(timeKeepData);
+    ClearTimeKeep();
     timeKeepData = TimeKeepData::Create(PitchWindow, true);
 
     PlaySoundParams* params = PlaySoundParams::Create();

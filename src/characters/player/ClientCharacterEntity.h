@@ -41,6 +41,8 @@ public:
     void SetWorking(bool isWorking);
     void SetSpeed(float speed);
     bool CheckAnimationCanMove() const { return true; }
+    // Ends the run of rising pick-up sounds.
+    void ClearTimeKeep() { ReferencePool::ReleaseIfHeld(timeKeepData); }
 
     bool CanTrigger() override { return true; }
     Vec3 GetPickToPos(Space space) override;
