@@ -68,9 +68,9 @@ Action With(Ref<Manager> DataWorld::*feature, Use use) {
     };
 }
 
-void ShowGoldLabel() {
+void ShowGoldLabel(const DebuggerHelper* menu) {
     Lauch::Event->Fire(
-        nullptr, ShowUIGetGoldEventArg::Create(WorldEntity::Current()->PlayerNode()->Position() + 2.f * Axis::Up, 100));
+        menu, ShowUIGetGoldEventArg::Create(WorldEntity::Current()->PlayerNode()->Position() + 2.f * Axis::Up, 100));
 }
 
 void UnlockEverything() {
@@ -115,9 +115,9 @@ void ReportRankUnlock(const RankChallengeManager& rank) {
     Log::Warning("RankChallengeManager.IsUnlock:{0}", rank.IsUnlock);
 }
 
-void UncoverLevel() {
+void UncoverLevel(const DebuggerHelper* menu) {
     const Ref hud = Lauch::UI->GetUIForm<UIMain>();
-    if (hud) Lauch::Event->Fire(nullptr, ShowGuideHoleEventArg::Create(hud->BindComponent->levelRect));
+    if (hud) Lauch::Event->Fire(menu, ShowGuideHoleEventArg::Create(hud->BindComponent->levelRect));
 }
 
 }  // namespace
@@ -125,7 +125,7 @@ void UncoverLevel() {
 void DebuggerHelper::InitDebugInfo() {
     const std::pair<const char*, Action> entries[] = {
         {"增加金币", [] { World().GoldData->AddCount(9999); }},
-        {"测试文字", ShowGoldLabel},
+        {"测试文字", [this] { ShowGoldLabel(this); }},
         {"广告速度", ShowPickup(AdRewardType::Speed)},
         {"广告金币", ShowPickup(AdRewardType::Money)},
         {"广告容量", ShowPickup(AdRewardType::Capacity)},
@@ -154,7 +154,7 @@ void DebuggerHelper::InitDebugInfo() {
         {"启动排行挑战", With(&DataWorld::RankChallengeManager, &RankChallengeManager::StartRankChallenge)},
         {"启动特殊任务", With(&DataWorld::SpecialMissionManager, &SpecialMissionManager::DebugUnlock)},
         {"检测解锁", With(&DataWorld::RankChallengeManager, ReportRankUnlock)},
-        {"遮罩测试", UncoverLevel},
+        {"遮罩测试", [this] { UncoverLevel(this); }},
     };
     m_debugInfos.clear();
     for (const auto& [caption, action] : entries) m_debugInfos.push_back(DebugInfo::Create(caption, action));

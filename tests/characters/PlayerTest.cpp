@@ -42,6 +42,22 @@ TEST_F(PlayerTest, AnItemHiddenOnItsWayIntoTheBinIsNotHiddenAgainWhenReused) {
     EXPECT_TRUE(rubbish->Available());
 }
 
+// Each exchange waits for a window that opens in the frame after the last one closed.
+TEST_F(PlayerTest, EmptiesRubbishIntoTheBinAtOnePieceEveryThirdFrame) {
+    constexpr int Pieces = 30;
+    OpenForBusiness();
+    for (int i = 0; i < Pieces; ++i) Player().GetItem(NewItem(ProduceItemType::Rubbish));
+    ASSERT_EQ(std::ssize(Player().itemEntities), Pieces);
+
+    StandAt(Station<TrashCanEntityChild>().GetPutItemNode());
+    Frames();
+    const size_t first = Player().itemEntities.size();
+    int frames = 0;
+    for (; !Player().itemEntities.empty() && frames < 10 * Pieces; ++frames) Frames();
+    EXPECT_NEAR(frames, 3 * static_cast<int>(first), 3);
+    EXPECT_EQ(Player().CurrentProduceItemType, ProduceItemType::None);
+}
+
 TEST_F(PlayerTest, CapacityRoundsDownAfterTheBuffAndThenDoubles) {
     World().UpgradeOfficeInfo->Level_Capacity->UpLevel(3);
     EXPECT_EQ(Player().Capacity(), 5);

@@ -46,7 +46,7 @@ int InLineState::LineIndex() const {
     return fsm->GetValue<int>(LineUpIndex);
 }
 
-void InLineState::OnLineChanged(const LineupHasChangeEvent& e) {
+void InLineState::OnEvent_LineupHasChangeEvent(const LineupHasChangeEvent& e) {
     const LineUpChild& queue = QueueOf(*fsm);
     if (e.Type != queue.Data->LineUpType) return;
     const int index = queue.GetLineupIndex(Owner());

@@ -18,11 +18,11 @@ class InitState : public SubscriberBase<CarEntity> {
 class InLineState : public SubscriberBase<CarEntity> {
 protected:
     int LineIndex() const;
-    void WatchLine() { Subscribe({this, &InLineState::OnLineChanged}); }
+    void WatchLine() { Subscribe({this, &InLineState::OnEvent_LineupHasChangeEvent}); }
     virtual void MovedUp() {}
 
 private:
-    void OnLineChanged(const LineupHasChangeEvent& e);
+    void OnEvent_LineupHasChangeEvent(const LineupHasChangeEvent& e);
 };
 
 class GoLineState : public InLineState {

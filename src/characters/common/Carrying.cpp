@@ -1,12 +1,10 @@
 #include "characters/common/Carrying.h"
 
-#include "game/common/ConstClassValue.h"
-
 namespace game {
 
-void Carry(ItemEntity& item, SceneObject& hands, ItemStack& stack) {
+void Carry(ItemEntity& item, SceneObject& hands, ItemStack& stack, float jumpHeight, float time) {
     item.Node().SetParent(&hands);
-    item.JumpPlace(StackOffset(item.Data->ItemType, stack.size()), 1, ConstClassValue::ItemGetJumpTime, Space::Self);
+    item.JumpPlace(StackOffset(item.Data->ItemType, stack.size()), jumpHeight, time, Space::Self);
     stack.push_back(&item);
 }
 

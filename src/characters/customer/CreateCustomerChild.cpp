@@ -60,10 +60,10 @@ void CreateCustomerChild::OnShow(const UserData& userData) {
     const WorldInfo::GameEventList& unlocks = world.GameEvents(GameEventType::Unlock, kind->Station);
     const int index = std::max(kind->StationID - 1, 0);
     guideIsFinish = index < std::ssize(unlocks) && unlocks[index]->IsFinished();
-    if (!guideIsFinish) Subscribe({this, &CreateCustomerChild::OnGameEventFinished});
+    if (!guideIsFinish) Subscribe({this, &CreateCustomerChild::OnEvent_GameEventFinishEventArg});
 }
 
-void CreateCustomerChild::OnGameEventFinished(const GameEventFinishEventArg& e) {
+void CreateCustomerChild::OnEvent_GameEventFinishEventArg(const GameEventFinishEventArg& e) {
     const Ref<GameEventInfo> step = Lauch::World->WorldInfo->GameEventById(e.GameEventID);
     if (!step) return;
     const GameEventConfigInfo& row = *step->configInfo;
@@ -79,13 +79,14 @@ void CreateCustomerChild::OnUpdate(float elapseSeconds, float realElapseSeconds)
 
     if (!timeKeepData) timeKeepData = TimeKeepData::Create(Data->CreateInterTime, true);
     if (timeKeepData->Progress() < 1) return;
-    ReferencePool::ReleaseIfHeld(timeKeepData);
+    ClearTimeKeep();
     Data->CustomerType == CustomerOrderType::Car ? SpawnCar() : SpawnGuest();
 }
 
 void CreateCustomerChild::Clear() {
     EntityChildViewBindBehaviour::Clear();
-    ReferencePool::ReleaseIfHeld(timeKeepData);
+    ClearTimeKeep();
+    gameEventInfo = nullptr;
     ReferencePool::ReleaseIfHeld(Data);
 }
 

@@ -29,13 +29,14 @@ public:
     int GetCustomMaxCount() const;
     // Whether the guest takes up room in this spawner's queue.
     bool CheckCustomer(const CustomerEntity& entity) const;
+    void ClearTimeKeep() { ReferencePool::ReleaseIfHeld(timeKeepData); }
 
     void OnShow(const UserData& userData) override;
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
     void Clear() override;
 
 private:
-    void OnGameEventFinished(const GameEventFinishEventArg& e);
+    void OnEvent_GameEventFinishEventArg(const GameEventFinishEventArg& e);
     int CountClients() const;
     bool DrawVip() const;
     void SpawnCar();

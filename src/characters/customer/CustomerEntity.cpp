@@ -1,5 +1,6 @@
 #include "characters/customer/CustomerEntity.h"
 
+#include "characters/common/Carrying.h"
 #include "characters/customer/DiningStates.h"
 #include "characters/customer/DisturbingStates.h"
 #include "characters/customer/OrderStates.h"
@@ -59,7 +60,7 @@ void CustomerEntity::OnShow(const UserData& userData) {
 
     StartFsm<InitState, GoLineState, WaitLineState, GetAutoOrderState, WaitOrderState, WaitGetItemState, FindSeatState,
              GoSeatState, WaiteSpecialState, HaveDinnerState, SleepState, CallPhoneState, FindToiletSeate,
-             GoToiletSeatState, ToiletState, LeaveState>("CustomerFsm_{0}");
+             GoToiletSeatState, ToiletState, LeaveState>(fsmName);
 
     if (CustomerStatus() == game::CustomerStatus::Vip &&
         CurrentWorld().LevelInfo->Level->Value() <= LastLevelThatPresentsVips) {
@@ -102,11 +103,8 @@ bool CustomerEntity::CanGetItem() {
 
 void CustomerEntity::AddItemEntity(ItemEntity* item) {
     if (!item) return;
-    item->Node().SetParent(BindComponent->ItemParent);
-    item->JumpPlace(StackOffset(item->Data->ItemType, ItemEntities.size()), ItemJumpHeight, CustomerGetJumpTime,
-                    Space::Self);
+    Carry(*item, *BindComponent->ItemParent, ItemEntities, ItemJumpHeight, CustomerGetJumpTime);
     Fsm->SetValue(IsGettingItem, true);
-    ItemEntities.push_back(item);
     m_Animator->SetBool(Animation_IsTake, true);
 }
 

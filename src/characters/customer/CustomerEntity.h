@@ -28,6 +28,8 @@ class CustomerEntity : public CharacterEntity<CustomerEntity, CustomerBind, Cust
                        public ITouchGetItemInterface,
                        public IOpenUIInterface {
 public:
+    static constexpr char fsmName[] = "CustomerFsm_{0}";
+
     // What it holds, in the order received.
     ItemStack ItemEntities;
 

@@ -41,11 +41,15 @@ bool HasRoomFor(const DiningTableEntityChild& table, const CustomerEntity& guest
 
 }  // namespace
 
+bool FindSeatState::CheckTable(const DiningTableEntityChild& table) const {
+    return table.Data->ProduceItemType == FoodOf(Kind());
+}
+
 void FindSeatState::FindLeiSure() {
     const ProduceItemType food = FoodOf(Kind());
     if (food == ProduceItemType::None) return;
     ShownWorld().GetEntitiesChild<DiningTableEntityChild>(
-        [food](const DiningTableEntityChild& table) { return table.Data->ProduceItemType == food; }, &m_Tables);
+        [this](const DiningTableEntityChild& table) { return CheckTable(table); }, &m_Tables);
 
     SearchStarts& starts = RunState<SearchStarts>();
     size_t& findIndex = food == ProduceItemType::Pizza ? starts.pizzaFindIndex : starts.fruitJuiceFindIndex;
@@ -92,7 +96,7 @@ void WaiteSpecialState::Entered() {
 
     SpecialOrderUIBind& panel = *Bind().SpecialOrderUI;
     panel.ShowCount(*m_Order);
-    Register(*m_Order->SpecialOrderInfo->CurrentCount, [this](int) { Bind().SpecialOrderUI->ShowCount(*m_Order); });
+    Register(*m_Order->SpecialOrderInfo->CurrentCount, {this, &WaiteSpecialState::OnValueChange_CurrentCount});
     Bind().ShowFoodIcon(*panel.textTaskImageComponent, ProduceItemType::Pizza);
 }
 
@@ -102,6 +106,10 @@ void WaiteSpecialState::Tick(float) {
     if (m_Order->State->Value() != GameEventProgress::Finish) return;
     Pose(Animation_IsWindow, false);
     ChangeTo<HaveDinnerState>();
+}
+
+void WaiteSpecialState::OnValueChange_CurrentCount(const int&) {
+    Bind().SpecialOrderUI->ShowCount(*m_Order);
 }
 
 void WaiteSpecialState::Left() {

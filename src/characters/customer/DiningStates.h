@@ -13,6 +13,8 @@ class FindSeatState : public State {
     void Tick(float) override;
     void Left() override { Bind().Order->SetActive(false); }
     void FindLeiSure();
+    // A table of the guest's food.
+    bool CheckTable(const DiningTableEntityChild& table) const;
 
     std::vector<Ref<DiningTableEntityChild>> m_Tables;
 };
@@ -27,6 +29,7 @@ class WaiteSpecialState : public State {
     void Entered() override;
     void Tick(float) override;
     void Left() override;
+    void OnValueChange_CurrentCount(const int& count);
 
     Ref<SpecialOrderData> m_Order;
     OrderHerald m_Herald;

@@ -45,6 +45,7 @@ void DisturbingState::RewardPlayer() {
     const double amount = Lauch::App->AwakeUpMoney;
     CurrentWorld().GoldData->AddCount(amount);
     Lauch::Event->Fire(this, RankChallengeAddIntegralEventArg::Create(RankChallengeIntegralSource::DisturbingCustomer));
+    CountWaking();
     Lauch::PlayEffect(MoneyGetSound);
     Lauch::SystemSet->PlayVibrate(HapticPreset::Selection);
 
@@ -79,8 +80,11 @@ void SleepState::Entered() {
     Pose(Animation_IsSleep, true);
 }
 
-void SleepState::WakeUp() {
+void SleepState::CountWaking() {
     Lauch::Event->Fire(this, SpecialMissionTaskCompletedEventArg::Create(SpecialMissionType::WakeUpCustomer));
+}
+
+void SleepState::WakeUp() {
     Pose(Animation_IsSleep, false);
     Pose(Animation_IsSit, false);
     ChangeTo<LeaveState>();

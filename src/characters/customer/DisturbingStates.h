@@ -10,6 +10,8 @@ class DisturbingState : public State {
 protected:
     // Shows a bubble whose ring runs down as the guest is woken.
     void Disturb(SceneObject& bubble, Image& ring);
+    // Counts the waking towards the player's tasks, right after its rank score.
+    virtual void CountWaking() {}
     virtual void WakeUp() = 0;
     void Left() override;
 
@@ -32,6 +34,7 @@ class CallPhoneState : public DisturbingState {
 // Blocks its table.
 class SleepState : public DisturbingState {
     void Entered() override;
+    void CountWaking() override;
     void WakeUp() override;
 };
 

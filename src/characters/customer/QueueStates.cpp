@@ -49,11 +49,11 @@ void InitState::Tick(float) {
 }
 
 void GoLineState::Entered() {
-    Subscribe({this, &GoLineState::OnLineChanged});
+    Subscribe({this, &GoLineState::OnEvent_LineupHasChangeEvent});
     HeadForSlot();
 }
 
-void GoLineState::OnLineChanged(const LineupHasChangeEvent& e) {
+void GoLineState::OnEvent_LineupHasChangeEvent(const LineupHasChangeEvent& e) {
     if (e.Type == LineOf(Owner()).Data->LineUpType && RefreshLineIndex(Owner())) HeadForSlot();
 }
 
@@ -72,7 +72,7 @@ void WaitLineState::Entered() {
     Tween::Rotate(guest.Node(), line.GetLinePos(lineIndex, false).EulerAngles, TurnRoundTime);
     if (lineIndex <= 0) return ReachHead();
 
-    Subscribe({this, &WaitLineState::OnLineChanged});
+    Subscribe({this, &WaitLineState::OnEvent_LineupHasChangeEvent});
     if (lineIndex == PhoneSlot && guest.CustomerStatus() == CustomerStatus::Normal &&
         ComTool::CheckProbability(CurrentWorld().DisturbingCustomerManager->GetPhotoProbability())) {
         line.CallPhotoCustomer = &guest;
@@ -93,7 +93,7 @@ void WaitLineState::Tick(float) {
     Pose(Aniamtion_IsAngry, lineIndex > PhoneSlot && LineOf(Owner()).CallPhotoCustomer);
 }
 
-void WaitLineState::OnLineChanged(const LineupHasChangeEvent& e) {
+void WaitLineState::OnEvent_LineupHasChangeEvent(const LineupHasChangeEvent& e) {
     if (e.Type == LineOf(Owner()).Data->LineUpType && RefreshLineIndex(Owner())) ChangeTo<GoLineState>();
 }
 

@@ -15,7 +15,7 @@ class InitState : public State {
 class GoLineState : public WalkState {
     void Entered() override;
     void ArrivePos() override;
-    void OnLineChanged(const LineupHasChangeEvent& e);
+    void OnEvent_LineupHasChangeEvent(const LineupHasChangeEvent& e);
     void HeadForSlot();
 };
 
@@ -24,7 +24,7 @@ class WaitLineState : public State {
     void Entered() override;
     void Tick(float) override;
     void Left() override { Pose(Aniamtion_IsAngry, false); }
-    void OnLineChanged(const LineupHasChangeEvent& e);
+    void OnEvent_LineupHasChangeEvent(const LineupHasChangeEvent& e);
     void ReachHead();
 
     int lineIndex = -1;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "characters/common/Carrying.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/scene/Camera.h"
@@ -29,7 +30,6 @@ using namespace ConstClassValue;
 constexpr float BodyRadius = 0.5f;
 constexpr float BodyHeight = 1;
 constexpr float PickHeight = 1.5f;
-constexpr float ItemJumpHeight = 1;
 constexpr float DanceTime = 6.5f;
 constexpr int CustomCapacityFactor = 10;
 constexpr float LowestPitch = 0.5f;
@@ -58,11 +58,12 @@ void ClientCharacterEntity::OnInit(const UserData& userData) {
 void ClientCharacterEntity::OnShow(const UserData& userData) {
     EntiyLogicBindBehaviour::OnShow(userData);
     Data = &userData.Get<ClientCharacterData>();
+    Node().SetPosition(Data->Transform.Position);
     Node().SetEulerAngles(Data->Transform.EulerAngles);
-    ReturnToSpawn();
     RefreshDressInfo();
     Subscribe<ChangeDressEventArg>(this, &ClientCharacterEntity::RefreshDressInfo);
-    Subscribe<UnstuckEventArg>(this, &ClientCharacterEntity::ReturnToSpawn);
+    Subscribe<UnstuckEventArg>(this, &ClientCharacterEntity::OnEvent_Unstuck);
+    Lauch::Cinema->SetClientControl(Node());
 
     CurrentProduceItemType = ProduceItemType::None;
     BindComponent->MaxObj->SetActive(false);
@@ -70,12 +71,14 @@ void ClientCharacterEntity::OnShow(const UserData& userData) {
 
     unlockCashierDesk = World().FirstGameEvent(GameEventType::Unlock, ModuleType::CashierDesk);
     const Ref<GameEventInfo> door = World().FirstGameEvent(GameEventType::Unlock, ModuleType::Door);
-    if (door && !door->IsFinished()) Register(*door->CurrentPrgress, {this, &ClientCharacterEntity::OnDoorProgress});
+    if (door && !door->IsFinished())
+        Register(*door->CurrentPrgress, {this, &ClientCharacterEntity::OnValueChange_CurrentPrgress});
 }
 
 void ClientCharacterEntity::OnHide(bool isShutdown, const UserData& userData) {
     EntiyLogicBindBehaviour::OnHide(isShutdown, userData);
     ReferencePool::ReleaseIfHeld(Data);
+    ClearTimeKeep();
     m_Touches.Clear();
     // The items are hidden with all the others of the world.
     itemEntities.clear();
@@ -179,10 +182,8 @@ void ClientCharacterEntity::GetItem(ItemEntity* itemEntity) {
         if (type == ProduceItemType::Pizza || type == ProduceItemType::FruitJuice || type == ProduceItemType::Package) {
             itemEntity->Money = World().GetFoodPrize();
         }
-        const bool isRubbish = type == ProduceItemType::Rubbish;
-        itemEntity->Node().SetParent(isRubbish ? BindComponent->rubbish : BindComponent->ItemParent);
-        itemEntity->JumpPlace(StackOffset(type, itemEntities.size()), ItemJumpHeight, ItemGetJumpTime, Space::Self);
-        itemEntities.push_back(itemEntity);
+        Carry(*itemEntity, type == ProduceItemType::Rubbish ? *BindComponent->rubbish : *BindComponent->ItemParent,
+              itemEntities);
         CurrentProduceItemType = type;
         m_Animator->SetBool(Animation_IsTake, true);
         PlayGetItemSound();
@@ -211,7 +212,7 @@ Ref<ItemEntity> ClientCharacterEntity::PutOutItem(ProduceItemType produceItemTyp
 
 void ClientCharacterEntity::PlayGetItemSound() {
     if (timeKeepData && timeKeepData->Progress() == 1) addPitch = 0;
-    ReferencePool::ReleaseIfHeld(timeKeepData);
+    ClearTimeKeep();
     timeKeepData = TimeKeepData::Create(PitchWindow, true);
 
     PlaySoundParams* params = PlaySoundParams::Create();
@@ -226,6 +227,7 @@ void ClientCharacterEntity::SetWorking(bool isWorking) {
 
 void ClientCharacterEntity::SetSpeed(float speed) {
     m_Animator->SetFloat(Animation_Speed, speed);
+    m_Animator->Speed = 1;
 }
 
 Vec3 ClientCharacterEntity::GetPickToPos(Space space) {
@@ -237,12 +239,12 @@ void ClientCharacterEntity::RefreshDressInfo() {
     DressObjectInfo::ShowOnly(BindComponent->DressObjectInfos, worn - 1);
 }
 
-void ClientCharacterEntity::ReturnToSpawn() {
+void ClientCharacterEntity::OnEvent_Unstuck() {
     Node().SetPosition(Data->Transform.Position);
     Lauch::Cinema->SetClientControl(Node());
 }
 
-void ClientCharacterEntity::OnDoorProgress(const GameEventProgress& progress) {
+void ClientCharacterEntity::OnValueChange_CurrentPrgress(const GameEventProgress& progress) {
     if (progress != GameEventProgress::Finish) return;
     m_Animator->SetTrigger(Aniamtion_Dangce);
     if (const Camera* camera = Camera::Main()) {

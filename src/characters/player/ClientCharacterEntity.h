@@ -41,6 +41,8 @@ public:
     void SetWorking(bool isWorking);
     void SetSpeed(float speed);
     bool CheckAnimationCanMove() const { return true; }
+    // Ends the run of rising pick-up sounds.
+    void ClearTimeKeep() { ReferencePool::ReleaseIfHeld(timeKeepData); }
 
     bool CanTrigger() override { return true; }
     Vec3 GetPickToPos(Space space) override;
@@ -55,8 +57,10 @@ private:
     void OnTriggerExit(Collider& other) override;
 
     void RefreshDressInfo();
-    void ReturnToSpawn();
-    void OnDoorProgress(const GameEventProgress& progress);
+    // Back to the spawn point, for a player who is stuck.
+    void OnEvent_Unstuck();
+    // The door's unlock step: a dance once it has finished.
+    void OnValueChange_CurrentPrgress(const GameEventProgress& progress);
     // True while riding.
     bool ShowBuffs(bool hasSpeedBuff);
     void Walk(bool hasSpeedBuff, bool isRiding);

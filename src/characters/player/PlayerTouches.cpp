@@ -90,12 +90,12 @@ void PlayerTouches::Stay(TriggerComponent& trigger) {
         if (IOpenUIInterface* host = target.As<IOpenUIInterface>()) host->OpenUI();
         if (operate == Operate::None) return;
     }
-    if (Find(trigger) == currentTouchList.end()) currentTouchList.push_back(ClientTouchData::Create(trigger));
+    AddTouchData(trigger);
 }
 
 void PlayerTouches::Exit(ClientCharacterEntity& player, TriggerComponent& trigger) {
     if (!trigger.SendTarget) return;
-    if (const auto touch = Find(trigger); touch != currentTouchList.end()) Remove(touch);
+    RemoveTouchData(trigger);
     if (IOpenUIInterface* host = trigger.SendTarget.As<IOpenUIInterface>()) return host->CloseUI();
     player.SetWorking(false);
 }
@@ -109,6 +109,14 @@ void PlayerTouches::RefreshTouchInfo(ClientCharacterEntity& player, float elapse
         }
         Exchange(player, touch, elapseSeconds, maxCount);
     }
+}
+
+void PlayerTouches::AddTouchData(TriggerComponent& trigger) {
+    if (Find(trigger) == currentTouchList.end()) currentTouchList.push_back(ClientTouchData::Create(trigger));
+}
+
+void PlayerTouches::RemoveTouchData(const TriggerComponent& trigger) {
+    if (const auto touch = Find(trigger); touch != currentTouchList.end()) Remove(touch);
 }
 
 void PlayerTouches::Clear() {

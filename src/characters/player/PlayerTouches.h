@@ -34,6 +34,9 @@ public:
     void Exit(ClientCharacterEntity& player, TriggerComponent& trigger);
     // For every frame.
     void RefreshTouchInfo(ClientCharacterEntity& player, float elapseSeconds, int maxCount);
+    // One record for each trigger.
+    void AddTouchData(TriggerComponent& trigger);
+    void RemoveTouchData(const TriggerComponent& trigger);
     void Clear();
 
 private:
