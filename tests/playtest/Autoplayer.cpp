@@ -61,9 +61,18 @@ int Advancement() {
     return sum + static_cast<int>(std::ranges::count_if(world.AllGameEventList, &GameEventInfo::IsFinished));
 }
 
+bool HasDesk() {
+    return std::ranges::any_of(Lauch::World->WorldInfo->CashierDeskInfoList, &CashierDeskInfo::IsUnlocked);
+}
+
+bool HasSold() {
+    return std::ranges::any_of(Lauch::World->WorldInfo->CashierDeskInfoList,
+                               [](const CashierDeskInfo* desk) { return desk->SaveCollectGold->Value() > 0; });
+}
+
 }  // namespace
 
-Autoplayer::Autoplayer(Driver& driver) : m_Driver(driver) {
+Autoplayer::Autoplayer(Driver& driver, Spending spending) : m_Driver(driver), m_Errands(spending) {
     if (!driver.WaitUntil([] { return Lauch::World && Lauch::World->WorldInfo; }, LongestLoad)) {
         throw Error("The game does not load.");
     }
@@ -86,15 +95,32 @@ void Autoplayer::PlayToWorld(int worldID) {
 
 void Autoplayer::PlayUntil(const std::function<bool()>& isReached) {
     double lastAdvance = m_Driver.Time();
+    // A finished step starts the next in the frame after.
+    std::optional<std::string> running;
+    m_WatchesForSale = !m_FirstSale && !HasDesk();
     for (int done = Advancement(); !isReached(); Act()) {
+        WatchForFirstSale();
         const double wait = m_Driver.Time() - lastAdvance;
-        m_LongestWait = std::max(m_LongestWait, wait);
-        if (const int now = Advancement(); std::exchange(done, now) != now) lastAdvance = m_Driver.Time();
+        if (!running) running = RunningSteps();
+        if (wait > m_LongestWait) {
+            m_LongestWait = wait;
+            m_LongestWaitFor = *running;
+        }
+        if (const int now = Advancement(); std::exchange(done, now) != now) {
+            lastAdvance = m_Driver.Time();
+            running.reset();
+        }
         if (wait <= LongestStall) continue;
         LetGo();
         throw Error(Predicament());
     }
     LetGo();
+}
+
+void Autoplayer::WatchForFirstSale() {
+    if (!m_WatchesForSale || !HasSold()) return;
+    m_FirstSale = m_Driver.Time();
+    m_WatchesForSale = false;
 }
 
 void Autoplayer::Act() {

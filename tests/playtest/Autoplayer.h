@@ -13,7 +13,7 @@ namespace playtest {
 class Autoplayer {
 public:
     // Waits until the game has loaded.
-    explicit Autoplayer(Driver& driver);
+    explicit Autoplayer(Driver& driver, Spending spending = Spending::Sensibly);
 
     void PlayFor(double seconds);
     // These throw, with what they were waiting for, when nothing has advanced for ten minutes of play.
@@ -23,6 +23,10 @@ public:
 
     // Of all waits so far for the next step, hire or upgrade, in seconds.
     double LongestWait() const { return m_LongestWait; }
+    // The steps that were under way during that wait.
+    const std::string& LongestWaitFor() const { return m_LongestWaitFor; }
+    // When a guest first paid at a desk, if that was seen: only a world that has no desk yet is watched for it.
+    std::optional<double> FirstSale() const { return m_FirstSale; }
 
 private:
     // Each call takes at least a frame.
@@ -36,6 +40,7 @@ private:
     void LetGo();
     void TapAt(Vec2 screenPoint);
     std::string Predicament() const;
+    void WatchForFirstSale();
 
     Driver& m_Driver;
     Errands m_Errands;
@@ -47,6 +52,9 @@ private:
     bool m_HoldsJoystick = false;
     int m_WantedWorld = 0;
     double m_LongestWait = 0;
+    std::string m_LongestWaitFor;
+    bool m_WatchesForSale = false;
+    std::optional<double> m_FirstSale;
 };
 
 }  // namespace playtest

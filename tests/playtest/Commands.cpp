@@ -4,6 +4,8 @@
 #include <ctime>
 #include <iostream>
 
+#include <nlohmann/json.hpp>
+
 #include "base/Format.h"
 #include "debugtools/DebugMenu.h"
 #include "engine/model/Gizmos.h"
@@ -60,15 +62,28 @@ void Measure(Driver& driver, const Arguments& arguments, std::ostream& out) {
         << '\n';
 }
 
+// The last word, if it is one of these.
+Spending SpendingOf(const Arguments& arguments) {
+    constexpr std::pair<std::string_view, Spending> Ways[] = {{"randomly", Spending::Randomly},
+                                                              {"dearest", Spending::DearestFirst}};
+    const std::string& last = arguments.Word(arguments.Count() - 1);
+    const auto way = std::ranges::find(Ways, last, &std::pair<std::string_view, Spending>::first);
+    return way == std::end(Ways) ? Spending::Sensibly : way->second;
+}
+
 void Autoplay(Driver& driver, const Arguments& arguments, std::ostream& out) {
     const std::string& goal = arguments.Word(0);
-    Autoplayer player(driver);
+    Autoplayer player(driver, SpendingOf(arguments));
     if (goal != "level" && goal != "world") return player.PlayFor(arguments.Number(0));
     const int number = static_cast<int>(arguments.Number(1));
     goal == "level" ? player.PlayToLevel(number) : player.PlayToWorld(number);
-    out << Format(R"({{"{0}":{1},"time":{2:F0},"longest_wait":{3:F0}}})", goal, number, driver.Time(),
-                  player.LongestWait())
-        << '\n';
+    const auto seconds = [](double time) { return std::lround(time); };
+    nlohmann::ordered_json report{{goal, number},
+                                  {"time", seconds(driver.Time())},
+                                  {"longest_wait", seconds(player.LongestWait())},
+                                  {"waiting_for", player.LongestWaitFor()}};
+    if (player.FirstSale()) report["first_sale"] = seconds(*player.FirstSale());
+    out << report.dump() << '\n';
 }
 
 constexpr Command Table[] = {
@@ -84,7 +99,8 @@ constexpr Command Table[] = {
          driver.Move({to.Float(0), to.Float(1)});
      }},
     {"release", "", "the pointer comes up", [](Driver& driver, const Arguments&, std::ostream&) { driver.Release(); }},
-    {"autoplay", "SECONDS|level N|world N", "plays by touches alone, for that long or until it gets there", Autoplay},
+    {"autoplay", "SECONDS|level N|world N [randomly|dearest]",
+     "plays by touches alone, for that long or until it gets there; spends foolishly if told how", Autoplay},
     {"state", "", "prints one JSON line about the game",
      [](Driver& driver, const Arguments&, std::ostream& out) { out << StateOf(driver) << '\n'; }},
     {"audit", "", "fails with what it finds if the books do not balance",

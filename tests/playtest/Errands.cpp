@@ -28,6 +28,8 @@ constexpr double Delivery = 1e9;
 constexpr double Guided = 1e7;
 constexpr double Building = 1e5;
 constexpr double Shopping = 1e3;
+// Above all but a delivery, so that money goes before it can be saved.
+constexpr double Squandering = 1e8;
 constexpr double DecisiveMoney = 60;
 constexpr double Waking = 30;
 constexpr double Clearing = 14;
@@ -56,12 +58,14 @@ size_t StockOf(ITriggerInterface& station, ProduceItemType kind) {
 // One look around: weighs every errand that could be run now.
 class Survey {
 public:
-    Survey(WorldEntity& world, const Errands::Memory& memory, double now)
+    Survey(WorldEntity& world, const Errands::Memory& memory, double now, Spending spending, RandomSource& dice)
         : m_World(world),
           m_Player(world.ClientCharacterEntity),
           m_Triggers(memory.Triggers),
           m_Memory(memory),
-          m_Now(now) {
+          m_Now(now),
+          m_Spending(spending),
+          m_Dice(dice) {
         // A guest on the telephone holds up the queue until somebody comes.
         Lauch::Entity->GetEntity<CustomerEntity>([this](CustomerEntity& guest) {
             const Ref<TriggerComponent> trigger = guest.Node().GetComponentInChildren<TriggerComponent>();
@@ -87,6 +91,7 @@ public:
                 default: WeighShop(*trigger); break;
             }
         }
+        if (!m_Purchases.empty()) Squander();
         return m_Best;
     }
 
@@ -134,7 +139,9 @@ private:
         m_CheapestPad = std::min(m_CheapestPad, due);
         const auto offersAd = [bind = pad.GetComponent<ProgressUIBind>()] { return bind->AD->IsActiveSelf(); };
         if (due > Gold() || offersAd()) return;
-        Offer(Worth::Building, {"pay", &pad, [=] { return isPaid() || offersAd(); }, 2});
+        Errand errand{"pay", &pad, [=] { return isPaid() || offersAd(); }, 2};
+        if (m_Spending != Spending::Sensibly) return m_Purchases.push_back({due, std::move(errand)});
+        Offer(Worth::Building, std::move(errand));
     }
 
     void WeighPiles() {
@@ -216,8 +223,11 @@ private:
 
     void WeighShop(TriggerComponent& trigger) {
         double cheapest = std::numeric_limits<double>::max();
+        double dearest = 0;
         const auto consider = [&](const GoodStruct& cost) {
-            if (cost.Type == GoodType::Gold) cheapest = std::min(cheapest, cost.Count);
+            if (cost.Type != GoodType::Gold) return;
+            cheapest = std::min(cheapest, cost.Count);
+            if (cost.Count <= Gold()) dearest = std::max(dearest, cost.Count);
         };
         const auto considerTrack = [&](const GrowUpdataWithGood& track) {
             if (!track.IsMaxLevel()) consider(track.GetLevelUpCost());
@@ -239,10 +249,23 @@ private:
         }
         // Building comes first: only what is cheap beside the next pad is worth the detour. A shop opens on the way in.
         const bool isInside = glm::distance(trigger.Node().Position(), m_Player->Node().Position()) < 2;
-        if (isInside || cheapest > Gold() || cheapest > m_CheapestPad / 2) return;
-        Offer(Worth::Shopping,
-              {"shop", &trigger.Node(), [] { return false; }, 0.5, isStaffRoom ? "UpgradeCost" : "Button1"});
+        if (isInside || cheapest > Gold()) return;
+        Errand errand{"shop", &trigger.Node(), [] { return false; }, 0.5, isStaffRoom ? "UpgradeCost" : "Button1"};
+        if (m_Spending != Spending::Sensibly) return m_Purchases.push_back({dearest, std::move(errand)});
+        if (cheapest <= m_CheapestPad / 2) Offer(Worth::Shopping, std::move(errand));
     }
+
+    void Squander() {
+        const auto chosen = m_Spending == Spending::DearestFirst
+                                ? std::ranges::max_element(m_Purchases, {}, &Purchase::Price)
+                                : m_Purchases.begin() + m_Dice.Range(0, static_cast<int>(m_Purchases.size()));
+        Offer(Worth::Squandering, std::move(chosen->What));
+    }
+
+    struct Purchase {
+        double Price;
+        Errand What;
+    };
 
     WorldEntity& m_World;
     Ref<ClientCharacterEntity> m_Player;
@@ -250,6 +273,10 @@ private:
     std::vector<Ref<GuideUIEntity>> m_Arrows;
     const Errands::Memory& m_Memory;
     double m_Now;
+    Spending m_Spending;
+    RandomSource& m_Dice;
+    // Only when spending foolishly.
+    std::vector<Purchase> m_Purchases;
     double m_CheapestPad = std::numeric_limits<double>::max();
     double m_BestScore = 0;
     std::optional<Errand> m_Best;
@@ -257,13 +284,17 @@ private:
 
 }  // namespace
 
+// A sensible player leaves the game's own random numbers alone, so that the same seed plays the same game.
+Errands::Errands(Spending spending)
+    : m_Spending(spending), m_Dice(spending == Spending::Sensibly ? 0 : Random::Source().Next()) {}
+
 std::optional<Errand> Errands::Choose(double now) {
     WorldEntity& world = *WorldEntity::Current();
     if (!m_Memory.Showing) {
         m_Memory = {world.ThisShowing(), world.Node().GetComponentsInChildren<TriggerComponent>(Search::All),
                     world.Node().GetComponentsInChildren<TouchProgressComponent>(Search::All)};
     }
-    std::optional<Errand> errand = Survey(world, m_Memory, now).Best();
+    std::optional<Errand> errand = Survey(world, m_Memory, now, m_Spending, m_Dice).Best();
     if (errand) m_Memory.LastVisits[errand->Place] = now;
     return errand;
 }

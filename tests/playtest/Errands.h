@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "base/Random.h"
 #include "engine/scene/SceneObject.h"
 
 namespace game {
@@ -26,8 +27,20 @@ struct Errand {
     std::string Purchase;
 };
 
+// How money is spent. All but the first are foolish, and show that no order of spending leads to a dead end.
+enum class Spending {
+    // Buildings as soon as they can be paid; staff and office upgrades only when they cost little beside the next.
+    Sensibly,
+    // Whatever can be paid, the staff room and the office too, picked at random.
+    Randomly,
+    // Of what can be paid, the dearest.
+    DearestFirst,
+};
+
 class Errands {
 public:
+    explicit Errands(Spending spending = Spending::Sensibly);
+
     // What is known of the world that is shown.
     struct Memory {
         base::Ref<base::Object> Showing;
@@ -41,6 +54,8 @@ public:
 
 private:
     Memory m_Memory;
+    Spending m_Spending;
+    base::RandomSource m_Dice;
 };
 
 // Where the player, the guests and the staff are, and what they are doing.
