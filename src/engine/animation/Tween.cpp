@@ -119,14 +119,6 @@ void Tween::CompleteAll(const Object& object) {
     for (TweenState* tween; (tween = tweens.OldestOf(object)) && tween->Serial <= latest;) tweens.Complete(*tween);
 }
 
-void Tween::KillAllWithin(const SceneObject& root) {
-    root.Visit(Search::All, [](const SceneObject& node) {
-        KillAll(node);
-        for (const auto& component : node.Components()) KillAll(*component);
-        return true;
-    });
-}
-
 Tween Tween::With(Ease ease) const {
     return Setting(&TweenPlan::Curve, ease);
 }
@@ -146,10 +138,6 @@ Tween Tween::Unscaled() const {
 Tween Tween::OwnedBy(Object& owner) const {
     if (TweenState* state = State()) Tweens().SetOwner(*state, owner);
     return *this;
-}
-
-Tween Tween::OnStep(Callback callback) const {
-    return Setting(&TweenPlan::Stepped, callback);
 }
 
 Tween Tween::OnComplete(Callback callback) const {

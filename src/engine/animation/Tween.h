@@ -55,8 +55,6 @@ public:
     static void KillAll(const Object& object);
     // Leaves alone what the completion callbacks start.
     static void CompleteAll(const Object& object);
-    // Also those of the objects below, and of the components on any of them.
-    static void KillAllWithin(const SceneObject& root);
 
     // Jumps are Linear and everything else is OutQuad, unless told otherwise.
     Tween With(Ease ease) const;
@@ -65,7 +63,6 @@ public:
     Tween Yoyo(int legs = Forever) const;
     Tween Unscaled() const;
     Tween OwnedBy(Object& owner) const;
-    Tween OnStep(Callback callback) const;
     Tween OnComplete(Callback callback) const;
 
     // True during its delay too.

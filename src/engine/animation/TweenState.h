@@ -47,7 +47,7 @@ struct TweenPlan {
     Delegate<void(float)> SetFloat;
     Delegate<void(int)> SetInt;
     Delegate<void(Vec2)> SetVector;
-    Tween::Callback Stepped, Completed;
+    Tween::Callback Completed;
 };
 
 struct TweenState : Object, TweenPlan {

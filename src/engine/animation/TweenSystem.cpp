@@ -83,11 +83,7 @@ void TweenSystem::Advance(TweenState& tween) {
 }
 
 void TweenSystem::Step(TweenState& tween, float fraction) {
-    const bool succeeded = Guarded("Tween step", [&] {
-        tween.Show(fraction);
-        if (tween.Stepped && tween.Target && tween.Owner) tween.Stepped();
-    });
-    if (!succeeded) Kill(tween);
+    if (!Guarded("Tween step", [&] { tween.Show(fraction); })) Kill(tween);
 }
 
 }  // namespace engine

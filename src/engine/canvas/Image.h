@@ -38,7 +38,6 @@ public:
     ImageMaterial Material = ImageMaterial::Default;
 
     // Both throw for a name that no material has.
-    Vec4 MaterialVector(std::string_view name) const { return this->*VectorNamed(name); }
     void SetMaterialVector(std::string_view name, Vec4 value) { this->*VectorNamed(name) = value; }
 
     // Of the hole mask, in fractions of the camera's view.

@@ -26,8 +26,6 @@ public:
     // Changing one of anchors, pivot, size delta and anchored position leaves the others as they are.
     Vec2 AnchorMin() const { return m_Anchors.Min; }
     Vec2 AnchorMax() const { return m_Anchors.Max; }
-    void SetAnchorMin(Vec2 min) { SetAnchors(min, m_Anchors.Max); }
-    void SetAnchorMax(Vec2 max) { SetAnchors(m_Anchors.Min, max); }
     void SetAnchors(Vec2 min, Vec2 max);
 
     Vec2 Pivot() const { return m_Pivot.value_or(Vec2(0.5f)); }
@@ -44,8 +42,6 @@ public:
     // From the lower anchor to the bottom left corner, and from the upper anchor to the top right one.
     Vec2 OffsetMin() const { return AnchoredPosition() - SizeDelta() * Pivot(); }
     Vec2 OffsetMax() const { return OffsetMin() + SizeDelta(); }
-    void SetOffsetMin(Vec2 min) { SetOffsets(min, OffsetMax()); }
-    void SetOffsetMax(Vec2 max) { SetOffsets(OffsetMin(), max); }
     void SetOffsets(Vec2 min, Vec2 max);
     // Makes it cover its parent.
     void Stretch();

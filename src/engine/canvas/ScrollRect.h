@@ -25,7 +25,6 @@ public:
     // x is 0 at the left end and y is 1 at the top, which is also what they are while the content fits. They go beyond
     // 0..1 while it is pulled past an end.
     Vec2 NormalizedPosition() const;
-    float HorizontalNormalizedPosition() const { return NormalizedPosition().x; }
     float VerticalNormalizedPosition() const { return NormalizedPosition().y; }
     // These clamp the position to 0..1 and stop the movement.
     void SetHorizontalNormalizedPosition(float position) { ScrollTo(0, position); }

@@ -35,16 +35,6 @@ void Slider::SetValue(float value) {
     if (changed) ValueChanged(value);
 }
 
-void Slider::SetMinValue(float value) {
-    m_MinValue = value;
-    SetValue(m_Value);
-}
-
-void Slider::SetMaxValue(float value) {
-    m_MaxValue = value;
-    SetValue(m_Value);
-}
-
 float Slider::NormalizedValue() const {
     return m_MaxValue > m_MinValue ? Clamp01((m_Value - m_MinValue) / (m_MaxValue - m_MinValue)) : 0;
 }

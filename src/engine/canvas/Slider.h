@@ -21,10 +21,7 @@ public:
     float Value() const { return m_Value; }
     // Clamps it to the limits; what is not a number counts as the lower one.
     void SetValue(float value);
-    float MinValue() const { return m_MinValue; }
-    void SetMinValue(float value);
     float MaxValue() const { return m_MaxValue; }
-    void SetMaxValue(float value);
     // From 0 to 1; 0 when the limits are equal.
     float NormalizedValue() const;
 

@@ -8,11 +8,6 @@
 
 namespace engine {
 
-void MeshRenderer::SetParts(ContentNode parts) {
-    m_Parts = std::move(parts);
-    m_Mesh = nullptr;
-}
-
 const Mesh& MeshRenderer::SharedMesh() {
     if (!m_Mesh) m_Mesh = &SystemOf<ModelSystem>().MeshOf(m_Parts);
     return *m_Mesh;

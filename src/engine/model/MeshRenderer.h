@@ -23,7 +23,6 @@ public:
     Color Tint;
 
     const ContentNode& Parts() const { return m_Parts; }
-    void SetParts(ContentNode parts);
 
     const Mesh& SharedMesh();
     MeshItem Item();

@@ -26,7 +26,6 @@ public:
     static constexpr char Version[] = "1.0";
 
     static Engine& Current() { return s_Current ? *s_Current : ThrowNotRunning(); }
-    static bool Exists() { return s_Current != nullptr; }
 
     ContentLibrary& Content() { return *m_Content; }
     engine::Scene& Scene() { return *m_Scene; }
