@@ -120,4 +120,12 @@ inline void SetViewport(const Viewport& area) {
     glViewport(area.X, area.Y, area.Width, area.Height);
 }
 
+// Meshes are wound clockwise, and a later one at the same depth is drawn over an earlier one.
+inline void UseSolidMeshState() {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+}
+
 }  // namespace platform

@@ -52,10 +52,7 @@ void ProjectionPainter::DrawMeshes(const Camera& camera, LayerMask layers) {
         if (!view.Sees(item.Bounds())) continue;
         AppendTriangles(item.Shape->Opaque, AppendVertices(item, m_Vertices), Mirrors(item.Place), m_Indices);
     }
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glEnable(GL_CULL_FACE);
-    glFrontFace(GL_CW);
+    UseSolidMeshState();
     m_Buffers.Vertices.Upload(m_Vertices);
     m_Buffers.Draw(m_Indices, m_Counts);
 }

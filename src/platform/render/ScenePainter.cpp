@@ -186,10 +186,7 @@ void ScenePainter::AddMoving(const MeshItem& item) {
 
 void ScenePainter::DrawLayer(const View& view, RenderTarget& target, const RenderTarget::Layer& layer, bool withStill) {
     target.Begin(layer);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glEnable(GL_CULL_FACE);
-    glFrontFace(GL_CW);
+    UseSolidMeshState();
     glDisable(GL_BLEND);
     m_Moving.DrawOpaque(view);
     if (withStill) m_Still.Draw(view);
