@@ -22,6 +22,14 @@ struct StaffedRestaurant : ServiceTest {
         Lauch::App->HireSleepPossibility = 0;
     }
 
+    // Builds the staff room and hires its first employee, while the first desk has no cashier.
+    void StaffADeskThatHasNoCashier() {
+        Build(ModuleType::Hr);
+        World().CashierDeskInfoList.at(0)->LevelInfo->Reset();
+        World().HRRoomInfo->HireInfoList.at(0)->UnlockData->Unlock();
+        Restart();
+    }
+
     template <class T>
     static Ref<T> Any() {
         return Lauch::Entity->GetEntity<T>();

@@ -29,19 +29,13 @@ TEST_F(StaffedRestaurant, AnEmployeeFetchesDeliversAndNapsUntilThePlayerWakesIt)
 }
 
 TEST_F(StaffedRestaurant, AnEmployeeWorksADeskThatHasNoCashier) {
-    Build(ModuleType::Hr);
-    World().CashierDeskInfoList.at(0)->LevelInfo->Reset();
-    World().HRRoomInfo->HireInfoList.at(0)->UnlockData->Unlock();
-    Restart();
+    StaffADeskThatHasNoCashier();
     ASSERT_TRUE(Reaches<HireCharacter::StarWorkState>(*Employee()));
     EXPECT_TRUE(PlayUntil([] { return World().CashierDeskInfoList[0]->SaveCollectGold->Value() > 0; }, 240s));
 }
 
 TEST_F(StaffedRestaurant, AnEmployeeWhoseTaskEndsWhileItTurnsTakesNoWorkPose) {
-    Build(ModuleType::Hr);
-    World().CashierDeskInfoList.at(0)->LevelInfo->Reset();
-    World().HRRoomInfo->HireInfoList.at(0)->UnlockData->Unlock();
-    Restart();
+    StaffADeskThatHasNoCashier();
     HireEntity& employee = *Employee();
     ASSERT_TRUE(Reaches<HireCharacter::StarWorkState>(employee));
     Lauch::App->HireSleepPossibility = 1;
