@@ -6,18 +6,9 @@
 #include "engine/scene/Engine.h"
 
 namespace engine {
-namespace {
-
-struct Projectors : System {
-    Projectors() : System(Phase::Never) {}
-
-    std::vector<Projector*> Enabled;
-};
-
-}  // namespace
 
 const std::vector<Projector*>& Projector::All() {
-    return SystemOf<Projectors>().Enabled;
+    return SystemOf<EnabledComponents<Projector>>().List;
 }
 
 Mat4 Projector::ViewProjectionMatrix() const {
@@ -34,11 +25,11 @@ void Projector::Describe(Fields& fields) {
 }
 
 void Projector::OnEnable() {
-    SystemOf<Projectors>().Enabled.push_back(this);
+    SystemOf<EnabledComponents<Projector>>().List.push_back(this);
 }
 
 void Projector::OnDisable() {
-    std::erase(SystemOf<Projectors>().Enabled, this);
+    std::erase(SystemOf<EnabledComponents<Projector>>().List, this);
 }
 
 }  // namespace engine

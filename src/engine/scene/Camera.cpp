@@ -8,24 +8,15 @@
 #include "engine/scene/Screen.h"
 
 namespace engine {
-namespace {
-
-struct LiveCameras : System {
-    LiveCameras() : System(Phase::Never) {}
-
-    std::vector<Camera*> List;
-};
-
-}  // namespace
 
 Ref<Camera> Camera::Main() {
-    const std::vector<Camera*>& cameras = SystemOf<LiveCameras>().List;
+    const std::vector<Camera*>& cameras = SystemOf<EnabledComponents<Camera>>().List;
     const auto found = std::ranges::find(cameras, true, &Camera::IsMain);
     return found == cameras.end() ? nullptr : *found;
 }
 
 const std::vector<Camera*>& Camera::All() {
-    std::vector<Camera*>& cameras = SystemOf<LiveCameras>().List;
+    std::vector<Camera*>& cameras = SystemOf<EnabledComponents<Camera>>().List;
     if (!std::ranges::is_sorted(cameras, {}, &Camera::Depth)) std::ranges::stable_sort(cameras, {}, &Camera::Depth);
     return cameras;
 }
@@ -94,11 +85,11 @@ void Camera::OnLoaded() {
 }
 
 void Camera::OnEnable() {
-    SystemOf<LiveCameras>().List.push_back(this);
+    SystemOf<EnabledComponents<Camera>>().List.push_back(this);
 }
 
 void Camera::OnDisable() {
-    std::erase(SystemOf<LiveCameras>().List, this);
+    std::erase(SystemOf<EnabledComponents<Camera>>().List, this);
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 // A part of the engine that keeps state of its own and works once a frame: physics, tweens, the canvases.
 #pragma once
 
+#include <vector>
+
 namespace engine {
 
 // In frame order; docs/architecture.md shows where the components' hooks and the routines fall between them.
@@ -34,6 +36,14 @@ private:
     friend class Engine;
 
     Phase m_Phase;
+};
+
+// The enabled components of one kind, in the order of enabling, for those that no system of their own keeps.
+template <class T>
+struct EnabledComponents : System {
+    EnabledComponents() : System(Phase::Never) {}
+
+    std::vector<T*> List;
 };
 
 }  // namespace engine
