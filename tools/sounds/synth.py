@@ -18,9 +18,15 @@ def pitch(note):
 
 
 def shaped(wave_at, seconds, attack=0.003, release=0.03):
-    """Samples a function of time, faded in and out so that it cannot click."""
+    """Samples a function of time, faded in and out so that it cannot click. The fades are S-shaped: a straight
+    ramp bends sharply where it meets the full level, and on a low tone that bend is heard as a tick."""
+
+    def level(t):
+        x = min(1, t / attack, (seconds - t) / release)
+        return x * x * (3 - 2 * x)
+
     times = (i / RATE for i in range(int(seconds * RATE)))
-    return [wave_at(t) * min(1, t / attack, (seconds - t) / release) for t in times]
+    return [wave_at(t) * level(t) for t in times]
 
 
 def struck(note, seconds, partials, attack=0.002):
