@@ -7,6 +7,7 @@ import struct
 import wave
 
 RATE = 32000
+HEADROOM = 10 ** (-1 / 20)  # the highest peak written: 1 dB below full scale
 TAU = 2 * math.pi
 SEMITONES = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
 
@@ -94,6 +95,41 @@ def hiss(seconds, low, high, decay, attack=0.003, seed=1):
     return [a * b for a, b in zip(band, envelope)]
 
 
+def biquad(samples, b0, b1, b2, a1, a2):
+    x1 = x2 = y1 = y2 = 0.0
+    out = []
+    for x in samples:
+        y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2
+        x2, x1, y2, y1 = x1, x, y1, y
+        out.append(y)
+    return out
+
+
+def heard(samples):
+    """Weights a sound as ears hear it: a lift above 1.7 kHz and nothing of the deep rumble below 40 Hz."""
+    k, q = math.tan(math.pi * 1681.97 / RATE), 0.70718
+    lift, norm = 10 ** (4 / 20), 1 + k / q + k * k
+    shelf = ((lift + lift ** 0.49967 * k / q + k * k) / norm, 2 * (k * k - lift) / norm,
+             (lift - lift ** 0.49967 * k / q + k * k) / norm, 2 * (k * k - 1) / norm, (1 - k / q + k * k) / norm)
+    k, q = math.tan(math.pi * 38.135 / RATE), 0.50033
+    norm = 1 + k / q + k * k
+    return biquad(biquad(samples, *shelf), 1, -2, 1, 2 * (k * k - 1) / norm, (1 - k / q + k * k) / norm)
+
+
+def loudness(samples, loop):
+    """How loud a sound seems, in dB: the mean power of its loudest tenth of a second, weighted as ears hear.
+    The effects are mixed by it rather than by their peaks, so that a short tick and a long chime land alike."""
+    window = RATE // 10
+    lead_in = samples[-RATE:] if loop else [0.0] * RATE
+    power = [x * x for x in heard(lead_in + samples + (samples[:window] if loop else [0.0] * window))[RATE:]]
+    total = sum(power[:window])
+    loudest = total
+    for i in range(window, len(power)):
+        total += power[i] - power[i - window]
+        loudest = max(loudest, total)
+    return 10 * math.log10(loudest / window) - 0.691
+
+
 class Track:
     """A mix of fixed length. In a loop, whatever rings past the end comes back in at the start."""
 
@@ -129,12 +165,15 @@ class Track:
                 wet[i] = line[i] - 0.6 * line[i + delay]
         return self.add(0, wet[len(lead_in):], level)
 
-    def save(self, path, peak):
-        """Writes 16-bit WAV at the given peak, and fails rather than write a sound that would click."""
+    def save(self, path, level):
+        """Writes 16-bit WAV at the given loudness, and fails rather than write a sound that would click or clip."""
         samples, fade = list(self.samples), RATE // 40
         if not self.loop:
             samples[-fade:] = [sample * (fade - 1 - i) / fade for i, sample in enumerate(samples[-fade:])]
-        gain = peak / max(map(abs, samples))
+        gain = 10 ** ((level - loudness(samples, self.loop)) / 20)
+        peak = max(map(abs, samples)) * gain
+        if peak > HEADROOM:
+            raise ValueError(f"{path.name} peaks at {peak:.3f}, too close to clipping")
         seam = abs(samples[0] - samples[-1]) * gain
         around = samples[-64:], samples[:64]
         usual = max(abs(a - b) for side in around for a, b in zip(side, side[1:])) * gain
@@ -143,5 +182,4 @@ class Track:
         with wave.open(str(path), "wb") as file:
             file.setparams((1, 2, RATE, 0, "NONE", ""))
             file.writeframes(struct.pack(f"<{len(samples)}h", *(round(s * gain * 32767) for s in samples)))
-        loudness = math.sqrt(sum(s * s for s in samples) / len(samples)) * gain
-        print(f"{path.name:24}{len(samples) / RATE:6.2f} s  peak {peak:.2f}  rms {loudness:.3f}  seam {seam:.4f}")
+        print(f"{path.name:24}{len(samples) / RATE:6.2f} s  loudness {level:5.1f}  peak {peak:.2f}  seam {seam:.4f}")
