@@ -11,6 +11,7 @@
 #include "ui/guide/UIGuideSpecialOrder.h"
 #include "world/WorldEntity.h"
 #include "world/money/MoneyKuangChild.h"
+#include "world/stations/TrashCanEntityChild.h"
 
 namespace game {
 namespace {
@@ -86,6 +87,19 @@ TEST_F(Guide, LeadsANewPlayerToAnEarlySaleAndToLevelTwo) {
     EXPECT_LT(Game().Time(), 90);
     player.PlayToLevel(2);
     EXPECT_LT(Game().Time(), 300);
+}
+
+// The first bin that the tutorial asks for stands in the hall; the others wait in wings that are still lots.
+TEST_F(Guide, RubbishStepPointsAtTheBinInTheHall) {
+    playtest::Autoplayer player(Game());
+    GameEventInfo& rubbish = Step(GameEventType::PutOut, ModuleType::TrashCan);
+    player.PlayUntil([&] { return rubbish.IsRunning() && Arrow() && Arrow()->gameEventType == "PutOut|TrashCan"; });
+    const Ref hall = WorldEntity::Current()->GetEntityChild<TrashCanEntityChild>(
+        [](const TrashCanEntityChild& each) { return each.Root->IsActiveInHierarchy(); });
+    ASSERT_TRUE(hall);
+    const Vec3 arrow = Arrow()->Node().Position();
+    const Vec3 bin = hall->GetPutItemNode().Position();
+    EXPECT_LT(glm::length(Vec2(arrow.x - bin.x, arrow.z - bin.z)), 0.01f);
 }
 
 TEST_F(Guide, BeginsAgainInAWorldThatIsReachedByTheMap) {

@@ -23,7 +23,12 @@ Ref<EntityChildView> GetUseEntityChildView(const WorldEntity& world, ModuleType 
         Log::Error("moduleType:{0} is not deal", moduleType);
         return nullptr;
     }
-    if (moduleType == TrashCan) return world.GetEntityChild<TrashCanEntityChild>();
+    if (moduleType == TrashCan) {
+        // The bins of wings that are still lots come first in the list, and would lead the player through a wall.
+        const Ref shown = world.GetEntityChild<TrashCanEntityChild>(
+            [](const TrashCanEntityChild& each) { return each.Root->IsActiveInHierarchy(); });
+        return shown ? shown : world.GetEntityChild<TrashCanEntityChild>();
+    }
     const bool isNumbered =
         moduleType == Area || moduleType == CashierDesk || moduleType == DiningTable || moduleType == Produce;
     for (const Ref<EntityChildView>& view : world.ChildViews()) {

@@ -1,5 +1,7 @@
 #include "ui/map/UIMap.h"
 
+#include <cmath>
+
 #include "engine/scene/Camera.h"
 #include "game/common/goods/DataGood.h"
 #include "game/shell/Lauch.h"
@@ -23,7 +25,8 @@ void UIMap::OnInit(const UserData& userData) {
 void UIMap::OnOpen(const UserData& userData) {
     UIFormLogicBindBehaviour::OnOpen(userData);
     BindComponent->lb_Diamond->SetText(ToText(Lauch::PlayerData->GetCount(GoodType::Diamond)));
-    BindComponent->lb_money->SetText(BigNumber(Lauch::World->WorldInfo->GoldData->Count()).ToString());
+    // Whole money, as the HUD shows it.
+    BindComponent->lb_money->SetText(BigNumber(std::floor(Lauch::World->WorldInfo->GoldData->Count())).ToString());
 }
 
 ButtonRoutes UIMap::Buttons() {
