@@ -59,8 +59,10 @@ TEST_F(Guide, DiamondGiftComesBackUntilItIsClaimed) {
     Play(1s);
     Lauch::UI->CloseUIForm<UIDiamondGuide>();
     Play(1s);
+    ListenToSounds();
     Tap("ClaimButton");
     Play(1s);
+    EXPECT_EQ(TimesHeard("GetReward"), 1);
     EXPECT_EQ(diamonds(), before + 3);
     EXPECT_TRUE(Step(GameEventType::OpenDiamond).IsFinished());
     EXPECT_FALSE(Lauch::UI->GetUIForm<UIDiamondGuide>());

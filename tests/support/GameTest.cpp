@@ -1,7 +1,11 @@
 #include "support/GameTest.h"
 
 #include "app/GameStatus.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/prefs/Preferences.h"
+#include "tarnikhost/events/EventComponent.h"
+#include "tarnikhost/sound/PlaySoundInfo.h"
+#include "tarnikhost/sound/SoundHelpers.h"
 
 namespace support {
 
@@ -24,6 +28,22 @@ void GameTest::Restart(Duration away) {
     m_Driver.reset();
     Start();
     Game().WallClock().Offset = zone;
+}
+
+void GameTest::ListenToSounds() {
+    m_Heard.clear();
+    const auto heard = tarnik::Subscription::To<tarnikhost::PlaySoundSuccessEventArgs>(
+        [this](const tarnikhost::PlaySoundSuccessEventArgs& e) {
+            const Ref helper = e.SoundAgent->Helper().As<tarnikhost::SoundAgentHelperBase>();
+            const Ref<AudioSource> source = helper ? helper->Node().GetComponent<AudioSource>() : nullptr;
+            m_Heard.push_back(source && source->Clip() ? source->Clip()->Name() : "");
+        });
+    Lauch::Event->Subscribe(heard.Id, heard.Handler);
+}
+
+int GameTest::TimesHeard(std::string_view sound) const {
+    return static_cast<int>(
+        std::ranges::count_if(m_Heard, [&](const std::string& asset) { return asset.ends_with(sound); }));
 }
 
 std::string GameTest::Saved(std::string_view key) {

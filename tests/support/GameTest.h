@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "game/shell/Lauch.h"
 #include "playtest/Driver.h"
@@ -41,6 +43,10 @@ protected:
     // Every station and every step, likewise.
     static void BuildEverything();
 
+    // Begins a list of the sounds that start, which TimesHeard counts by name.
+    void ListenToSounds();
+    int TimesHeard(std::string_view sound) const;
+
     playtest::Settings m_Settings;
 
 private:
@@ -48,6 +54,7 @@ private:
 
     TemporaryFolder m_Folder;
     std::unique_ptr<playtest::Driver> m_Driver;
+    std::vector<std::string> m_Heard;
 };
 
 }  // namespace support

@@ -126,6 +126,7 @@ using MissionForm = support::GameTest;
 TEST_F(MissionForm, MissionsCompletedWhileItIsOpenAreClaimedOnceAndTheColumnRolls) {
     SpecialMissionManager& missions = *Lauch::World->SpecialMissionManager;
     missions.DebugUnlock();
+    ListenToSounds();
     Lauch::UI->OpenUIForm("UISpecialMission");
     Play(1s);
     const Ref<UISpecialMission> form = Lauch::UI->GetUIForm<UISpecialMission>();
@@ -143,6 +144,7 @@ TEST_F(MissionForm, MissionsCompletedWhileItIsOpenAreClaimedOnceAndTheColumnRoll
         Tap("BtnGet");
         EXPECT_EQ(missions.MissionIndex->Value(), mission + 1);
         Play(300ms);
+        EXPECT_EQ(TimesHeard("GetReward"), mission + 1);
         missions.FireDataChanged();
         Play(700ms);
         EXPECT_NEAR(card.Root->LocalPosition().y, bottom, 0.1f);

@@ -20,6 +20,11 @@ using namespace std::chrono_literals;
 
 class RoundForms : public support::GameTest {
 protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        ListenToSounds();
+    }
+
     template <class Form>
     auto& Open() {
         const Ref<Form> form = Lauch::UI->OpenUIForm<Form>();
@@ -55,6 +60,7 @@ TEST_F(RoundForms, ChallengeTiersAreFilledTapByTapAndClaimedOnce) {
     Tap("btn_Direct");
     EXPECT_TRUE(Close<UIGetReward>());
     EXPECT_EQ(Gold(), before + 200);
+    EXPECT_EQ(TimesHeard("GetReward"), 1);
     EXPECT_TRUE(board.RewardItemBinds[0]->GotMark->IsActiveSelf());
     EXPECT_FALSE(Game().CanTap("btn_Direct"));
 
@@ -99,6 +105,7 @@ TEST_F(RoundForms, DeliveryMovesTheCourierAndPaysAlsoAfterTheFormHasClosed) {
     EXPECT_EQ(Gold(), before + 200);
     EXPECT_TRUE(Close<UIGetReward>());
     EXPECT_TRUE(isAtStop(0));
+    EXPECT_EQ(TimesHeard("GetReward"), 1);
 
     Tap("btn_GetOnce");
     Close<UIDelivery>();
@@ -121,6 +128,8 @@ TEST_F(RoundForms, LeaderboardIsSortedAndPaysMilestonesAndTheFinalRankOnce) {
     const double before = Diamonds();
     Tap("BtnGetIntegralReward");
     EXPECT_EQ(Diamonds(), before + 3);
+    Frames(2);
+    EXPECT_EQ(TimesHeard("GetReward"), 1);
     EXPECT_EQ(form.lb_IntegralProgress->Text(), "450/800");
     EXPECT_FALSE(Game().CanTap("BtnGetIntegralReward"));
 
@@ -135,6 +144,8 @@ TEST_F(RoundForms, LeaderboardIsSortedAndPaysMilestonesAndTheFinalRankOnce) {
     EXPECT_NEAR(form.ScrollList->ScrollRect->VerticalNormalizedPosition(), 0, 0.001) << "near the last place";
     Tap("Btn_Claim");
     EXPECT_EQ(Diamonds(), before + 5);
+    Frames(2);
+    EXPECT_EQ(TimesHeard("GetReward"), 2) << "once for a prize of several things";
     EXPECT_FALSE(Game().CanTap("Btn_Claim"));
 }
 

@@ -3,6 +3,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/content/Fields.h"
 #include "engine/scene/Camera.h"
+#include "game/common/ConstClassValue.h"
 #include "game/common/goods/DataGood.h"
 #include "game/shell/Lauch.h"
 #include "progression/guide/GameEventInfo.h"
@@ -38,6 +39,7 @@ void UIDiamondGuide::Claim() {
     Lauch::PlayerData->AddGoodCount(GoodType::Diamond, GiftDiamonds);
     const Vec3 jewel = UIComponent::UICamera->WorldToScreenPoint(BindComponent->Jewel->Position());
     Lauch::ShowGoldAction(GoodType::Diamond, jewel, GiftDiamonds);
+    Lauch::PlayEffect(ConstClassValue::GetRewardSound);
     if (gameEventInfo) gameEventInfo->FinishGameEvent();
     CloseForm();
 }

@@ -1,6 +1,7 @@
 #include "ui/missions/UISpecialMission.h"
 
 #include "engine/animation/Tween.h"
+#include "game/common/ConstClassValue.h"
 #include "game/common/GameEvents.h"
 #include "game/common/config/RewardTables.h"
 #include "game/shell/Lauch.h"
@@ -89,6 +90,7 @@ void UISpecialMissionRewardItemChild::Claim() {
     if (data->MissionID != manager->MissionIndex->Value() || !manager->CanGetReward()) return;
     FlyCurrency(InitializeGamingServices::GetFirstGoodStruct(data->RewardID).Type, BindComponent->RewardIcon->Node());
     manager->GetMissionReward();
+    Lauch::PlayEffect(ConstClassValue::GetRewardSound);
     ShowRewardInfo();
 }
 

@@ -1,5 +1,7 @@
 #include "ui/rank/UIRankChallenge.h"
 
+#include "game/common/ConstClassValue.h"
+#include "game/shell/Lauch.h"
 #include "monetization/InitializeGamingServices.h"
 #include "progression/rank/RankChallengeManager.h"
 #include "tarnikhost/localization/LocalizationComponent.h"
@@ -128,6 +130,7 @@ void UIRankChallenge::ClaimMilestone() {
     FlyCurrency(InitializeGamingServices::GetFirstGoodStruct(rewardID).Type,
                 BindComponent->BtnGetIntegralReward->Node());
     if (!rankChallengeInfo->GetIntegralReward()) return;
+    Lauch::PlayEffect(ConstClassValue::GetRewardSound);
     RefreshIntegralInfo();
     RefreshSelfRow();
 }
@@ -137,6 +140,7 @@ void UIRankChallenge::ClaimRound() {
         std::vector<GoodStruct> prize;
         InitializeGamingServices::GetGoodStructsInRewardConfig(rankChallengeInfo->GetClientRankRewardID(), &prize);
         for (const GoodStruct& goods : prize) FlyCurrency(goods.Type, BindComponent->BtnClaim->Node());
+        Lauch::PlayEffect(ConstClassValue::GetRewardSound);
     }
     RefreshBtnClaimShow();
 }

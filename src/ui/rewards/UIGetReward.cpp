@@ -45,6 +45,7 @@ void UIGetRewardBind::Describe(Fields& fields) {
 }
 
 void UIGetReward::Open(int rewardID) {
+    Lauch::PlayEffect(ConstClassValue::GetRewardSound);
     Lauch::UI->OpenUIForm<UIGetReward>(Lauch::DataTable->GetDataTableRow<RewardConfigInfo>(rewardID));
 }
 
