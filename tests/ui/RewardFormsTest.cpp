@@ -119,8 +119,10 @@ TEST_F(RewardForms, SkippedAdGrantsNothingAndALateOneGrantsWhatWasOffered) {
     EXPECT_EQ(m_AdPoints, 1);
     EXPECT_FALSE(Lauch::Buff->CheckActive(BuffType::Speed));
 
+    ListenToSounds();
     WatchAdOf("ADButton");
     EXPECT_TRUE(Lauch::Buff->CheckActive(BuffType::Speed) && Lauch::Buff->IsRideDuck->Value());
+    EXPECT_EQ(TimesHeard("GetReward"), 1);
 }
 
 TEST_F(RewardForms, LevelRewardCanBeDoubledFromTheThirdLevel) {

@@ -32,6 +32,8 @@ void GetAdReward(const AdRewardInfoData& reward, GoodInfo& wallet, const Vec3& s
             break;
         case AdRewardType::Capacity: Lauch::Buff->AddBuffTime(BuffType::Capacity, seconds); break;
     }
+    // Money rings as it is counted; a boost has nothing else to be heard by.
+    if (reward.AdRewardType != AdRewardType::Money) Lauch::PlayEffect(ConstClassValue::GetRewardSound);
     Lauch::Event->Fire(nullptr, GetAdRewardEventArg::Create(reward.AdRewardType, reward.RewardValue));
 }
 
