@@ -172,9 +172,12 @@ TEST_F(RewardForms, HiringTakesTheCameraUntilTheFormCloses) {
     Open<UIHr>();
     Open<UIHr>();
     EXPECT_FALSE(Camera::Main());
+    ListenToSounds();
     Tap("btn_Guide");
     EXPECT_TRUE(first.UnlockData->IsUnlocked());
     EXPECT_EQ(Gold(), 0);
+    Frames(2);
+    EXPECT_EQ(TimesHeard("BuildUnlock"), 1);
 
     Tap("btn_close");
     Play(0.5s);

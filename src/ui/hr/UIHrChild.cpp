@@ -1,5 +1,6 @@
 #include "ui/hr/UIHrChild.h"
 
+#include "game/common/ConstClassValue.h"
 #include "game/common/GameEvents.h"
 #include "game/shell/Lauch.h"
 #include "tarnik/utility/BigNumber.h"
@@ -57,11 +58,15 @@ void UIHrChildBind::Describe(Fields& fields) {
 void UIHrChild::OnShow(const UserData& userData) {
     ScrollNodeEntity::OnShow(userData);
     model = &Data->Data.Get<HireInfo>();
-    Subscribe<UnlockHireEventArg>(
-        [this](const UnlockHireEventArg& e) { e.HireInfo == model ? Refresh() : CheckBtnCanShow(); });
+    Subscribe<UnlockHireEventArg>([this](const UnlockHireEventArg& e) {
+        if (e.HireInfo != model) return CheckBtnCanShow();
+        Lauch::PlayEffect(ConstClassValue::BuildUnlockSound);
+        Refresh();
+    });
     Subscribe<UpgradeHireEventArg>([this](const UpgradeHireEventArg& e) {
         if (e.HireInfo != model) return;
         BindComponent->Level_up->Play();
+        Lauch::PlayEffect(ConstClassValue::BuildUpgradeSound);
         Refresh();
     });
     Register(*model->UnlockShowAdCount, [this](int) { ShowUnlockInfo(); });
