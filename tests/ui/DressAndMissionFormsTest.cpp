@@ -27,9 +27,11 @@ protected:
 
 TEST_F(Wardrobe, AFreeCostumeIsShownOffThenWornAndSurvivesARestart) {
     DressInfo& dress = Select(2);
+    ListenToSounds();
     Tap("BtnFree");
     Play(1s);
     EXPECT_TRUE(dress.IsOwner->Value());
+    EXPECT_EQ(TimesHeard("GetReward"), 1);
     EXPECT_EQ(Lauch::UI->GetUIForm<UIDressUnlock>()->BindComponent->lb_dressName->Text(), "Slugger");
     Tap("btn_Great");
     Play(1s);

@@ -193,6 +193,7 @@ void UIDressUnlock::OnOpen(const UserData& userData) {
     BindComponent->lb_dressName->SetText(DressName(dress));
     const Ref<DressClientCharacterEntity> preview = ShowPreview(*BindComponent->SkinPlayerGroup, dress, true);
     preview->ShowDressAnimation(PoseOf(DressRarity::Legend));
+    Lauch::PlayEffect(ConstClassValue::GetRewardSound);
     Hold([this, preview] {
         HidePreview(preview);
         Lauch::Event->Fire(this, CloseDressUnlockEventArg::Create());
