@@ -5,7 +5,11 @@
 #include "monetization/AdvertisingInterstitial.h"
 #include "monetization/DataAdvertising.h"
 #include "progression/buffs/DataBuff.h"
+#include "progression/challenge/ChallengeManager.h"
 #include "progression/delivery/DeliveryManager.h"
+#include "progression/rank/PlayerRankInfo.h"
+#include "progression/rank/RankChallengeInfo.h"
+#include "progression/rank/RankChallengeManager.h"
 #include "progression/robots/ClearBotManager.h"
 #include "support/GameTest.h"
 #include "support/Log.h"
@@ -112,6 +116,22 @@ TEST_F(Hud, TimersCountDownAndStopAtZero) {
     EXPECT_EQ(delivery.Text(), "00d 00h 00m");
     EXPECT_FALSE(Bind().PlayerMoveSpeed->Node().IsActiveSelf());
     EXPECT_FALSE(Game().CanTap("btn_ClearBot"));
+}
+
+TEST_F(Hud, RightHandButtonsShowTheirCountsOverTheirNames) {
+    StartAtLevel(11);
+    Lauch::World->ChallengeManager->DebugStartChallenge();
+    Lauch::World->ChallengeManager->DebugAddIntegral(3);
+    Lauch::World->RankChallengeManager->StartRankChallenge();
+    Lauch::World->RankChallengeManager->RankChallengeInfo->ClientPlayerRankInfo->RankIntegralInfo->SetValue(450);
+    Frames();
+    const auto label = [](const Ref<SceneObject>& button, std::string_view path) {
+        return std::string(button->Find(path)->GetComponent<CustomLabel>()->Text());
+    };
+    EXPECT_EQ(label(Bind().ChallengeButton, "Text"), "3");
+    EXPECT_EQ(label(Bind().ChallengeButton, "Caption"), "Challenge");
+    EXPECT_EQ(label(Bind().RankChallengeButton, "Text"), "450");
+    EXPECT_EQ(label(Bind().RankChallengeButton, "Caption"), "Ranking");
 }
 
 TEST_F(Hud, SettingsAreDrawnAndKept) {

@@ -10,6 +10,7 @@
 #include "progression/missions/SpecialMissionManager.h"
 #include "progression/rank/RankChallengeManager.h"
 #include "tarnikhost/util/SceneNodeExtension.h"
+#include "ui/widgets/TimeLeft.h"
 #include "world/model/DataWorld.h"
 #include "world/model/LevelInfo.h"
 
@@ -115,9 +116,7 @@ void UIMainDelivery::OnUpdate(float, float) {
     RefreshButton();
     if (!IsOpen()) return;
     const Ticks end = mgr->StartTime->Value() + FromSeconds(Lauch::App->DeliveryDuration);
-    const Ticks left = std::max<Ticks>(0, end - Clock::UtcNow());
-    BindComponent->lb_leftTime->SetText(
-        Format("{0:D2}d {1:D2}h {2:D2}m", left / TicksPerDay, left / TicksPerHour % 24, left / TicksPerMinute % 60));
+    BindComponent->lb_leftTime->SetText(DaysHoursMinutesText(end - Clock::UtcNow()));
 }
 
 bool UIMainDelivery::IsOpen() const {

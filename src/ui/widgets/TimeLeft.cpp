@@ -4,11 +4,15 @@
 
 namespace game {
 
-std::string TimeLeftText(const TimedRound& round) {
-    if (round.StartTime == 0) return "--";
-    const Ticks left = std::max<Ticks>(0, FromSeconds(round.GetRemainingSeconds()));
+std::string DaysHoursMinutesText(Ticks left) {
+    left = std::max<Ticks>(0, left);
     return Format("{0:D2}d {1:D2}h {2:D2}m", left / TicksPerDay, left % TicksPerDay / TicksPerHour,
                   left % TicksPerHour / TicksPerMinute);
+}
+
+std::string TimeLeftText(const TimedRound& round) {
+    if (round.StartTime == 0) return "--";
+    return DaysHoursMinutesText(FromSeconds(round.GetRemainingSeconds()));
 }
 
 }  // namespace game

@@ -3,13 +3,17 @@
 
 #include <string>
 
+#include "base/Clock.h"
 #include "game/Prelude.h"
 
 namespace game {
 
 class TimedRound;
 
-// "01d 02h 05m", never below zero; "--" for a round that has no start.
+// "01d 02h 05m" of a span, never below zero.
+std::string DaysHoursMinutesText(Ticks left);
+
+// The span of a round that is left, as above; "--" for a round that has no start.
 std::string TimeLeftText(const TimedRound& round);
 
 }  // namespace game
