@@ -14,10 +14,11 @@ constexpr int ShelfStep = 8;
 Pixels Padded(const Pixels& picture) {
     Pixels padded(picture.Width + 2, picture.Height + 2);
     for (int y = 0; y < padded.Height; ++y) {
-        for (int x = 0; x < padded.Width; ++x) {
-            padded.At(x, y) =
-                picture.At(std::clamp(x - 1, 0, picture.Width - 1), std::clamp(y - 1, 0, picture.Height - 1));
-        }
+        const Pixel* const from = &picture.At(0, std::clamp(y - 1, 0, picture.Height - 1));
+        Pixel* const to = &padded.At(0, y);
+        to[0] = from[0];
+        std::copy(from, from + picture.Width, to + 1);
+        to[padded.Width - 1] = from[picture.Width - 1];
     }
     return padded;
 }

@@ -34,6 +34,15 @@ Pixels Decode(const SpriteSource& source, const std::string& bytes, glm::ivec2 s
     return picture;
 }
 
+// A picture whose size is not written on it is drawn once to be measured.
+Vec2 MeasuredSize(const SpriteSource& source, const std::string& bytes) {
+    if (source.File.ends_with(".svg")) {
+        if (const std::optional<Vec2> declared = DeclaredSize(bytes)) return *declared;
+    }
+    const Pixels picture = Decode(source, bytes, {});
+    return Vec2(picture.Width, picture.Height);
+}
+
 Insets BordersIn(std::string_view svg, const std::string& file) {
     constexpr std::string_view Attribute = "data-slice=\"";
     const size_t at = svg.find(Attribute);
@@ -49,6 +58,28 @@ Insets BordersIn(std::string_view svg, const std::string& file) {
 }
 
 }  // namespace
+
+std::optional<Vec2> DeclaredSize(std::string_view svg) {
+    const size_t start = svg.find("<svg");
+    if (start == svg.npos || svg.find("<svg", start + 1) != svg.npos) return {};
+    const std::string_view root = svg.substr(start, svg.find('>', start) - start);
+    const auto length = [&](std::string_view attribute) -> std::optional<float> {
+        for (size_t at = root.find(attribute); at != root.npos; at = root.find(attribute, at + 1)) {
+            // Not the end of another name, such as stroke-width.
+            if (!std::isspace(static_cast<unsigned char>(root[at - 1]))) continue;
+            std::string_view value = root.substr(at + attribute.size());
+            value = value.substr(0, value.find('"'));
+            if (value.ends_with("px")) value.remove_suffix(2);
+            const std::optional<float> number = ParseNumber<float>(value);
+            if (!number || !(*number > 0)) return {};
+            return std::ceil(*number);
+        }
+        return {};
+    };
+    const std::optional<float> width = length("width=\""), height = length("height=\"");
+    if (!width || !height) return {};
+    return Vec2(*width, *height);
+}
 
 float StepAbove(float size, float stepsPerDoubling) {
     constexpr float Rounding = 0.01f;
@@ -68,8 +99,7 @@ const PictureCache::Opened& PictureCache::Open(const SpriteSource& source) {
             return;
         }
         std::string bytes = m_Content.ReadFile(source.File);
-        const Pixels picture = Decode(source, bytes, {});
-        opened = {{Vec2(picture.Width, picture.Height), BordersIn(bytes, source.File)}, std::move(bytes)};
+        opened = {{MeasuredSize(source, bytes), BordersIn(bytes, source.File)}, std::move(bytes)};
     });
     return opened;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <tuple>
 #include <unordered_map>
 
@@ -60,6 +61,10 @@ private:
     std::map<std::tuple<char32_t, float, float>, GlyphPicture> m_Glyphs;
     AtlasRegion m_RoundHole;
 };
+
+// The size in pixels that an SVG gives its root, which the decoder draws it at unless asked for another; nothing if the
+// size is in other units or missing, or a nested picture may change it.
+std::optional<Vec2> DeclaredSize(std::string_view svg);
 
 // The next of a few sizes in each doubling, so that what grows and shrinks is not drawn anew in every frame.
 float StepAbove(float size, float stepsPerDoubling = 4);
