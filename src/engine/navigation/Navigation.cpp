@@ -10,7 +10,8 @@
 namespace engine {
 namespace {
 
-constexpr int RowsPerScanStep = 64;
+// A restaurant's whole floor in one step of a few milliseconds: the loading screen waits for the scan, a frame a step.
+constexpr int RowsPerScanStep = 256;
 constexpr int GridGraphBit = 1;
 
 NavGrid EmptyGridOf(const NavFloor& floor) {

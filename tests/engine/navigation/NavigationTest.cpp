@@ -145,7 +145,10 @@ TEST_F(NavigationTest, PenaltyAreasAddUpButNeverStackOnThemselves) {
 
 TEST_F(NavigationTest, WalkersWaitForANewFloorsScanWhichMissesNoChange) {
     Floor.SetActive(false);
-    SceneObject& next = Spawn(Room);
+    // The floor, but long enough to take three steps to scan.
+    std::string longRoom = Room;
+    longRoom.replace(longRoom.find("[20, 40]"), 8, "[20, 160]");
+    SceneObject& next = Spawn(longRoom);
     SceneObject& walker = *next.Find("Walker");
     walker.GetComponent<PathAgent>()->SetDestination(Beyond);
     Paths.BeginScan();
