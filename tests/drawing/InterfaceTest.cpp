@@ -103,5 +103,33 @@ TEST_F(Fixture, EverySpriteAndPortraitCanBeDrawn) {
     }
 }
 
+// A screen that opens with many sprites has them drawn side by side; they look as they do when they come one a frame.
+TEST(NewSprites, DrawnSideBySideLookAsWhenTheyComeOneAFrame) {
+    const char* const images[] = {
+        "{rect: {anchor: top-left, at: [0, 0], size: 700}, components: {Image: {Sprite: rays}}}",
+        "{rect: {anchor: top-left, at: [0, -100], size: [600, 300]}, components: {Image: {Sprite: fade}}}",
+        "{rect: {anchor: top-left, at: [20, -500], size: 200}, components: {Image: {Sprite: logo}}}",
+        "{rect: {anchor: top-left, at: [300, -500], size: 40}, components: {Image: {Sprite: logo, Material: Grey}}}",
+        "{rect: {anchor: top-left, at: [400, -500], size: 200}, components: {Image: {Sprite: logo, Material: Grey}}}",
+        "{rect: {anchor: top-left, at: [20, -800], size: [500, 60]}, components: {Image: {Sprite: bar_back, "
+        "Type: Sliced}}}",
+        "{rect: {anchor: top-left, at: [20, -900], size: 90}, components: {Image: {Sprite: DressBG_Rare}}}",
+    };
+    const auto draw = [&](bool oneAFrame) {
+        Driver driver(
+            {.Game = {.ContentFolders = {support::SourcePath("content"), support::SourcePath("tests/drawing/content")}},
+             .Scene = "start"});
+        SceneObject& interface = *Engine::Current().Scene().Roots().at(0)->FindBelow("Interface");
+        for (const char* image : images) {
+            Instantiate(Engine::Current().Content().Prototype(ContentNode::Parse(image, "test")), &interface);
+            if (oneAFrame) driver.Draw();
+        }
+        return driver.Draw();
+    };
+    const Pixels together = draw(false);
+    EXPECT_TRUE(together.Data == draw(true).Data);
+    EXPECT_NE(together.At(350, 350), together.At(700, 1300));
+}
+
 }  // namespace
 }  // namespace playtest

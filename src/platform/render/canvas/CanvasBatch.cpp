@@ -27,7 +27,7 @@ CanvasBatch::CanvasBatch(std::string_view shader, DrawCounts& counts)
 void CanvasBatch::Add(const Polygon& outline, const Texture* page, const Color& colour, const Mat4& toClip,
                       bool testsDepth) {
     const std::span<const Polygon::Corner> corners = outline.Corners();
-    if (corners.size() < 3) return;
+    if (corners.size() < 3 || m_Discards) return;
     const bool sharesPage = page == m_Page || (!page && !IsLarge(corners, toClip));
     if (!sharesPage || testsDepth != m_TestsDepth) {
         Flush();

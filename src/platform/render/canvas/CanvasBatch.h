@@ -15,6 +15,8 @@ public:
     // Without a page the outline is of plain colour. `toClip` leads from its plane to clip space.
     void Add(const Polygon& outline, const Texture* page, const Color& colour, const Mat4& toClip, bool testsDepth);
     void Flush();
+    // Drops every outline while set.
+    void SetDiscarding(bool discards) { m_Discards = discards; }
 
 private:
     struct Vertex {
@@ -31,6 +33,7 @@ private:
     std::vector<Vertex> m_Vertices;
     const Texture* m_Page = nullptr;
     bool m_TestsDepth = false;
+    bool m_Discards = false;
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/render/canvas/CanvasRenderer.h"
 
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/Image.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/scene/Engine.h"
 #include "platform/render/canvas/GraphicPainter.h"
@@ -23,14 +24,34 @@ void CanvasRenderer::Draw(const Camera& camera, const Viewport& viewport) {
     m_Pictures.Trim();
     m_Items.clear();
     SystemOf<CanvasSystem>().Collect(camera, CanvasPurpose::Drawing, m_Items);
+    // A screen that opens with many new sprites waits for the largest of them rather than for all in turn: a first
+    // pass notes which are missing, and they are drawn side by side.
+    if (ShowsNewSprites()) {
+        m_Pictures.BeginNoting();
+        m_Batch.SetDiscarding(true);
+        Paint(camera, viewport, false);
+        m_Batch.SetDiscarding(false);
+        m_Pictures.DrawNoted();
+    }
+    Paint(camera, viewport, true);
+}
 
+bool CanvasRenderer::ShowsNewSprites() const {
+    const auto isNew = [&](const CanvasItem& item) {
+        return item.Element && item.Element->GetRole() == CanvasElement::Role::Image &&
+               m_Pictures.IsNew(static_cast<const Image&>(*item.Element).Sprite);
+    };
+    return std::ranges::count_if(m_Items, isNew) > 1;
+}
+
+void CanvasRenderer::Paint(const Camera& camera, const Viewport& viewport, bool withModels) {
     const Canvas* canvas = nullptr;
     Mat4 toClip;
     for (const CanvasItem& item : m_Items) {
         if (std::exchange(canvas, item.Root) != item.Root) toClip = ToClip(*canvas, camera);
         if (item.Element) {
             GraphicPainter(item, toClip, viewport, m_Pictures, m_Batch).Paint();
-        } else {
+        } else if (withModels) {
             DrawModel(item, toClip, viewport);
         }
     }

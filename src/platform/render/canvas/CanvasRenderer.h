@@ -16,6 +16,8 @@ public:
     void Draw(const Camera& camera, const Viewport& viewport);
 
 private:
+    bool ShowsNewSprites() const;
+    void Paint(const Camera& camera, const Viewport& viewport, bool withModels);
     void DrawModel(const CanvasItem& item, const Mat4& canvasToClip, const Viewport& viewport);
 
     ModelPainter& m_Models;

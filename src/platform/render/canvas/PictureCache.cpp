@@ -2,6 +2,9 @@
 
 #include <SDL_image.h>
 
+#include <atomic>
+#include <thread>
+
 #include "base/Console.h"
 #include "base/Format.h"
 #include "engine/content/ContentLibrary.h"
@@ -32,6 +35,15 @@ Pixels Decode(const SpriteSource& source, const std::string& bytes, glm::ivec2 s
                       picture.Data.data(), picture.Width * sizeof(Pixel));
     for (Pixel& pixel : picture.Data) pixel = Pixel(glm::ivec3(pixel) * static_cast<int>(pixel.a) / 255, pixel.a);
     return picture;
+}
+
+// Touches nothing but its arguments, so that pictures can be drawn side by side.
+Pixels DrawFile(const SpriteSource& source, const std::string& bytes, glm::ivec2 size) {
+    return bytes.empty() ? Pixels() : Decode(source, bytes, size);
+}
+
+glm::ivec2 PixelSize(const SpriteShape& shape, float density) {
+    return glm::ceil(shape.Size * density);
 }
 
 // A picture whose size is not written on it is drawn once to be measured.
@@ -116,9 +128,13 @@ const AtlasRegion& PictureCache::RegionOf(const Sprite& sprite, float density) {
     density =
         source.File.ends_with(".png") ? 1 : std::min(StepAbove(density, source.Model ? 1 : 4), LargestSprite / side);
 
-    const auto [entry, isNew] = m_Sprites.try_emplace({&source, sprite.IsGrey(), density});
-    AtlasRegion& region = entry->second;
-    if (!isNew) return region;
+    const std::tuple key{&source, sprite.IsGrey(), density};
+    if (const auto known = m_Sprites.find(key); known != m_Sprites.end()) return known->second;
+    if (m_IsNoting) {
+        if (!source.Model) m_Noted.emplace_back(&source, density);
+        return m_Nothing;
+    }
+    AtlasRegion& region = m_Sprites[key];
     Guarded("Sprite", [&] {
         Pixels picture = Rasterise(source, density);
         if (sprite.IsGrey()) {
@@ -129,14 +145,67 @@ const AtlasRegion& PictureCache::RegionOf(const Sprite& sprite, float density) {
     return region;
 }
 
+bool PictureCache::IsNew(const Sprite& sprite) const {
+    return sprite && !sprite.Source()->Model && !m_Opened.contains(sprite.Source());
+}
+
+void PictureCache::BeginNoting() {
+    m_IsNoting = true;
+    m_Noted.clear();
+    m_Drawn.clear();
+}
+
+void PictureCache::DrawNoted() {
+    m_IsNoting = false;
+    struct Job {
+        const SpriteSource* Source;
+        float Density;
+        const Opened* File;
+        Drawn Result;
+    };
+    std::vector<Job> jobs;
+    std::ranges::sort(m_Noted);
+    for (auto at = m_Noted.begin(); at != m_Noted.end(); at = std::upper_bound(at, m_Noted.end(), *at)) {
+        jobs.push_back({at->first, at->second, &Open(*at->first), {}});
+    }
+    m_Noted.clear();
+    // The largest first, so that the others fit in beside it.
+    const auto area = [](const Job& job) { return job.File->Shape.Size.x * job.File->Shape.Size.y * job.Density; };
+    std::ranges::stable_sort(jobs, std::greater(), area);
+
+    std::atomic<size_t> next = 0;
+    const auto work = [&] {
+        for (size_t i = next++; i < jobs.size(); i = next++) {
+            Job& job = jobs[i];
+            try {
+                job.Result.Picture = DrawFile(*job.Source, job.File->Bytes, PixelSize(job.File->Shape, job.Density));
+            } catch (...) {
+                job.Result.Fault = std::current_exception();
+            }
+        }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+        for (size_t i = 1; i < std::min(jobs.size(), cores); ++i) helpers.emplace_back(work);
+        work();
+    }
+    for (Job& job : jobs) m_Drawn.emplace(std::pair(job.Source, job.Density), std::move(job.Result));
+}
+
 Pixels PictureCache::Rasterise(const SpriteSource& source, float density) {
+    if (auto drawn = m_Drawn.extract({&source, density})) {
+        if (drawn.mapped().Fault) std::rethrow_exception(drawn.mapped().Fault);
+        return std::move(drawn.mapped().Picture);
+    }
     const Opened& opened = Open(source);
-    const glm::ivec2 size = glm::ceil(opened.Shape.Size * density);
+    const glm::ivec2 size = PixelSize(opened.Shape, density);
     if (source.Model) return m_Models.Portrait(*source.Model, source.Angles, source.Zoom, source.Focus, size.x);
-    return opened.Bytes.empty() ? Pixels() : Decode(source, opened.Bytes, size);
+    return DrawFile(source, opened.Bytes, size);
 }
 
 const GlyphPicture& PictureCache::Glyph(char32_t code, float size, float outline) {
+    if (m_IsNoting) return m_NoGlyph;
     const auto [entry, isNew] = m_Glyphs.try_emplace({code, size, outline});
     if (isNew) {
         const Fonts::Shape shape = m_Fonts.Draw(code, size, outline);
@@ -148,7 +217,7 @@ const GlyphPicture& PictureCache::Glyph(char32_t code, float size, float outline
 }
 
 const AtlasRegion& PictureCache::RoundHole() {
-    if (m_RoundHole.Page) return m_RoundHole;
+    if (m_RoundHole.Page || m_IsNoting) return m_RoundHole;
     constexpr int Radius = 24;
     Pixels picture(2 * Radius, 2 * Radius);
     for (int y = 0; y < picture.Height; ++y) {

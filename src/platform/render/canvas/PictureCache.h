@@ -1,6 +1,7 @@
 // Sprites and characters, each drawn into the atlas at about the size that it has on the screen.
 #pragma once
 
+#include <exception>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -40,6 +41,14 @@ public:
     // A square that is clear within the circle that touches its sides.
     const AtlasRegion& RoundHole();
 
+    // Whether the sprite was never drawn: then one that is shown with others had better be drawn beside them.
+    bool IsNew(const Sprite& sprite) const;
+    // Until `DrawNoted`, the sprites that are missing from the atlas are only noted, and plain regions, glyphs and
+    // holes stand in for them and for everything else that is not yet there.
+    void BeginNoting();
+    // Draws the noted sprites side by side on all cores; the regions that are asked for next take them.
+    void DrawNoted();
+
     // Starts afresh if the atlas has grown large. No region may be in use.
     void Trim();
 
@@ -47,6 +56,11 @@ private:
     struct Opened {
         SpriteShape Shape;
         std::string Bytes;
+    };
+
+    struct Drawn {
+        Pixels Picture;
+        std::exception_ptr Fault;
     };
 
     const Opened& Open(const SpriteSource& source);
@@ -60,6 +74,11 @@ private:
     std::map<std::tuple<const SpriteSource*, bool, float>, AtlasRegion> m_Sprites;
     std::map<std::tuple<char32_t, float, float>, GlyphPicture> m_Glyphs;
     AtlasRegion m_RoundHole;
+    bool m_IsNoting = false;
+    std::vector<std::pair<const SpriteSource*, float>> m_Noted;
+    std::map<std::pair<const SpriteSource*, float>, Drawn> m_Drawn;
+    const AtlasRegion m_Nothing;
+    const GlyphPicture m_NoGlyph;
 };
 
 // The size in pixels that an SVG gives its root, which the decoder draws it at unless asked for another; nothing if the
