@@ -15,13 +15,14 @@ int64_t Now() {
 
 }  // namespace
 
-FramePacer::FramePacer() : m_LastNanoseconds(Now()), m_DueNanoseconds(m_LastNanoseconds) {}
+FramePacer::FramePacer() : m_LastNanoseconds(Now()) {}
 
 float FramePacer::AwaitFrame(int framesPerSecond) {
-    // A late frame moves the beat: hurrying to catch up would only be seen as a second stutter.
+    // A late frame moves the beat: hurrying to catch up would only be seen as a second stutter. The first is due at
+    // once, since nothing was shown before it.
     const int64_t period = NanosecondsPerSecond / (framesPerSecond > 0 ? framesPerSecond : UsualRate);
-    m_DueNanoseconds = std::max(m_DueNanoseconds + period, Now());
-    std::this_thread::sleep_for(std::chrono::nanoseconds(m_DueNanoseconds - Now()));
+    m_DueNanoseconds = m_DueNanoseconds ? std::max(*m_DueNanoseconds + period, Now()) : Now();
+    std::this_thread::sleep_for(std::chrono::nanoseconds(*m_DueNanoseconds - Now()));
     const int64_t now = Now();
     return static_cast<float>(now - std::exchange(m_LastNanoseconds, now)) / NanosecondsPerSecond;
 }

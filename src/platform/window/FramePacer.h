@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace platform {
 
@@ -14,7 +15,7 @@ public:
 
 private:
     int64_t m_LastNanoseconds;
-    int64_t m_DueNanoseconds;
+    std::optional<int64_t> m_DueNanoseconds;
 };
 
 }  // namespace platform
