@@ -11,6 +11,8 @@ constexpr int TilePixels = 128;
 // A tile is cast at twice its resolution, and with a rim that the blur reads from.
 constexpr float WithRim = 1.125f;
 constexpr int CoverPixels = static_cast<int>(2 * TilePixels * WithRim);
+// A view that opens needs about this many tiles.
+constexpr size_t MostCastsAtOnce = 16;
 
 bool OverlapOnFloor(const Extent& a, const Extent& b) {
     return a.Min.x <= b.Max.x && b.Min.x <= a.Max.x && a.Min.z <= b.Max.z && b.Min.z <= a.Max.z;
@@ -24,16 +26,18 @@ uint64_t Scrambled(uint64_t serial) {
 
 }  // namespace
 
+GroundShadows::Casting::Casting() : Picture(CoverPixels, CoverPixels) {
+    Target.Attach(Picture);
+}
+
 GroundShadows::GroundShadows(std::string_view shader, DrawCounts& counts)
     : m_Counts(counts),
       m_Cast("shaders/ground_shadow.glsl", shader, "#define CAST"),
       m_Soften("shaders/ground_shadow.glsl", shader, "#define SOFTEN"),
-      m_Cover(CoverPixels, CoverPixels),
       m_Picture(Tiles * TilePixels, Tiles * TilePixels, GL_R8) {
     m_Picture.Bind();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    m_CoverTarget.Attach(m_Cover);
     m_PictureTarget.Attach(m_Picture);
 }
 
@@ -66,6 +70,8 @@ Extent GroundShadows::AreaOf(glm::ivec2 first, glm::ivec2 last) const {
 }
 
 void GroundShadows::Refresh(std::span<const ShadowCaster> casters, const MeshBuffers& buffers) {
+    // Tiles are cast before any is softened: softening waits for its cast to be finished, and a software rasteriser
+    // would otherwise finish them one at a time.
     for (glm::ivec2 cell = m_First; cell.y <= m_Last.y; ++cell.y) {
         for (cell.x = m_First.x; cell.x <= m_Last.x; ++cell.x) {
             const Extent area = AreaOf(cell, cell);
@@ -83,15 +89,24 @@ void GroundShadows::Refresh(std::span<const ShadowCaster> casters, const MeshBuf
                 if (!OverlapOnFloor(caster.Reach, area)) continue;
                 m_Indices.insert(m_Indices.end(), caster.Indices.begin(), caster.Indices.end());
             }
-            Draw(tile, slot, buffers);
+            if (m_CastSlots.size() == MostCastsAtOnce) SoftenCasts();
+            if (m_CastSlots.size() == m_Castings.size()) m_Castings.emplace_back();
+            Cast(tile, m_Castings[m_CastSlots.size()], buffers);
+            m_CastSlots.push_back(slot);
         }
     }
+    SoftenCasts();
 }
 
-void GroundShadows::Draw(const Tile& tile, glm::ivec2 slot, const MeshBuffers& buffers) {
+void GroundShadows::SoftenCasts() {
+    for (size_t i = 0; i < m_CastSlots.size(); ++i) Soften(m_Castings[i], m_CastSlots[i]);
+    m_CastSlots.clear();
+}
+
+void GroundShadows::Cast(const Tile& tile, const Casting& casting, const MeshBuffers& buffers) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    m_CoverTarget.Bind();
+    casting.Target.Bind();
     SetViewport({0, 0, CoverPixels, CoverPixels});
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -104,12 +119,14 @@ void GroundShadows::Draw(const Tile& tile, glm::ivec2 slot, const MeshBuffers& b
     buffers.Draw(m_Indices, m_Counts, 2);
     glBlendEquation(GL_FUNC_ADD);
     glDisable(GL_BLEND);
+}
 
+void GroundShadows::Soften(const Casting& casting, glm::ivec2 slot) {
     m_PictureTarget.Bind();
     SetViewport({slot.x * TilePixels, slot.y * TilePixels, TilePixels, TilePixels});
     m_Soften.Use();
     glUniform1f(m_Soften.Uniform("uInner"), 1 / WithRim);
-    m_Cover.Bind();
+    casting.Picture.Bind();
     m_NoVertices.Bind();
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     m_Counts.Add(6);

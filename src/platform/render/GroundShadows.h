@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <span>
 #include <vector>
 
@@ -45,15 +46,26 @@ private:
         bool operator==(const Tile&) const = default;
     };
 
+    // A tile's shadows, sharp and with a rim, before they are softened into the picture.
+    struct Casting {
+        Casting();
+
+        Texture Picture;
+        Framebuffer Target;
+    };
+
     Extent AreaOf(glm::ivec2 first, glm::ivec2 last) const;
-    void Draw(const Tile& tile, glm::ivec2 slot, const MeshBuffers& buffers);
+    void Cast(const Tile& tile, const Casting& casting, const MeshBuffers& buffers);
+    void Soften(const Casting& casting, glm::ivec2 slot);
+    void SoftenCasts();
 
     DrawCounts& m_Counts;
     Program m_Cast;
     Program m_Soften;
-    Texture m_Cover;
+    // The tiles that were cast and wait to be softened into their slots, and their castings.
+    std::deque<Casting> m_Castings;
+    std::vector<glm::ivec2> m_CastSlots;
     Texture m_Picture;
-    Framebuffer m_CoverTarget;
     Framebuffer m_PictureTarget;
     VertexArray m_NoVertices;
     std::array<Tile, Tiles * Tiles> m_Tiles;
