@@ -1,5 +1,7 @@
 #include "app/MainLoop.h"
 
+#include <future>
+
 #include "app/GameStatus.h"
 #include "base/Console.h"
 #include "base/Error.h"
@@ -13,13 +15,30 @@
 
 namespace app {
 
+namespace {
+
+struct Started {
+    std::unique_ptr<AudioOutput> Audio;
+    std::unique_ptr<Application> Game;
+};
+
+}  // namespace
+
 void PlayInWindow(const Options& options) {
-    GameWindow window("Slice & Sip");
     SdlDevice machine;
-    const std::unique_ptr<AudioOutput> audio = OpenAudioOutput();
-    Application game(options, {.Audio = audio.get(), .Machine = &machine});
+    // Most of opening a window is loading the graphics driver. The sound card and the game start meanwhile; they
+    // touch neither the window nor the video subsystem.
+    std::future<Started> starting = std::async(std::launch::async, [&] {
+        Started started{OpenAudioOutput(), nullptr};
+        started.Game =
+            std::make_unique<Application>(options, Devices{.Audio = started.Audio.get(), .Machine = &machine});
+        started.Game->Engine().LoadScene(StartScene);
+        return started;
+    });
+    GameWindow window("Slice & Sip");
+    const Started started = starting.get();
+    Application& game = *started.Game;
     Engine& engine = game.Engine();
-    engine.LoadScene(StartScene);
     Renderer renderer(engine.Content(), game.Typeface());
     if (const auto icon = engine.Content().Locate("sprites/brand/window_icon.svg")) window.SetIcon(*icon);
 
