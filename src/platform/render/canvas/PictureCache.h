@@ -41,7 +41,7 @@ public:
     // A square that is clear within the circle that touches its sides.
     const AtlasRegion& RoundHole();
 
-    // Whether the sprite was never drawn: then one that is shown with others had better be drawn beside them.
+    // Whether the sprite was never asked for yet.
     bool IsNew(const Sprite& sprite) const;
     // Until `DrawNoted`, the sprites that are missing from the atlas are only noted, and plain regions, glyphs and
     // holes stand in for them and for everything else that is not yet there.
