@@ -27,13 +27,20 @@ Pixels Decode(const SpriteSource& source, const std::string& bytes, glm::ivec2 s
     const bool isVector = source.File.ends_with(".svg");
     const Surface loaded(isVector ? IMG_LoadSizedSVG_RW(stream.get(), size.x, size.y) : IMG_Load_RW(stream.get(), 0),
                          SDL_FreeSurface);
-    const Surface rgba(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-                       SDL_FreeSurface);
+    // An SVG comes out in the right order already.
+    const bool isRgba = loaded && loaded->format->format == SDL_PIXELFORMAT_RGBA32;
+    const Surface converted(
+        loaded && !isRgba ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
+        SDL_FreeSurface);
+    const SDL_Surface* const rgba = isRgba ? loaded.get() : converted.get();
     if (!rgba) throw ContentError(Format("{0}: expected a picture ({1})", source.File, SDL_GetError()));
     Pixels picture(rgba->w, rgba->h);
-    SDL_ConvertPixels(rgba->w, rgba->h, SDL_PIXELFORMAT_RGBA32, rgba->pixels, rgba->pitch, SDL_PIXELFORMAT_RGBA32,
-                      picture.Data.data(), picture.Width * sizeof(Pixel));
-    for (Pixel& pixel : picture.Data) pixel = Pixel(glm::ivec3(pixel) * static_cast<int>(pixel.a) / 255, pixel.a);
+    for (int y = 0; y < picture.Height; ++y) {
+        const auto* const row =
+            reinterpret_cast<const Pixel*>(static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch);
+        std::transform(row, row + picture.Width, &picture.At(0, y),
+                       [](Pixel pixel) { return Pixel(glm::ivec3(pixel) * static_cast<int>(pixel.a) / 255, pixel.a); });
+    }
     return picture;
 }
 
