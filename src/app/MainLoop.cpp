@@ -1,12 +1,12 @@
 #include "app/MainLoop.h"
 
-#include <atomic>
 #include <future>
+#include <mutex>
+#include <thread>
 
 #include "app/GameStatus.h"
 #include "base/Console.h"
 #include "base/Error.h"
-#include "base/ScopeExit.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/scene/Engine.h"
 #include "platform/audio/OpenAlOutput.h"
@@ -19,47 +19,65 @@ namespace app {
 
 namespace {
 
-struct Started {
-    std::unique_ptr<AudioOutput> Audio;
-    std::unique_ptr<Application> Game;
-};
-
 // What loading reads first, in that order.
 constexpr const char* FoldersToReadAhead[] = {"config", "scenes", "templates", "models", "animations"};
 
-// Parses the documents that loading asks for until the window is open. One that fails is left for when it is asked
-// for, which reports it.
-void ReadAhead(ContentLibrary& content, const std::atomic<bool>& isWindowOpen) {
-    for (const char* folder : FoldersToReadAhead) {
-        for (const std::string& path : content.List(folder)) {
-            if (isWindowOpen) return;
-            try {
-                content.Document(path);
-            } catch (const ContentError&) {
+// Parses on a thread of its own the documents that loading asks for, and hands them to the library between frames.
+// One that fails is left for when it is asked for, which reports it.
+class ReadAhead {
+public:
+    explicit ReadAhead(const ContentLibrary& content)
+        : m_Reader([this, &content](const std::stop_token& stop) { Read(content, stop); }) {}
+
+    void HandOver(ContentLibrary& content) {
+        const std::lock_guard lock(m_Lock);
+        for (auto& [path, document] : m_Parsed) content.Adopt(path, std::move(document));
+        m_Parsed.clear();
+    }
+
+private:
+    void Read(const ContentLibrary& content, const std::stop_token& stop) {
+        for (const char* folder : FoldersToReadAhead) {
+            for (const std::string& path : content.List(folder)) {
+                if (stop.stop_requested()) return;
+                try {
+                    ContentNode document = content.ParseDocument(path);
+                    const std::lock_guard lock(m_Lock);
+                    m_Parsed.emplace_back(path, std::move(document));
+                } catch (const std::exception&) {
+                }
             }
         }
     }
-}
+
+    std::mutex m_Lock;
+    std::vector<std::pair<std::string, ContentNode>> m_Parsed;
+    std::jthread m_Reader;
+};
+
+struct Started {
+    std::unique_ptr<AudioOutput> Audio;
+    std::unique_ptr<Application> Game;
+    // Stops before the game goes.
+    std::unique_ptr<ReadAhead> Reader;
+};
 
 }  // namespace
 
 void PlayInWindow(const Options& options) {
     SdlDevice machine;
-    // Most of opening a window is loading the graphics driver. The sound card and the game start meanwhile, and read
-    // ahead; they touch neither the window nor the video subsystem.
-    std::atomic<bool> isWindowOpen = false;
+    // Most of opening a window is loading the graphics driver. The sound card and the game start meanwhile; they
+    // touch neither the window nor the video subsystem.
     std::future<Started> starting = std::async(std::launch::async, [&] {
-        Started started{OpenAudioOutput(), nullptr};
+        Started started{OpenAudioOutput(), nullptr, nullptr};
         started.Game =
             std::make_unique<Application>(options, Devices{.Audio = started.Audio.get(), .Machine = &machine});
         started.Game->Engine().LoadScene(StartScene);
-        ReadAhead(started.Game->Engine().Content(), isWindowOpen);
+        started.Reader = std::make_unique<ReadAhead>(started.Game->Engine().Content());
         return started;
     });
-    const ScopeExit stopReading([&] { isWindowOpen = true; });
     GameWindow window("Slice & Sip");
-    isWindowOpen = true;
-    const Started started = starting.get();
+    Started started = starting.get();
     Application& game = *started.Game;
     Engine& engine = game.Engine();
     Renderer renderer(engine.Content(), game.Typeface());
@@ -69,12 +87,14 @@ void PlayInWindow(const Options& options) {
     for (bool isLoading = true; !engine.IsQuitRequested();) {
         const float seconds = pacer.AwaitFrame(engine.TargetFrameRate);
         window.PumpEvents(engine);
+        if (started.Reader) started.Reader->HandOver(engine.Content());
         if (window.HasFocus() || engine.RunInBackground || isLoading) engine.RunFrame(seconds);
         if (!window.IsMinimised()) window.Present(renderer.Draw());
 
         // A fault in play costs one callback; one while loading would leave the player on the loading screen.
         if (isLoading && Console::ErrorCount() > 0) throw Error("The game can not start, for the reason given above.");
         isLoading = isLoading && IsLoading();
+        if (!isLoading) started.Reader.reset();
     }
 }
 

@@ -84,8 +84,16 @@ bool ContentLibrary::HasDocument(std::string_view path) const {
 
 const ContentNode& ContentLibrary::Document(std::string_view path) {
     if (const auto known = m_Documents.find(path); known != m_Documents.end()) return known->second;
+    return m_Documents.emplace(path, ParseDocument(path)).first->second;
+}
+
+ContentNode ContentLibrary::ParseDocument(std::string_view path) const {
     const std::string file = FileOf(path);
-    return m_Documents.emplace(path, ContentNode::Parse(ReadFile(file), file)).first->second;
+    return ContentNode::Parse(ReadFile(file), file);
+}
+
+void ContentLibrary::Adopt(std::string_view path, ContentNode document) {
+    if (!m_Documents.contains(path)) m_Documents.emplace(path, std::move(document));
 }
 
 void ContentLibrary::CheckPath(const ContentNode& path) const {

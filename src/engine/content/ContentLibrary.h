@@ -30,6 +30,11 @@ public:
     // YAML files go by their path without the ending.
     bool HasDocument(std::string_view path) const;
     const ContentNode& Document(std::string_view path);
+    // Reads and parses a document without keeping it. Like the other const calls, it may run on another thread while
+    // the library is in use there, as long as no file is added meanwhile.
+    ContentNode ParseDocument(std::string_view path) const;
+    // Keeps a document that was parsed elsewhere, unless it was parsed here already.
+    void Adopt(std::string_view path, ContentNode document);
     // The file that a `use` names, with its params filled in.
     const ContentNode& Expand(const ContentNode& use, const ContentNode& with);
     const ContentNode& Palette();

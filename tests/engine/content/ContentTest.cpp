@@ -93,5 +93,22 @@ TEST_F(ContentTest, AMistakeNamesItsFileAndLine) {
     }
 }
 
+// The game parses ahead on another thread what loading will ask for.
+TEST_F(ContentTest, ADocumentParsedElsewhereIsKeptUnlessItWasParsedAlready) {
+    ContentLibrary& content = Engine::Current().Content();
+    Define("early", "components: {Furniture: {ID: 1}}");
+    Define("late", "components: {Furniture: {ID: 1}}");
+    const ContentNode early = content.ParseDocument("early");
+    content.Document("late");
+    Define("early", "components: {Furniture: {ID: 2}}");
+    Define("late", "components: {Furniture: {ID: 2}}");
+
+    content.Adopt("early", early);
+    content.Adopt("late", content.ParseDocument("late"));
+    EXPECT_EQ(Spawn("use: early").GetComponent<Furniture>()->ID, 1);
+    EXPECT_EQ(Spawn("use: late").GetComponent<Furniture>()->ID, 1);
+    EXPECT_THAT([&] { (void)content.ParseDocument("missing"); }, testing::Throws<ContentError>());
+}
+
 }  // namespace
 }  // namespace engine
