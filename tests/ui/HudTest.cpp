@@ -192,6 +192,21 @@ TEST_F(WorldMap, IsPointedAtAndRefusesALockedWorldAndKeepsTheDragInBounds) {
     EXPECT_EQ(Vec2(clamp.m_Camera->Node().LocalPosition()), Vec2(clamp.MinX, clamp.MaxY));
 }
 
+TEST_F(WorldMap, AFingerThatWasDownBeforeItOpenedDragsItFromWhereItIs) {
+    const Vec3 home =
+        Engine::Current().Content().Prototype("templates/map/world_map").FindBelow("Camera")->LocalPosition();
+    Game().Press({375, 900});
+    ProcedureWorldTransition::RequestMap();
+    Play(1.5s);
+    const SceneObject& eye = *Lauch::Entity->GetEntity<WorldMapEntity>()->Node().FindBelow("Camera");
+    EXPECT_EQ(eye.LocalPosition(), home);
+    Game().Move({375, 1000});
+    Game().Release();
+    EXPECT_EQ(eye.LocalPosition().x, home.x);
+    EXPECT_GT(eye.LocalPosition().y, home.y);
+    EXPECT_EQ(eye.LocalPosition().z, home.z);
+}
+
 TEST_F(WorldMap, RepeatedAndPointlessRequestsLeaveTheWorldStanding) {
     const Ref<WorldData> shown = WorldEntity::Current()->Data;
     const support::ExpectedErrors errors{"TransitionAction 错误"};

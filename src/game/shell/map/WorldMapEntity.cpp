@@ -30,6 +30,7 @@ void WorldMapEntity::OnShow(const UserData& userData) {
     m_Camera = Node().GetComponentInChildren<Camera>();
     positionClampComponent = Node().GetComponentInChildren<CameraPositionClampComponent>();
     Node().SetPosition(MapPosition);
+    hasTouchStart = false;
     Subscribe({this, &WorldMapEntity::OnTouch});
 }
 
@@ -42,7 +43,10 @@ void WorldMapEntity::OnTouch(const ShowTouchEventArg& e) {
     if (e.Type != ScreenTouchType::TouchStart && e.Type != ScreenTouchType::TouchMoving) return;
     const Vec3 point = UIComponent::UICamera->ScreenToWorldPoint(e.TouchPos);
     const Vec3 delta = point - std::exchange(touchStartPos, point);
-    if (e.Type == ScreenTouchType::TouchStart) return;
+    // A finger that was already down when the map opened starts its drag where the map first sees it; measured from
+    // an older touch, its first move would throw the camera out of the map's plane.
+    const bool isFirstSeen = !std::exchange(hasTouchStart, true);
+    if (e.Type == ScreenTouchType::TouchStart || isFirstSeen) return;
     SceneObject& eye = m_Camera->Node();
     eye.SetLocalPosition(
         positionClampComponent->GetSafePosition(eye.LocalPosition() - delta * BindComponent->Sensitivity));

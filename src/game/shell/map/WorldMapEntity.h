@@ -38,6 +38,8 @@ class WorldMapEntity : public EntiyLogicBindBehaviour<WorldMapBind> {
 
     Ref<WorldMapData> Data;
     Vec3 touchStartPos{0};
+    // Whether touchStartPos is of this showing.
+    bool hasTouchStart = false;
     Ref<Camera> m_Camera;
     Ref<CameraPositionClampComponent> positionClampComponent;
 };
