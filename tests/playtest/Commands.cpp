@@ -116,8 +116,11 @@ constexpr Command Table[] = {
     {"measure", "FRAMES", "plays and draws that many frames, and prints what one cost", Measure},
     {"bench", "SECONDS", "plays that long, and prints what logic and drawing cost a frame",
      [](Driver& driver, const Arguments& time, std::ostream& out) { out << Bench(driver, time.Number(0)) << '\n'; }},
-    {"monkey", "SECONDS", "taps, drags and walks at random, while ads, purchases and the clock misbehave",
-     [](Driver& driver, const Arguments& time, std::ostream&) { Monkey(driver, time.Number(0)); }},
+    {"monkey", "SECONDS",
+     "taps, drags and walks at random, while ads, purchases and the clock misbehave; then checks the books and plays "
+     "on "
+     "to the next level",
+     [](Driver& driver, const Arguments& time, std::ostream& out) { out << Monkey(driver, time.Number(0)) << '\n'; }},
     {"debug", "N", "runs that entry of the debug menu, from 1",
      [](Driver&, const Arguments& entry, std::ostream&) {
          game::DebugMenu::RunEntry(static_cast<int>(entry.Number(0)));

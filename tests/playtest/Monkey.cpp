@@ -1,18 +1,54 @@
 #include "playtest/Monkey.h"
 
+#include "base/Format.h"
 #include "base/Random.h"
 #include "engine/canvas/Pointer.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Screen.h"
+#include "game/shell/Lauch.h"
 #include "platform/services/LocalServices.h"
+#include "playtest/Autoplayer.h"
 #include "playtest/Driver.h"
+#include "playtest/Ledger.h"
+#include "playtest/State.h"
+#include "tarnikhost/ui/UIComponent.h"
+#include "tarnikhost/ui/UIForm.h"
+#include "world/model/DataWorld.h"
 
 namespace playtest {
 namespace {
 
+using namespace game;
+
+// Longer than any transition or countdown of the game.
+constexpr double LongestHelplessness = 30;
+// Longer than the longest delay of an answer, and than an ad's countdown.
+constexpr double SettlingSeconds = 10;
+
+// A form that keeps the player from the restaurant until it is answered.
+std::string ModalForm() {
+    for (const UIForm* form : Lauch::UI->ShowingForms()) {
+        const WindowType type = form->Node().GetComponent<WindowInfo>()->windowType;
+        if (type == WindowType::Modal || type == WindowType::ModalUpCoins) return form->Logic()->GetType().Name;
+    }
+    return "";
+}
+
+// Of the player's own currencies: gold also comes from the floor while a finger is on a button.
+bool OnlyGains(const Purses& before, const Purses& after) {
+    bool gained = false;
+    for (const auto& [purse, count] : after) {
+        const auto was = before.find(purse);
+        const double change = count - (was == before.end() ? 0 : was->second);
+        if (change < 0) return false;
+        gained |= purse.first == 0 && change > 0;
+    }
+    return gained;
+}
+
 class Ape {
 public:
-    explicit Ape(Driver& driver) : m_Driver(driver), m_Dice(Random::Source().Next()) {}
+    Ape(Driver& driver, Ledger& books) : m_Driver(driver), m_Books(books), m_Dice(Random::Source().Next()) {}
 
     void Act() {
         const int roll = m_Dice.Range(0, 100);
@@ -25,6 +61,16 @@ public:
         m_Driver.WallClock().Now += m_Dice.Range(-30, 60) * TicksPerHour;
     }
 
+    // A modal form that offers nothing to press, for longer than any animation, holds the player for good.
+    void LookForAStuckScreen() {
+        const std::string form = Lauch::UI ? ModalForm() : "";
+        if (form.empty() || !SystemOf<Pointer>().TappableControls().empty()) {
+            m_HelplessSince = m_Driver.Time();
+        } else if (m_Driver.Time() - m_HelplessSince > LongestHelplessness) {
+            m_Books.Note(Format("{0} stood open for {1} seconds with nothing to press", form, LongestHelplessness));
+        }
+    }
+
     void SetServices(StandIn::Answer answer, float delay) {
         LocalServices& services = m_Driver.Game().StandIns();
         for (StandIn* service : std::initializer_list<StandIn*>{&services.Ads, &services.Store}) {
@@ -33,17 +79,34 @@ public:
         }
     }
 
+    int DoubleTaps = 0;
+
 private:
     Vec2 Anywhere() {
         const Screen& screen = SystemOf<Screen>();
         return Vec2{m_Dice.Value(), m_Dice.Value()} * Vec2(screen.Width(), screen.Height());
     }
 
+    // Tapped more than once, a button that only pays is to pay once.
     void TapAButton(int times) {
         const auto buttons = SystemOf<Pointer>().TappableControls();
         if (buttons.empty()) return Drag(0);
-        const std::string name = buttons[m_Dice.Range(0, static_cast<int>(buttons.size()))].Control->Node().Name;
-        for (int i = 0; i < times && m_Driver.CanTap(name); ++i) m_Driver.Tap(name);
+        const Pointer::Tappable button = buttons[m_Dice.Range(0, static_cast<int>(buttons.size()))];
+        int paid = 0;
+        for (int i = 0; i < times && IsTappable(button); ++i) {
+            const Purses before = PursesNow();
+            m_Driver.Press({button.ScreenPoint.x, SystemOf<Screen>().Height() - button.ScreenPoint.y});
+            m_Driver.Release();
+            paid += OnlyGains(before, PursesNow());
+        }
+        DoubleTaps += times > 1;
+        if (paid > 1) m_Books.Note(Format("{0} paid each of {1} taps in a row", button.Control->Node().Path(), paid));
+    }
+
+    static bool IsTappable(const Pointer::Tappable& button) {
+        return button.Control && std::ranges::any_of(SystemOf<Pointer>().TappableControls(), [&](const auto& each) {
+                   return each.Control == button.Control && each.ScreenPoint == button.ScreenPoint;
+               });
     }
 
     // Held on the open floor, this is a walk.
@@ -64,15 +127,53 @@ private:
     }
 
     Driver& m_Driver;
+    Ledger& m_Books;
     RandomSource m_Dice;
+    double m_HelplessSince = 0;
 };
+
+// After the rampage a player must be able to go on: back to the latest world, and there to the next level. A world
+// whose levels are all reached is played on for a while.
+void GoOn(Driver& driver) {
+    constexpr double PlayOnSeconds = 300;
+    Autoplayer player(driver);
+    player.PlayToWorld(Lauch::World->MaxWorldID->Value());
+    const LevelInfo& level = *Lauch::World->WorldInfo->LevelInfo;
+    if (level.LevelConfigInfo && level.Level->Value() < LevelInfo::LevelThatOpensNextWorld) {
+        return player.PlayToLevel(level.Level->Value() + 1);
+    }
+    player.PlayFor(PlayOnSeconds);
+}
 
 }  // namespace
 
-void Monkey(Driver& driver, double seconds) {
-    Ape ape(driver);
-    for (const double end = driver.Time() + seconds; driver.Time() < end;) ape.Act();
-    ape.SetServices(StandIn::Answer::Succeed, 0);
+std::string Monkey(Driver& driver, double seconds) {
+    std::vector<std::string> faults;
+    std::string counts;
+    {
+        Ledger books(driver.Game().StandIns());
+        Ape ape(driver, books);
+        for (const double end = driver.Time() + seconds; driver.Time() < end;) {
+            ape.Act();
+            books.Keep();
+            ape.LookForAStuckScreen();
+        }
+        ape.SetServices(StandIn::Answer::Succeed, 0);
+        if (driver.CanTap("PurchaseCancel")) driver.Tap("PurchaseCancel");
+        driver.Wait(SettlingSeconds);
+        books.Close();
+        faults = books.Faults();
+        counts = Format(R"({{"ads_watched":{0},"ads_paid":{1},"purchases":{2},"double_taps":{3}}})", books.AdsWatched,
+                        books.AdsPaid, books.Purchases, ape.DoubleTaps);
+    }
+    std::ranges::move(FaultsInTheBooks(), std::back_inserter(faults));
+    if (!faults.empty()) {
+        std::string found = "The monkey found";
+        for (const std::string& fault : faults) found += (found.ends_with('d') ? ": " : "; ") + fault;
+        throw Error(found);
+    }
+    GoOn(driver);
+    return counts;
 }
 
 }  // namespace playtest

@@ -1,11 +1,16 @@
-// Plays as nobody would: random taps, drags and walks, with ads and purchases that misbehave and a clock that leaps.
+// Plays as nobody would: random taps, double taps, drags and walks, with ads and purchases that misbehave and a clock
+// that leaps.
 #pragma once
+
+#include <string>
 
 namespace playtest {
 
 class Driver;
 
-// It draws its moves from the game's seed, and leaves the outside services well-behaved again.
-void Monkey(Driver& driver, double seconds);
+// It draws its moves from the game's seed, and leaves the outside services well-behaved again. It throws with what it
+// found if a reward was paid twice or for nothing, if a form held the player with nothing to press, if the books do not
+// balance, or if a player can not go on to the next level afterwards. Returns, as JSON, how often the services paid.
+std::string Monkey(Driver& driver, double seconds);
 
 }  // namespace playtest

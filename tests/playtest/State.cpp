@@ -52,8 +52,9 @@ std::vector<std::string> FaultsInTheBooks() {
         if (wallet.Count() < -Slack)
             faults.push_back(Format("{0} holds {1} of {2}", owner, wallet.Count(), wallet.GoodType));
     };
-    for (const game::GoodType type : {game::GoodType::Diamond, game::GoodType::DressCoin}) {
-        if (const Ref<game::GoodInfo> wallet = Lauch::PlayerData->GetGoodInfo(type)) inDebt(*wallet, "the player");
+    for (const base::EnumMember& member : NamesOf(game::GoodType{})) {
+        const Ref<game::GoodInfo> wallet = Lauch::PlayerData->GetGoodInfo(static_cast<game::GoodType>(member.Value));
+        if (wallet) inDebt(*wallet, "the player");
     }
     for (int id = 1; id <= Lauch::World->MaxWorldID->Value(); ++id) {
         const Ref<game::WorldInfo> world = Lauch::World->GetWorldInfo(id);
