@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "base/Random.h"
+#include "engine/canvas/Label.h"
 #include "engine/canvas/Pointer.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Screen.h"
@@ -87,20 +88,34 @@ private:
         return Vec2{m_Dice.Value(), m_Dice.Value()} * Vec2(screen.Width(), screen.Height());
     }
 
-    // Tapped more than once, a button that only pays is to pay once.
+    // Tapped more than once, a button that only pays is to pay once for what its form offers. A form that offers
+    // something else after the first tap, such as the next milestone, shows it in other words.
     void TapAButton(int times) {
         const auto buttons = SystemOf<Pointer>().TappableControls();
         if (buttons.empty()) return Drag(0);
         const Pointer::Tappable button = buttons[m_Dice.Range(0, static_cast<int>(buttons.size()))];
+        const std::vector<std::string> offer = WordsAround(*button.Control);
         int paid = 0;
         for (int i = 0; i < times && IsTappable(button); ++i) {
             const Purses before = PursesNow();
+            const bool isSameOffer = WordsAround(*button.Control) == offer;
             m_Driver.Press({button.ScreenPoint.x, SystemOf<Screen>().Height() - button.ScreenPoint.y});
             m_Driver.Release();
-            paid += OnlyGains(before, PursesNow());
+            paid += isSameOffer && OnlyGains(before, PursesNow());
         }
         DoubleTaps += times > 1;
         if (paid > 1) m_Books.Note(Format("{0} paid each of {1} taps in a row", button.Control->Node().Path(), paid));
+    }
+
+    // The texts of the form that the control is on.
+    static std::vector<std::string> WordsAround(const Component& control) {
+        const Ref<UIForm> form = control.Node().GetComponentInParent<UIForm>();
+        std::vector<std::string> words;
+        if (!form) return words;
+        for (const Ref<TextGraphic>& label : form->Node().GetComponentsInChildren<TextGraphic>()) {
+            words.push_back(label->Text);
+        }
+        return words;
     }
 
     static bool IsTappable(const Pointer::Tappable& button) {
