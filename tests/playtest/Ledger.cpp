@@ -24,10 +24,8 @@ constexpr double Slack = 1e-6;
 // What rose, by currency: gold is one currency whichever world holds it.
 std::map<GoodType, double> Gains(const Purses& before, const Purses& after) {
     std::map<GoodType, double> gains;
-    for (const auto& [purse, count] : after) {
-        const auto was = before.find(purse);
-        const double gain = count - (was == before.end() ? 0 : was->second);
-        if (gain > Slack) gains[purse.second] += gain;
+    for (const auto& [purse, change] : Changes(before, after)) {
+        if (change > 0) gains[purse.second] += change;
     }
     return gains;
 }
@@ -53,6 +51,16 @@ Purses PursesNow() {
             purses[{id, GoodType::Gold}] = world->GoldData->Count();
     }
     return purses;
+}
+
+Purses Changes(const Purses& before, const Purses& after) {
+    Purses changes;
+    for (const auto& [purse, count] : after) {
+        const auto was = before.find(purse);
+        const double change = count - (was == before.end() ? 0 : was->second);
+        if (std::abs(change) > Slack) changes[purse] = change;
+    }
+    return changes;
 }
 
 // Stands where the game looks for its store, so that each answer can be weighed against what the game paid for it.

@@ -22,6 +22,8 @@ namespace playtest {
 // Every wallet there is, by owner and currency. The player is owner 0, and each world owns its gold.
 using Purses = std::map<std::pair<int, game::GoodType>, double>;
 Purses PursesNow();
+// Those that differ, by how much.
+Purses Changes(const Purses& before, const Purses& after);
 
 class Ledger {
 public:

@@ -37,14 +37,9 @@ std::string ModalForm() {
 
 // Of the player's own currencies: gold also comes from the floor while a finger is on a button.
 bool OnlyGains(const Purses& before, const Purses& after) {
-    bool gained = false;
-    for (const auto& [purse, count] : after) {
-        const auto was = before.find(purse);
-        const double change = count - (was == before.end() ? 0 : was->second);
-        if (change < 0) return false;
-        gained |= purse.first == 0 && change > 0;
-    }
-    return gained;
+    const Purses changes = Changes(before, after);
+    return std::ranges::none_of(changes, [](const auto& each) { return each.second < 0; }) &&
+           std::ranges::any_of(changes, [](const auto& each) { return each.first.first == 0; });
 }
 
 class Ape {
