@@ -1,5 +1,8 @@
 #include "playtest/Monkey.h"
 
+#include <nlohmann/json.hpp>
+#include <set>
+
 #include "base/Format.h"
 #include "base/Random.h"
 #include "engine/canvas/Label.h"
@@ -60,6 +63,7 @@ public:
     // A modal form that offers nothing to press, for longer than any animation, holds the player for good.
     void LookForAStuckScreen() {
         const std::string form = Lauch::UI ? ModalForm() : "";
+        if (!form.empty()) FormsSeen.insert(form);
         if (form.empty() || !SystemOf<Pointer>().TappableControls().empty()) {
             m_HelplessSince = m_Driver.Time();
         } else if (m_Driver.Time() - m_HelplessSince > LongestHelplessness) {
@@ -76,6 +80,7 @@ public:
     }
 
     int DoubleTaps = 0;
+    std::set<std::string> FormsSeen;
 
 private:
     Vec2 Anywhere() {
@@ -173,8 +178,12 @@ std::string Monkey(Driver& driver, double seconds) {
         driver.Wait(SettlingSeconds);
         books.Close();
         faults = books.Faults();
-        counts = Format(R"({{"ads_watched":{0},"ads_paid":{1},"purchases":{2},"double_taps":{3}}})", books.AdsWatched,
-                        books.AdsPaid, books.Purchases, ape.DoubleTaps);
+        nlohmann::ordered_json summary{{"ads_watched", books.AdsWatched},
+                                       {"ads_paid", books.AdsPaid},
+                                       {"purchases", books.Purchases},
+                                       {"double_taps", ape.DoubleTaps},
+                                       {"dialogs_seen", ape.FormsSeen}};
+        counts = summary.dump();
     }
     std::ranges::move(FaultsInTheBooks(), std::back_inserter(faults));
     if (!faults.empty()) {
