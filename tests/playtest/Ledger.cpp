@@ -124,8 +124,13 @@ struct Ledger::Notices {
 Ledger::Ledger(LocalServices& services)
     : m_Services(services), m_Front(std::make_unique<Front>(*this, services.Store)) {
     Engine::Current().Install<PurchaseService>(*m_Front);
-    // The game hands its listener to whatever store it finds as it loads its offers.
-    Lauch::Data->GetData<InitializeGamingServices>()->Load();
+    try {
+        // The game hands its listener to whatever store it finds as it loads its offers.
+        Lauch::Data->GetData<InitializeGamingServices>()->Load();
+    } catch (...) {
+        Engine::Current().Install<PurchaseService>(services.Store);
+        throw;
+    }
     const Subscription paid(this, &Ledger::OnAdPaid);
     Lauch::Event->Subscribe(paid.Id, paid.Handler);
     Keep();

@@ -27,7 +27,8 @@ Purses Changes(const Purses& before, const Purses& after);
 
 class Ledger {
 public:
-    // Puts itself between the game and the stand-ins for ads and the store; the destructor puts them back.
+    // Puts itself between the game, which must have loaded, and the stand-ins for ads and the store; the destructor
+    // puts them back.
     explicit Ledger(platform::LocalServices& services);
     ~Ledger();
     Ledger(const Ledger&) = delete;

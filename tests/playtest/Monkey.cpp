@@ -166,6 +166,7 @@ std::string Monkey(Driver& driver, double seconds) {
     std::vector<std::string> faults;
     std::string counts;
     {
+        const Autoplayer waitsForTheGame(driver);
         Ledger books(driver.Game().StandIns());
         Ape ape(driver, books);
         for (const double end = driver.Time() + seconds; driver.Time() < end;) {
