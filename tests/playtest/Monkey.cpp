@@ -47,7 +47,8 @@ bool OnlyGains(const Purses& before, const Purses& after) {
 
 class Ape {
 public:
-    Ape(Driver& driver, Ledger& books) : m_Driver(driver), m_Books(books), m_Dice(Random::Source().Next()) {}
+    Ape(Driver& driver, Ledger& books)
+        : m_Driver(driver), m_Books(books), m_Dice(Random::Source().Next()), m_HelplessSince(driver.Time()) {}
 
     void Act() {
         const int roll = m_Dice.Range(0, 100);
@@ -144,7 +145,7 @@ private:
     Driver& m_Driver;
     Ledger& m_Books;
     RandomSource m_Dice;
-    double m_HelplessSince = 0;
+    double m_HelplessSince;
 };
 
 // After the rampage a player must be able to go on: back to the latest world, and there to the next level. A world
