@@ -32,8 +32,9 @@ constexpr float CloseEnough = 0.25f;
 constexpr float JoystickPixels = 60;
 
 // What a player who declines every ad and offer taps, the most urgent first. Failing these, the dialog is closed.
-constexpr std::string_view WelcomeButtons[] = {"btn_Guide", "ClaimButton", "btn_Select", "btn_get", "GetButton",
-                                               "Btn_Get",   "btn_close",   "btnClose",   "btnNo",   "Close"};
+constexpr std::string_view WelcomeButtons[] = {"btn_Guide", "ClaimButton", "btn_Select", "btn_get",
+                                               "GetButton", "Btn_Get",     "btn_close",  "btnClose",
+                                               "btnNo",     "btn_Ok",      "Close"};
 
 Vec2 ScreenSize() {
     return Vec2(SystemOf<Screen>().Width(), SystemOf<Screen>().Height());
@@ -44,10 +45,7 @@ Vec2 JoystickSpot() {
 }
 
 bool IsDialogShown() {
-    return std::ranges::any_of(Lauch::UI->ShowingForms(), [](const UIForm* form) {
-        const WindowType type = form->Node().GetComponent<WindowInfo>()->windowType;
-        return type == WindowType::Modal || type == WindowType::ModalUpCoins;
-    });
+    return !ModalForm().empty();
 }
 
 // Changes with every step of the guide, every hire and every upgrade.
@@ -168,18 +166,26 @@ bool Autoplayer::Travel() {
     const int current = Lauch::World->CurrentWorldID->Value();
     const int destination = std::min(m_WantedWorld, Lauch::World->MaxWorldID->Value());
     const Ref<WorldMapEntity> map = Lauch::Entity->GetEntity<WorldMapEntity>();
-    if (!map && (destination <= current || !m_Driver.CanTap("btn_Map"))) return false;
+    // A notice over the map, such as that of a world still locked, is answered first.
+    if (IsDialogShown() || (!map && (destination <= current || !m_Driver.CanTap("btn_Map")))) return false;
     LetGo();
     const std::string button = !map ? "btn_Map" : destination > current ? Format("btn_World{0}", destination) : "Close";
     if (m_Driver.CanTap(button)) {
         m_Driver.Tap(button);
         m_Driver.Wait(TransitionSeconds);
     } else if (const Ref<SceneObject> stage = map ? map->Node().FindBelow(button) : nullptr) {
-        // Drags it to the middle.
+        // Drags it to the middle, from a place off every button: a drag that begins on a world's button ends in a
+        // click on it.
         const Vec2 middle = ScreenSize() / 2.f;
         const Vec2 seen(map->Node().GetComponentInChildren<Camera>()->WorldToScreenPoint(stage->Position()));
-        m_Driver.Press(middle);
-        m_Driver.Move(middle - Normalized(seen - middle) * Vec2(1, -1) * middle.x / 2.f);
+        const Vec2 way = -Normalized(seen - middle) * Vec2(1, -1) * middle.x / 2.f;
+        Vec2 start = middle;
+        for (const float along : {0.f, 0.25f, -0.25f, 0.5f, -0.5f}) {
+            start = middle + Vec2(0, along * middle.y);
+            if (!SystemOf<Pointer>().IsOverInterface(start) && !SystemOf<Pointer>().IsOverInterface(start + way)) break;
+        }
+        m_Driver.Press(start);
+        m_Driver.Move(start + way);
         m_Driver.Release();
     } else {
         return false;

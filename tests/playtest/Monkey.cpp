@@ -29,15 +29,6 @@ constexpr double LongestHelplessness = 30;
 // Longer than the longest delay of an answer, and than an ad's countdown.
 constexpr double SettlingSeconds = 10;
 
-// A form that keeps the player from the restaurant until it is answered.
-std::string ModalForm() {
-    for (const UIForm* form : Lauch::UI->ShowingForms()) {
-        const WindowType type = form->Node().GetComponent<WindowInfo>()->windowType;
-        if (type == WindowType::Modal || type == WindowType::ModalUpCoins) return form->Logic()->GetType().Name;
-    }
-    return "";
-}
-
 // Of the player's own currencies: gold also comes from the floor while a finger is on a button.
 bool OnlyGains(const Purses& before, const Purses& after) {
     const Purses changes = Changes(before, after);

@@ -11,6 +11,7 @@
 #include "playtest/Driver.h"
 #include "tarnikhost/procedure/ProcedureComponent.h"
 #include "tarnikhost/ui/UIComponent.h"
+#include "tarnikhost/ui/WindowInfo.h"
 #include "world/model/DataWorld.h"
 
 namespace playtest {
@@ -42,6 +43,16 @@ std::string StateOf(Driver& driver) {
     state["errors"] = Console::ErrorCount();
     AddGameState(state);
     return state.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::string ModalForm() {
+    for (const tarnikhost::UIForm* form : Lauch::UI->ShowingForms()) {
+        const tarnikhost::WindowType type = form->Node().GetComponent<tarnikhost::WindowInfo>()->windowType;
+        if (type == tarnikhost::WindowType::Modal || type == tarnikhost::WindowType::ModalUpCoins) {
+            return form->Logic()->GetType().Name;
+        }
+    }
+    return "";
 }
 
 std::vector<std::string> FaultsInTheBooks() {

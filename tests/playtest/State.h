@@ -11,6 +11,9 @@ class Driver;
 // One line of JSON.
 std::string StateOf(Driver& driver);
 
+// The name of a form that keeps the player from the restaurant until it is answered, or nothing.
+std::string ModalForm();
+
 // What the save shows that no frame of play may leave behind: a negative wallet, a pad or level paid past its price,
 // or a price paid in full for something that was not given. Empty when the books balance.
 std::vector<std::string> FaultsInTheBooks();
