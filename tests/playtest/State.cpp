@@ -9,6 +9,7 @@
 #include "game/common/goods/DataGood.h"
 #include "game/shell/Lauch.h"
 #include "playtest/Driver.h"
+#include "playtest/Ledger.h"
 #include "tarnikhost/procedure/ProcedureComponent.h"
 #include "tarnikhost/ui/UIComponent.h"
 #include "tarnikhost/ui/WindowInfo.h"
@@ -59,18 +60,15 @@ std::vector<std::string> FaultsInTheBooks() {
     // Prices are sums of floats and payments are offered a frame's share at a time.
     constexpr double Slack = 1e-6;
     std::vector<std::string> faults;
-    const auto inDebt = [&](const game::GoodInfo& wallet, std::string_view owner) {
-        if (wallet.Count() < -Slack)
-            faults.push_back(Format("{0} holds {1} of {2}", owner, wallet.Count(), wallet.GoodType));
-    };
-    for (const base::EnumMember& member : NamesOf(game::GoodType{})) {
-        const Ref<game::GoodInfo> wallet = Lauch::PlayerData->GetGoodInfo(static_cast<game::GoodType>(member.Value));
-        if (wallet) inDebt(*wallet, "the player");
+    for (const auto& [purse, count] : PursesNow()) {
+        const auto& [owner, type] = purse;
+        if (count >= -Slack) continue;
+        const std::string who = owner == 0 ? "the player" : Format("world {0}", owner);
+        faults.push_back(Format("{0} holds {1} of {2}", who, count, type));
     }
     for (int id = 1; id <= Lauch::World->MaxWorldID->Value(); ++id) {
         const Ref<game::WorldInfo> world = Lauch::World->GetWorldInfo(id);
         if (!world) continue;
-        inDebt(*world->GoldData, Format("world {0}", id));
         for (const Ref<game::BaseModuleTaskConfig>& station : world->Stations()) {
             const std::string name = station->SelfDataNode()->FullName();
             const game::UnlockDataProgressGood& unlock = *station->UnlockInfo;
