@@ -13,6 +13,7 @@
 #include "tarnikhost/tables/FrameworkTables.h"
 #include "tarnikhost/ui/AutoAddListenerButton.h"
 #include "ui/level/ChoiceDescription.h"
+#include "world/scene/StationBinds.h"
 
 namespace game {
 namespace {
@@ -193,6 +194,31 @@ TEST_F(NamedContent, EveryChoiceOfEveryStationHasItsPictureAndText) {
             if (auto* levelled = dynamic_cast<ModuleTakeLevelTakeConfig*>(station.Get())) ExpectChoices(*levelled);
         }
     }
+}
+
+TEST_F(NamedContent, ATablesChoiceShowsItsOwnModelWhereverTheSceneHasIt) {
+    Lauch::World->AddNewWorld();
+    const auto pictureOf = [](int worldID, int tableID) {
+        Lauch::World->CurrentWorldID->SetValue(worldID);
+        for (const auto& table : Lauch::World->GetWorldInfo(worldID)->DiningTableInfoList) {
+            if (table->ModuleID == tableID) return DescribeChoice(*table, false).value().IconKey;
+        }
+        return std::string("no such table");
+    };
+    // The parasol and the lounge tables of the first world, and the parasol of the second.
+    EXPECT_EQ(pictureOf(1, 13), "DiningTable_4");
+    EXPECT_EQ(pictureOf(1, 14), "DiningTable_5");
+    EXPECT_EQ(pictureOf(2, 13), "DiningTable_4");
+
+    // Renumbered in the scene, the round table 1 and the parasol 13 each keep the picture of their model.
+    const auto tables = GetWorldTemplate(1).GetComponentsInChildren<DiningTableBind>(Search::All);
+    const auto numbered = [&](int id) {
+        return *std::ranges::find_if(tables, [id](const auto& table) { return table->ID == id; });
+    };
+    std::swap(numbered(1)->ID, numbered(13)->ID);
+    EXPECT_EQ(pictureOf(1, 1), "DiningTable_4");
+    EXPECT_EQ(pictureOf(1, 13), "DiningTable_1");
+    std::swap(numbered(1)->ID, numbered(13)->ID);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "tarnikhost/host/Log.h"
 #include "world/model/DataWorld.h"
 #include "world/model/StationInfos.h"
+#include "world/scene/StationBinds.h"
 
 namespace game {
 
@@ -38,19 +39,23 @@ std::optional<ChoiceDescription> DescribeChoice(const ModuleTakeLevelTakeConfig&
             if (!bringsWorker) return {{NameOf(type), pricedText(amount(Level_Price))}};
             return {{NameOf(type), GetModuleLevelValue2(type, ratio(Level_Price) > 0 ? "Hire_Special" : "Hire",
                                                         {percent(Level_Speed), amount(Level_Price)})}};
-        case ModuleType::DiningTable:
-            return {{variant(GetDinningTableSpriteIndex(Lauch::World->CurrentWorldID->Value(), station.ModuleID)),
-                     pricedText(percent(Level_Price))}};
+        case ModuleType::DiningTable: {
+            const auto picture = GetDinningTableSpriteIndex(Lauch::World->CurrentWorldID->Value(), station.ModuleID);
+            if (!picture) return std::nullopt;
+            return {{variant(*picture), pricedText(percent(Level_Price))}};
+        }
         default: Log::Error("{0} is not deal", station.GetType()); return std::nullopt;
     }
 }
 
-int GetDinningTableSpriteIndex(int worldID, int tableID) {
-    // From table 1 on. Any further table is like the last.
-    static constexpr int FirstWorld[] = {1, 1, 1, 1, 2, 2, 3, 3, 3, 1, 1, 1, 4, 5, 6};
-    static constexpr int LaterWorlds[] = {1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 4, 3, 4, 4, 1, 1, 3, 3, 4};
-    const auto models = worldID == 1 ? std::span<const int>(FirstWorld) : std::span<const int>(LaterWorlds);
-    return models[std::clamp(tableID, 1, static_cast<int>(models.size())) - 1];
+std::optional<int> GetDinningTableSpriteIndex(int worldID, int tableID) {
+    // The scene says which model each table has, so the picture follows it when a table is moved or swapped.
+    const SceneObject& scene = ConstClassValue::GetWorldTemplate(worldID);
+    for (const auto& table : scene.GetComponentsInChildren<DiningTableBind>(Search::All)) {
+        if (table->ID == tableID) return table->SpriteIndex;
+    }
+    Log::Error("The scene of world {0} has no dining table {1}", worldID, tableID);
+    return std::nullopt;
 }
 
 }  // namespace game

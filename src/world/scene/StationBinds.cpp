@@ -61,6 +61,7 @@ void DiningTableBind::Describe(Fields& fields) {
     fields.Required("MoneyKuang", MoneyKuang);
     fields.Required("RubbishObj", RubbishObj);
     fields.Optional("IsWindowSeat", IsWindowSeat);
+    fields.Required("SpriteIndex", SpriteIndex);
 }
 
 void DriveThruBind::Describe(Fields& fields) {

@@ -73,6 +73,9 @@ struct DiningTableBind : BaseLevelModuleBind {
     Ref<MoneyKuangBind> MoneyKuang;
     Ref<SceneObject> RubbishObj;
     bool IsWindowSeat = false;
+    // Which of the tables' pictures the choice of a level shows for this one. It goes with the table's model, so that
+    // a table moved or swapped in a scene keeps a picture of itself.
+    int SpriteIndex = 0;
 
     void Describe(Fields& fields) override;
 };
