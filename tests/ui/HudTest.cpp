@@ -1,3 +1,4 @@
+#include "engine/canvas/Label.h"
 #include "engine/scene/Camera.h"
 #include "game/shell/DataSystem.h"
 #include "game/shell/map/WorldMapEntity.h"
@@ -22,6 +23,7 @@
 #include "ui/rewards/UIOfflineReward.h"
 #include "ui/settings/UISetting.h"
 #include "ui/settings/Win_RateWindow.h"
+#include "ui/widgets/TimeLeft.h"
 #include "world/WorldEntity.h"
 #include "world/model/LevelInfo.h"
 #include "world/scene/CameraPositionClampComponent.h"
@@ -117,6 +119,90 @@ TEST_F(Hud, TimersCountDownAndStopAtZero) {
     EXPECT_FALSE(Bind().PlayerMoveSpeed->Node().IsActiveSelf());
     EXPECT_FALSE(Game().CanTap("btn_ClearBot"));
 }
+
+// Each field of a countdown in turn takes its widest value, the others kept: the widest text the timer can show.
+struct Countdown {
+    std::string (*Text)(Ticks);
+    std::vector<std::pair<Ticks, int>> Fields;
+
+    std::string Widest(Label& label) const {
+        Ticks span = 0;
+        for (const auto& [unit, count] : Fields) {
+            Ticks widest = 0;
+            float width = -1;
+            for (int n = 0; n < count; ++n) {
+                label.Text = Text(span + n * unit);
+                if (label.PreferredWidth() > width)
+                    std::tie(width, widest) = std::pair(label.PreferredWidth(), n * unit);
+            }
+            span += widest;
+        }
+        return Text(span);
+    }
+};
+
+Rect OnScreen(const SceneObject& object, const Rect& local) {
+    return local.Bounds(object.WorldMatrix());
+}
+
+Rect Inked(const Label& label) {
+    return OnScreen(label.Node(), Rect::Around(label.Transform().LocalRect().Center(), label.Layout().RenderedSize()));
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return !a.Intersection(b).IsEmpty();
+}
+
+class HudTimers : public Hud, public testing::WithParamInterface<const char*> {
+protected:
+    HudTimers() { m_Settings.Locale = GetParam(); }
+};
+
+TEST_P(HudTimers, FitTheirButtonsOnOneLineAtTheirLongest) {
+    // As on a busy screen: the columns are laid out with these buttons shown.
+    StartAtLevel(11);
+    Lauch::World->DeliveryManager->DebugStartDelivery();
+    World().ClearBotManager->AddOnceTime(60);
+    for (const BuffType buff : {BuffType::Speed, BuffType::Capacity, BuffType::HireSpeed, BuffType::HireCapity}) {
+        Lauch::Buff->AddBuffTime(buff, 60);
+    }
+    Frames();
+    const Countdown daysHoursMinutes{DaysHoursMinutesText,
+                                     {{TicksPerDay, 100}, {TicksPerHour, 24}, {TicksPerMinute, 60}}};
+    const Countdown minutesSeconds{MinutesSecondsText, {{TicksPerMinute, 60}, {TicksPerSecond, 60}}};
+    const Countdown buff{MinutesColonSecondsText, {{TicksPerMinute, 60}, {TicksPerSecond, 60}}};
+    const UIMainBind& hud = Bind();
+    const std::pair<Ref<CustomLabel>, const Countdown*> timers[] = {
+        {hud.DeliveryButton->GetComponent<UIMainDeliveryBind>()->lb_leftTime, &daysHoursMinutes},
+        {hud.SpecialOrder->lb_leftTime, &minutesSeconds},
+        {hud.UIMainCleanerBind->lb_leftTime, &minutesSeconds},
+        {hud.PlayerMoveSpeed->lb_BuffTime, &buff},
+        {hud.PlayerCapacity->lb_BuffTime, &buff},
+        {hud.HireMoveSpeed->lb_BuffTime, &buff},
+        {hud.HireCapacity->lb_BuffTime, &buff},
+        {hud.EatSpeed->lb_BuffTime, &buff},
+    };
+    const SceneObject& form = Lauch::UI->GetUIForm<UIMain>()->Node();
+    const Rect screen = OnScreen(form, form.GetComponent<RectTransform>()->LocalRect());
+    for (const auto& [timer, countdown] : timers) {
+        Label& label = *timer->Node().GetComponent<Label>();
+        const std::string text = countdown->Widest(label);
+        label.Text = text;
+        const SceneObject& button = *label.Node().Parent();
+        const Rect ink = Inked(label);
+        EXPECT_EQ(label.Layout().LineCount(), 1) << text;
+        EXPECT_LE(label.RenderedWidth(), label.Transform().Width()) << text;
+        EXPECT_EQ(ink.Intersection(screen), ink) << text;
+        const SceneObject& icon = *button.Find("Icon");
+        EXPECT_FALSE(Overlap(ink, OnScreen(icon, icon.GetComponent<RectTransform>()->LocalRect()))) << text;
+        if (const Ref<SceneObject> caption = button.Find("Caption")) {
+            EXPECT_FALSE(Overlap(ink, Inked(*caption->GetComponent<Label>()))) << text;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(English, HudTimers, testing::Values("en"));
+INSTANTIATE_TEST_SUITE_P(Chinese, HudTimers, testing::Values("zh_CN"));
 
 TEST_F(Hud, RightHandButtonsShowTheirCountsOverTheirNames) {
     StartAtLevel(11);

@@ -19,6 +19,7 @@
 #include "tarnikhost/util/SceneNodeExtension.h"
 #include "ui/hud/EntryViews.h"
 #include "ui/orders/UISpecialOrder.h"
+#include "ui/widgets/TimeLeft.h"
 #include "world/WorldEntity.h"
 #include "world/model/DataWorld.h"
 #include "world/model/LevelInfo.h"
@@ -43,13 +44,9 @@ bool IsOpenPad(const Ref<ProgressUIBind>& pad) {
     return pad && pad->Node().IsActiveInHierarchy();
 }
 
-void ShowTime(CustomLabel& label, std::string_view pattern, Ticks span) {
-    label.SetText(Format(pattern, span / TicksPerMinute % 60, span / TicksPerSecond % 60));
-}
-
 void ShowCountdown(UIMainCountdownBind& button, std::optional<Ticks> left) {
     button.Node().SetActive(left.has_value());
-    if (left) ShowTime(*button.lb_leftTime, "{0:D2}m {1:D2}s", std::max<Ticks>(0, *left));
+    if (left) button.lb_leftTime->SetText(MinutesSecondsText(std::max<Ticks>(0, *left)));
 }
 
 // True if the timer is shown.
@@ -57,7 +54,7 @@ bool ShowBuff(const Ref<UIMainBuffBind>& timer, BuffType type) {
     if (!timer) return false;
     const bool isActive = Lauch::Buff->CheckActive(type);
     timer->Node().SetActive(isActive);
-    if (isActive) ShowTime(*timer->lb_BuffTime, "{0:D2}:{1:D2}", Lauch::Buff->GetEndTime(type) - Clock::UtcNow());
+    if (isActive) timer->lb_BuffTime->SetText(MinutesColonSecondsText(Lauch::Buff->GetEndTime(type) - Clock::UtcNow()));
     return isActive;
 }
 

@@ -10,6 +10,14 @@ std::string DaysHoursMinutesText(Ticks left) {
                   left % TicksPerHour / TicksPerMinute);
 }
 
+std::string MinutesSecondsText(Ticks left) {
+    return Format("{0:D2}m {1:D2}s", left / TicksPerMinute % 60, left / TicksPerSecond % 60);
+}
+
+std::string MinutesColonSecondsText(Ticks left) {
+    return Format("{0:D2}:{1:D2}", left / TicksPerMinute % 60, left / TicksPerSecond % 60);
+}
+
 std::string TimeLeftText(const TimedRound& round) {
     if (round.StartTime == 0) return "--";
     return DaysHoursMinutesText(FromSeconds(round.GetRemainingSeconds()));

@@ -13,6 +13,10 @@ class TimedRound;
 // "01d 02h 05m" of a span, never below zero.
 std::string DaysHoursMinutesText(Ticks left);
 
+// "05m 09s" and "05:09" of a span: the short countdowns, which leave out the hours.
+std::string MinutesSecondsText(Ticks left);
+std::string MinutesColonSecondsText(Ticks left);
+
 // The span of a round that is left, as above; "--" for a round that has no start.
 std::string TimeLeftText(const TimedRound& round);
 
