@@ -293,6 +293,16 @@ TEST_F(WorldMap, AFingerThatWasDownBeforeItOpenedDragsItFromWhereItIs) {
     EXPECT_EQ(eye.LocalPosition().z, home.z);
 }
 
+TEST_F(WorldMap, ShowsTheWorldsMoneyRoundedByTheShortForm) {
+    ProcedureWorldTransition::RequestMap();
+    Play(1.5s);
+    for (const auto& [gold, shown] : {std::pair(999.9, "999.9"), {1125.7, "1.13K"}, {7.0, "7"}}) {
+        World().GoldData->AddCount(gold - Gold());
+        Lauch::UI->OpenUIForm<UIMap>();
+        EXPECT_EQ(Lauch::UI->GetUIForm<UIMap>()->BindComponent->lb_money->Text(), shown) << gold;
+    }
+}
+
 TEST_F(WorldMap, RepeatedAndPointlessRequestsLeaveTheWorldStanding) {
     const Ref<WorldData> shown = WorldEntity::Current()->Data;
     const support::ExpectedErrors errors{"TransitionAction 错误"};

@@ -1,7 +1,5 @@
 #include "ui/map/UIMap.h"
 
-#include <cmath>
-
 #include "engine/scene/Camera.h"
 #include "game/common/goods/DataGood.h"
 #include "game/shell/Lauch.h"
@@ -25,8 +23,8 @@ void UIMap::OnInit(const UserData& userData) {
 void UIMap::OnOpen(const UserData& userData) {
     UIFormLogicBindBehaviour::OnOpen(userData);
     BindComponent->lb_Diamond->SetText(ToText(Lauch::PlayerData->GetCount(GoodType::Diamond)));
-    // Whole money, as the HUD shows it.
-    BindComponent->lb_money->SetText(BigNumber(std::floor(Lauch::World->WorldInfo->GoldData->Count())).ToString());
+    // The short form rounds by itself: 999.9 reads "999.9" here, where the HUD drops the fraction.
+    BindComponent->lb_money->SetText(BigNumber(Lauch::World->WorldInfo->GoldData->Count()).ToString());
 }
 
 ButtonRoutes UIMap::Buttons() {
