@@ -109,6 +109,27 @@ TEST_F(FeatureTest, ARankRoundPaysMilestonesAndWaitsForItsFinalReward) {
     EXPECT_GT(round()->StartTime, start);
 }
 
+// The names run out before the places do: 44 names, and a round of 50 or 200.
+TEST_F(FeatureTest, ARankRoundHasARivalWithItsOwnNameForEveryPlace) {
+    auto places = Lauch::DataTable->GetDataTable<RankChallengeConfigInfo>();
+    RankChallengeManager& manager = *Lauch::World->RankChallengeManager;
+    for (const int rows : {0, 250}) {
+        places->RemoveAllDataRows();
+        for (int id = 1; id <= rows; ++id) {
+            RankChallengeConfigInfo place;
+            place.ID = id;
+            places->AddDataRow(place);
+        }
+        manager.StartRankChallenge();
+        std::set<std::string> names;
+        for (const PlayerRankInfo* entry : manager.RankChallengeInfo->PlayerRankInfoList) {
+            EXPECT_EQ(entry->PlayerName.find_first_of("./\\"), std::string::npos) << entry->PlayerName;
+            names.insert(entry->PlayerName);
+        }
+        EXPECT_EQ(std::ssize(manager.RankChallengeInfo->PlayerRankInfoList), rows ? 200 : 50);
+        EXPECT_EQ(names.size(), manager.RankChallengeInfo->PlayerRankInfoList.size());
+    }
+}
 TEST_F(FeatureTest, DeliveriesOpenAtALaterStartAndAreClaimedInOrder) {
     const auto round = [] { return Lauch::World->DeliveryManager->DeliveryAllInfo; };
     StartAtLevel(4);

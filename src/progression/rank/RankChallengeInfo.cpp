@@ -1,5 +1,7 @@
 #include "progression/rank/RankChallengeInfo.h"
 
+#include <unordered_set>
+
 #include "base/Random.h"
 #include "game/common/ConstClassValue.h"
 #include "game/common/config/FeatureTables.h"
@@ -34,14 +36,24 @@ void RankChallengeInfo::Init() {
     SortAndAssignRanks();
 }
 
-// With too few names the field is smaller.
+// A round may count more rivals than there are names. Once every name is taken they come round again with a number,
+// "Ada 2", so that the board has a row for each place it counts; a name that is already on it is passed over.
 void RankChallengeInfo::AddRivals() {
-    std::vector<Ref<NameConfigInfo>> names = links::RowsOf<NameConfigInfo>();
+    const std::vector<Ref<NameConfigInfo>> table = links::RowsOf<NameConfigInfo>();
+    if (table.empty()) return;
+    std::vector<Ref<NameConfigInfo>> names;
+    std::unordered_set<std::string> taken{ClientPlayerRankInfo->PlayerName};
     const int count = GetRankCount();
-    for (int rankIndex = 1; rankIndex < count && !names.empty(); ++rankIndex) {
+    for (int rankIndex = 1, round = 0; rankIndex < count;) {
+        if (names.empty()) {
+            names = table;
+            ++round;
+        }
         const auto drawn = names.begin() + Random::Range(0, static_cast<int>(names.size()));
-        PlayerRankInfoList.push_back(PlayerRankInfo::Create((*drawn)->EnglishName, rankIndex, false, SelfDataNode()));
+        std::string name = round == 1 ? (*drawn)->EnglishName : Format("{0} {1}", (*drawn)->EnglishName, round);
         names.erase(drawn);
+        if (!taken.insert(name).second) continue;
+        PlayerRankInfoList.push_back(PlayerRankInfo::Create(name, rankIndex++, false, SelfDataNode()));
     }
 }
 
