@@ -1,4 +1,7 @@
+#include "engine/physics/CharacterController.h"
+#include "game/common/camera/DataControlCamera.h"
 #include "support/ServiceTest.h"
+#include "tarnikhost/touch/TouchScreenComponent.h"
 #include "tarnikhost/ui/UIComponent.h"
 #include "ui/level/UIModuleLevelChoose.h"
 #include "world/money/MoneyKuangChild.h"
@@ -89,6 +92,33 @@ TEST_F(PadTest, AChoiceThatWasClosedUntouchedHasAButtonNearItsStation) {
     StandAt(*WorldEntity::Current()->BindComponent->ClientSpawnUnmanage);
     Frames(2);
     EXPECT_FALSE(button.IsActiveSelf());
+}
+
+// The buyer stands where the station appears: in the middle of a table, or against an oven's front.
+TEST_F(PadTest, WhatIsBuiltOverThePlayerPutsItOnClearFloorThatItCanNotLeaveForTheStation) {
+    OpenForBusiness();
+    const auto second = [](auto& view) { return view.Data->ModuleID == 2; };
+    UnlockStationView* const stations[] = {WorldEntity::Current()->GetEntityChild<DiningTableEntityChild>(second).Get(),
+                                           WorldEntity::Current()->GetEntityChild<ProduceEntityChild>(second).Get()};
+    CharacterController& body = *Player().Node().GetComponent<CharacterController>();
+    ClientControlData& joystick = *Lauch::TouchScreen->ClientControlData;
+    for (UnlockStationView* station : stations) {
+        const Vec3 paid = station->UnlockUINode().Position() * Vec3(1, 0, 1);
+        Player().Node().SetPosition(paid);
+        station->UnlockInfo().Unlock();
+        Play(1s);
+        const Vec3 put = Player().Node().Position();
+        EXPECT_EQ(body.ClearPlace(), put);
+        EXPECT_GT(glm::distance(put, paid), 0.25f);
+        EXPECT_LT(glm::distance(put, paid), 1.5f);
+
+        ASSERT_TRUE(PlayUntil([] { return Lauch::Cinema->CanMove(); }, 10s));
+        joystick.SetPlayerInput(Normalized(OnFloor(station->Root->Position() - put)));
+        Play(1s);
+        joystick.SetPlayerInput(Vec2(0));
+        EXPECT_LT(glm::distance(Player().Node().Position(), put), 0.1f);
+        EXPECT_EQ(body.ClearPlace(), Player().Node().Position());
+    }
 }
 
 TEST_F(PadTest, APileKeepsItsMoneyOverARestartUntilThePlayerCollectsIt) {

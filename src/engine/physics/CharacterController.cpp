@@ -10,6 +10,41 @@ namespace {
 constexpr int MostPushes = 8;
 constexpr float Slack = 0.001f;
 constexpr float ShortestStride = 0.01f;
+// A clear place is looked for on rings this far apart, in steps as long around them, and then moved closer to within
+// the precision. Solids thinner than the crossing step may be passed through on the way there.
+constexpr float SearchStep = 0.1f;
+constexpr int SearchRings = 60;
+constexpr int FewestDirections = 8;
+constexpr float SearchPrecision = 0.005f;
+constexpr float CrossingStep = 0.05f;
+
+bool IsSolidFor(const BoxGrid::Entry& box, const Cylinder& body) {
+    return !box.Box->IsTrigger && box.Shape.Bottom <= body.Top && box.Shape.Top >= body.Bottom;
+}
+
+// A body that touches a wall after sliding along it may overlap it by a rounding error.
+bool IsClear(Cylinder body, BoxGrid& boxes) {
+    body.Radius -= Slack;
+    for (const BoxGrid::Entry* box : boxes.Near(body)) {
+        if (IsSolidFor(*box, body) && box->Shape.DistanceTo(body.Center) < body.Radius) return false;
+    }
+    return true;
+}
+
+bool IsWayOpen(const Cylinder& body, const Vec2& to, BoxGrid& boxes) {
+    const Vec2 from = body.Center;
+    const int steps = 1 + static_cast<int>(glm::distance(from, to) / CrossingStep);
+    for (int i = 1; i <= steps; ++i) {
+        Cylinder point = body;
+        point.Center = glm::mix(from, to, static_cast<float>(i) / static_cast<float>(steps));
+        point.Radius = 0;
+        for (const BoxGrid::Entry* box : boxes.Near(point)) {
+            if (IsSolidFor(*box, point) && box->Shape.DistanceTo(point.Center) == 0 && box->Shape.DistanceTo(from) > 0)
+                return false;
+        }
+    }
+    return true;
+}
 
 // False if the body is wedged: getting out of one solid keeps putting it into another.
 // A solid that was built around the body's `start` does not count. It is left on foot, since the shortest way out may
@@ -51,6 +86,56 @@ void CharacterController::Move(const Vec3& motion) {
         wasFree = isFree;
     }
     Node().SetPosition(Node().Position() + Vec3(body.Center.x - start.x, 0, body.Center.y - start.y));
+}
+
+Vec3 CharacterController::ClearPlace() {
+    BoxGrid& boxes = SystemOf<Physics>().m_Boxes;
+    boxes.Refresh();
+    Cylinder body = WorldShape();
+    body.Bottom += StepHeight;
+    if (IsClear(body, boxes)) return Node().Position();
+
+    const Vec2 here = body.Center;
+    std::optional<Vec2> best;
+    const auto isFree = [&](const Vec2& place) {
+        Cylinder moved = body;
+        moved.Center = place;
+        return IsClear(moved, boxes) && IsWayOpen(body, place, boxes);
+    };
+    const auto consider = [&](const Vec2& place) {
+        if ((!best || glm::distance(here, place) < glm::distance(here, *best)) && isFree(place)) best = place;
+    };
+    // Straight out of each side of what it stands in: exact, and enough unless that leads into something else.
+    for (const BoxGrid::Entry* box : boxes.Near(body)) {
+        if (!IsSolidFor(*box, body) || box->Shape.DistanceTo(here) >= body.Radius) continue;
+        const Footprint& shape = box->Shape;
+        const Vec2 local(glm::dot(here - shape.Center, shape.Across), glm::dot(here - shape.Center, shape.Along()));
+        const Vec2 reach = shape.HalfSize + body.Radius;
+        for (const float side : {-1.f, 1.f}) {
+            consider(shape.Center + shape.Across * (side * reach.x) + shape.Along() * local.y);
+            consider(shape.Center + shape.Across * local.x + shape.Along() * (side * reach.y));
+        }
+    }
+    // Otherwise the nearest ring of places on which any is clear, each drawn in as close as it stays clear.
+    for (int ring = 1; ring <= SearchRings; ++ring) {
+        const float reach = SearchStep * static_cast<float>(ring);
+        if (best && glm::distance(here, *best) <= reach - SearchStep) break;
+        const int directions =
+            std::max(FewestDirections, static_cast<int>(std::ceil(glm::two_pi<float>() * static_cast<float>(ring))));
+        for (int i = 0; i < directions; ++i) {
+            const float angle = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(directions);
+            const Vec2 way(std::cos(angle), std::sin(angle));
+            if (!isFree(here + way * reach)) continue;
+            float inside = reach - SearchStep, outside = reach;
+            while (outside - inside > SearchPrecision) {
+                const float middle = (inside + outside) / 2;
+                (isFree(here + way * middle) ? outside : inside) = middle;
+            }
+            consider(here + way * outside);
+        }
+    }
+    if (!best) return Node().Position();
+    return Node().Position() + Vec3(best->x - here.x, 0, best->y - here.y);
 }
 
 void CharacterController::SimpleMove(const Vec3& velocity) {

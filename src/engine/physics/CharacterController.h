@@ -14,6 +14,11 @@ public:
     void Move(const Vec3& motion);
     // For one frame, in units per second.
     void SimpleMove(const Vec3& velocity);
+
+    // Where the body stands clear of every solid: here when it already does, otherwise the nearest such place that
+    // a straight line from here reaches without entering a solid, other than one that encloses the body's centre.
+    // Here as well when there is none within reach.
+    Vec3 ClearPlace();
 };
 
 }  // namespace engine

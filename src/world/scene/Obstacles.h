@@ -1,5 +1,5 @@
-// What a solid box means to walkers: a detour around a station, a wall that comes and goes, and the way out for a
-// player who stands where something is built. The y of a rectangle is the world's z.
+// What a solid box means to walkers: a detour around a station, a wall that comes and goes, and a station's rectangle
+// on the floor with the nearest point of its edge. The y of a rectangle is the world's z.
 #pragma once
 
 #include "engine/canvas/Rect.h"

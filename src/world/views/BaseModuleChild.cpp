@@ -2,6 +2,7 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/navigation/NavAreas.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/scene/Camera.h"
 #include "game/common/ConstClassValue.h"
 #include "game/common/GameEvents.h"
@@ -14,7 +15,6 @@
 #include "world/WorldEntity.h"
 #include "world/model/DataWorld.h"
 #include "world/money/MoneyKuangChild.h"
-#include "world/scene/Obstacles.h"
 #include "world/views/ProgressUIChild.h"
 
 namespace game {
@@ -112,12 +112,14 @@ void UnlockStationView::CelebrateBuild() {
     PauseGuideFor(BuildSeconds);
 }
 
+// Onto clear floor beside what was built, rather than onto its edge, where the player would still stand half inside
+// it, or out through a wall behind it.
 void UnlockStationView::PushPlayerOut() const {
-    const Ref obstacle = Root->GetComponentInChildren<ChangeGraphSize>();
     const Ref player = WorldEntity::Current()->PlayerNode();
-    if (!obstacle || !player) return;
-    if (const auto edge = RectEdgeCalculator::GetNearestEdgePoint(OnFloor(player->Position()), obstacle->GetRect())) {
-        Tween::Move(*player, {edge->x, 0, edge->y}, BuildSeconds);
+    const Ref body = player ? player->GetComponent<CharacterController>() : nullptr;
+    if (!body) return;
+    if (const Vec3 place = body->ClearPlace(); !Coincide(place, player->Position())) {
+        Tween::Move(*player, place, BuildSeconds);
     }
 }
 

@@ -79,5 +79,45 @@ TEST_F(Floor, CapsuleWalksOutOfATableThatStandsAgainstAWall) {
     EXPECT_LT(m_Walker.Position().z, -1.1);
 }
 
+// The walker stands at the origin when something is built around it.
+TEST_F(Floor, ClearPlaceIsTheNearestThatDoesNotLieThroughAWall) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> solids;
+        Vec3 expected;
+    };
+    const Case cases[] = {
+        {"nothing in the way", {}, Vec3(0)},
+        {"overlapping a counter's edge",
+         {"{position: [0, 1, -1], components: {BoxCollider: {Size: [3.2, 2, 1.6]}}}"},
+         {0, 0, 0.3f}},
+        {"inside a table by a wall, with no room between them",
+         {"{position: [0, 1, -0.2], components: {BoxCollider: {Size: [2.2, 2, 0.8]}}}",
+          "{position: [0, 1, 0.65], components: {BoxCollider: {Size: [20, 2, 0.3]}}}"},
+         {0, 0, -1.1f}},
+        {"inside a counter whose back is nearest, against a wall",
+         {"{position: [0, 1, -0.7], components: {BoxCollider: {Size: [4, 2, 2]}}}",
+          "{position: [0, 1, 0.4], components: {BoxCollider: {Size: [20, 2, 0.2]}}}"},
+         {0, 0, -2.2f}},
+        {"pushed out of a table into its neighbour",
+         {"{position: [0.3, 1, 0], components: {BoxCollider: {Size: [1.2, 2, 4]}}}",
+          "{position: [-1.5, 1, 0], components: {BoxCollider: {Size: [1.2, 2, 4]}}}"},
+         {1.4f, 0, 0}},
+        {"on a floor slab, which is walked over",
+         {"{position: [0, 0.1, 0], components: {BoxCollider: {Size: [9, 0.2, 9]}}}"},
+         Vec3(0)},
+    };
+    for (const Case& c : cases) {
+        std::vector<SceneObject*> spawned;
+        for (const std::string& solid : c.solids) spawned.push_back(&Spawn(solid));
+        const Vec3 place = m_Controller.ClearPlace();
+        EXPECT_NEAR(place.x, c.expected.x, 0.01f) << c.what;
+        EXPECT_NEAR(place.z, c.expected.z, 0.01f) << c.what;
+        EXPECT_EQ(m_Walker.Position(), Vec3(0)) << c.what;
+        for (SceneObject* solid : spawned) solid->Destroy();
+        Frames();
+    }
+}
+
 }  // namespace
 }  // namespace engine
