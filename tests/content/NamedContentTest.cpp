@@ -4,6 +4,7 @@
 #include <set>
 #include <sstream>
 
+#include "content/ShippedTables.h"
 #include "game/common/ConstClassValue.h"
 #include "game/common/config/RewardTables.h"
 #include "game/common/config/WorldTables.h"
@@ -152,6 +153,10 @@ TEST_F(NamedContent, WhatTheCodeNamesExists) {
         ExpectText(Format("SpecialMission_{0}", mission.Name));
         ExpectSprite(GetSpecialMissionIcon(static_cast<SpecialMissionType>(mission.Value)));
     }
+}
+
+TEST_F(NamedContent, TheScenesOfEveryWorldTemplateAreTested) {
+    EXPECT_EQ(std::ssize(Lauch::App->WorldTemplates), ShippedWorldTemplates);
 }
 
 TEST_F(NamedContent, WhatTheTemplatesNameExists) {

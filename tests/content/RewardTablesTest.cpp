@@ -5,6 +5,7 @@
 #include "game/common/config/FeatureTables.h"
 #include "game/common/config/RewardTables.h"
 #include "game/shell/Tuning.h"
+#include "world/model/LevelInfo.h"
 
 namespace game {
 namespace {
@@ -37,8 +38,10 @@ private:
 };
 
 TEST_F(RewardTables, LevelsAndPassesGiveWhatTheirFormsCanShow) {
-    for (const int world : {1, 2}) {
-        const auto levels = RowsOf<LevelConfigInfo>(world);
+    // A world template has its own level pass, over the levels of the rows that its world is built from.
+    for (int world = 1; world <= ShippedWorldTemplates; ++world) {
+        SCOPED_TRACE(Format("world template {0}", world));
+        const auto levels = RowsOf<LevelConfigInfo>(TableWorldOf(world));
         const auto pass = RowsOf<GatePassConfigInfo>(world);
         ASSERT_EQ(pass.size(), levels.size());
         for (size_t i = 0; i < pass.size(); ++i) {

@@ -7,6 +7,9 @@
 
 namespace game {
 
+// The scenes/world1.. that the start scene lists as its world templates.
+constexpr int ShippedWorldTemplates = 5;
+
 class ShippedTables : public support::HostTest {
 protected:
     ShippedTables() {

@@ -5,6 +5,7 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/navigation/Navigation.h"
 #include "game/common/RandomPointComponent.h"
+#include "world/model/LevelInfo.h"
 #include "world/scene/AreaShowComponent.h"
 #include "world/scene/StationBinds.h"
 #include "world/scene/TriggerComponent.h"
@@ -79,17 +80,19 @@ protected:
 
     SceneObject& m_World = Instantiate(m_Engine.Content().Prototype(Format("scenes/world{0}", GetParam())));
     WorldBind& m_Bind = *m_World.GetComponent<WorldBind>();
-    const std::vector<GameEventConfigInfo> m_Steps = RowsOf<GameEventConfigInfo>(GetParam());
+    // Every world from the second builds the same stations from the same rows, each in a scene of its own.
+    const int m_TableWorld = TableWorldOf(GetParam());
+    const std::vector<GameEventConfigInfo> m_Steps = RowsOf<GameEventConfigInfo>(m_TableWorld);
     std::map<std::pair<ModuleType, int>, Ref<BaseUnlockModuleBind>> m_Stations;
 };
 
 TEST_P(WorldScene, HoldsTheStationsOfItsTable) {
-    const auto rows = RowsOf<UnlockModuleConfigInfo>(GetParam());
+    const auto rows = RowsOf<UnlockModuleConfigInfo>(m_TableWorld);
     EXPECT_EQ(m_Stations.size(), rows.size());
     for (const UnlockModuleConfigInfo& row : rows) {
         EXPECT_TRUE(m_Stations.contains({row.ModuleType, row.ModuleID})) << NameOf(row.ModuleType) << row.ModuleID;
     }
-    EXPECT_EQ(std::ssize(m_World.GetComponentsInChildren<TrashCanBind>(Search::All)), GetParam() + 1);
+    EXPECT_EQ(std::ssize(m_World.GetComponentsInChildren<TrashCanBind>(Search::All)), m_TableWorld + 1);
     EXPECT_GE(m_Bind.CarPath->Length(), 48) << "nine cars queue on it";
 }
 
@@ -124,7 +127,7 @@ TEST_P(WorldScene, EverythingCanBeWalkedToAtEveryStage) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Worlds, WorldScene, testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(Worlds, WorldScene, testing::Range(1, ShippedWorldTemplates + 1));
 
 }  // namespace
 }  // namespace game
