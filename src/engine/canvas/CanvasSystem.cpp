@@ -67,6 +67,14 @@ struct Walk {
     }
 };
 
+// A piece of the interface as large as this share of the screen is a backdrop or a dimmer, which leaves the world seen.
+constexpr float BackdropShare = 0.25f;
+
+bool TakesPartOfScreen(const CanvasElement& element) {
+    if (const auto* text = dynamic_cast<const TextGraphic*>(&element)) return !text->Text.empty() && text->Color.a > 0;
+    return element.StopsPointer();
+}
+
 int DepthOf(const LayoutGroup* layout) {
     int depth = 0;
     for (const SceneObject* node = &layout->Node(); node; node = node->Parent()) ++depth;
@@ -85,6 +93,18 @@ Vec2 CanvasItem::ScreenPointAt(Vec2 fraction) const {
     return Viewer->WorldToScreenPoint(Node->LocalToWorld(Vec3(Element->Transform().LocalRect().At(fraction), 0)));
 }
 
+Rect CanvasItem::ScreenBounds() const {
+    Rect area = Element->Transform().LocalRect().Bounds(State.ToCanvas);
+    if (State.Clip) area = area.Intersection(*State.Clip);
+    if (area.IsEmpty()) return {};
+    Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec2& corner : area.Corners()) {
+        const Vec2 point(Viewer->WorldToScreenPoint(Root->Node().LocalToWorld(Vec3(corner, 0))));
+        bounds = {glm::min(bounds.Min, point), glm::max(bounds.Max, point)};
+    }
+    return bounds;
+}
+
 CanvasSystem::CanvasSystem() : System(Phase::Layout) {
     SystemOf<Pointer>();
 }
@@ -100,6 +120,7 @@ void CanvasSystem::Tick() {
     // A listener may switch a list on or off.
     for (size_t i = 0; i < Scrolls.size(); ++i)
         Guarded("Scrolling", [&] { Scrolls[i]->Advance(Time::UnscaledDelta()); });
+    m_IsCoverKnown = false;
 }
 
 void CanvasSystem::Collect(const Camera& camera, CanvasPurpose purpose, std::vector<CanvasItem>& items) const {
@@ -108,7 +129,11 @@ void CanvasSystem::Collect(const Camera& camera, CanvasPurpose purpose, std::vec
         if (!canvas->IsShownBy(camera) || !canvas->IsOutermost()) continue;
         const CanvasState state{.SortingLayer = SortingLayerNamed(canvas->SortingLayer),
                                 .SortingOrder = canvas->SortingOrder};
+        const size_t before = items.size();
         Walk{camera, *canvas, purpose, items}.Visit(canvas->Node(), state, false);
+        const bool isStanding = canvas->Mode == CanvasMode::World && canvas->FaceCamera;
+        if (purpose == CanvasPurpose::Drawing && isStanding && ShowsThroughInterface(std::span(items).subspan(before)))
+            items.resize(before);
     }
     const Vec3 forward = camera.Node().Forward();
     const auto order = [&](const CanvasItem& item) {
@@ -124,6 +149,37 @@ void CanvasSystem::CollectScreen(CanvasPurpose purpose, std::vector<CanvasItem>&
     for (const Camera* camera : Camera::All()) {
         if (!camera->TargetTexture) Collect(*camera, purpose, items);
     }
+}
+
+const std::vector<Rect>& CanvasSystem::InterfaceCover() const {
+    if (std::exchange(m_IsCoverKnown, true)) return m_Cover;
+    m_Cover.clear();
+    std::vector<CanvasItem>& items = m_CoverItems;
+    for (const Camera* camera : Camera::All()) {
+        if (camera->TargetTexture) continue;
+        const float backdrop = camera->PixelSize().x * camera->PixelSize().y * BackdropShare;
+        for (const Canvas* canvas : Canvases) {
+            if (canvas->Mode != CanvasMode::Camera || !canvas->IsOutermost() || !canvas->IsShownBy(*camera)) continue;
+            items.clear();
+            Walk{*camera, *canvas, CanvasPurpose::Drawing, items}.Visit(canvas->Node(), {}, false);
+            for (const CanvasItem& item : items) {
+                if (!item.Element || !TakesPartOfScreen(*item.Element)) continue;
+                const Rect bounds = item.ScreenBounds();
+                if (!bounds.IsEmpty() && bounds.Width() * bounds.Height() < backdrop) m_Cover.push_back(bounds);
+            }
+        }
+    }
+    return m_Cover;
+}
+
+bool CanvasSystem::ShowsThroughInterface(std::span<const CanvasItem> items) const {
+    const std::vector<Rect>& cover = InterfaceCover();
+    return std::ranges::any_of(items, [&](const CanvasItem& item) {
+        if (!item.Element) return false;
+        const Rect bounds = item.ScreenBounds();
+        return !bounds.IsEmpty() &&
+               std::ranges::any_of(cover, [&](const Rect& part) { return !bounds.Intersection(part).IsEmpty(); });
+    });
 }
 
 std::vector<std::string> CanvasSystem::VisibleTexts() const {

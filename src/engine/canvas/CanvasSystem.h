@@ -25,6 +25,8 @@ struct CanvasItem {
     bool Covers(Vec2 screenPoint) const;
     // Of the point at a fraction of its rectangle.
     Vec2 ScreenPointAt(Vec2 fraction) const;
+    // The screen points that its rectangle takes, as far as it is not clipped away.
+    Rect ScreenBounds() const;
 };
 
 class CanvasSystem : public System {
@@ -41,10 +43,22 @@ public:
     // The texts on the screen, in drawing order.
     std::vector<std::string> VisibleTexts() const;
 
+    // What the interface in front of the world takes of the screen, in screen points: the rectangles of its texts and
+    // of what takes the pointer, bar backdrops and dimmers. Labels that stand in the world and face the camera are not
+    // drawn where they would show through it. Worked out once after each layout.
+    const std::vector<Rect>& InterfaceCover() const;
+
     // Each lists itself while it is enabled.
     std::vector<Canvas*> Canvases;
     std::vector<LayoutGroup*> Layouts;
     std::vector<ScrollRect*> Scrolls;
+
+private:
+    bool ShowsThroughInterface(std::span<const CanvasItem> items) const;
+
+    mutable std::vector<Rect> m_Cover;
+    mutable std::vector<CanvasItem> m_CoverItems;
+    mutable bool m_IsCoverKnown = false;
 };
 
 void RegisterCanvasTypes();

@@ -1,6 +1,8 @@
 #include "engine/canvas/Canvas.h"
 
+#include "base/Format.h"
 #include "engine/canvas/Button.h"
+#include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Pointer.h"
 #include "engine/canvas/ScrollRect.h"
@@ -106,6 +108,28 @@ TEST_F(Interface, ButtonInTheWorldIsClickedThroughTheCamera) {
                .GetComponent<Button>());
     EXPECT_EQ(Stroke({Middle}), "");
     EXPECT_EQ(Stroke({Camera::Main()->WorldToScreenPoint({1002.9f, 1000, 1020})}), "W");
+}
+
+TEST_F(Interface, LabelsStandingInTheWorldGiveWayToTheInterface) {
+    Add("{name: Settings, use: button, rect: {anchor: top-left, at: [24, -24], size: 100}}");
+    Add("{rect: {anchor: top, at: [0, -300], size: [440, 80]}, components: {Label: {Text: Add a table}}}");
+    Add("{rect: {anchor: stretch}, components: {Image: {Color: \"#00000040\"}}}");
+    Add("{rect: {size: [300, 80]}, components: {Label: {Text: \"\"}}}");
+    const auto standAt = [&](std::string_view text, Vec2 screenPoint, bool facesCamera) {
+        const Vec3 place = Camera::Main()->ScreenToWorldPoint({screenPoint, 20});
+        Spawn(
+            Format("{{position: [{0}, {1}, {2}], scale: 0.0075, components: {{Canvas: {{FaceCamera: {3}}}}},"
+                   " children: [{{rect: {{size: [120, 40]}}, components: {{Label: {{Text: {4}}}}}}}]}}",
+                   place.x, place.y, place.z, facesCamera ? "true" : "false", text));
+    };
+    standAt("under the button", {90, 1240}, true);
+    standAt("beside the button", {180, 1230}, true);
+    standAt("under the line", {375, 1034}, true);
+    standAt("in the middle", {375, 667}, true);
+    standAt("on the floor", {90, 1240}, false);
+    Frames();
+    EXPECT_THAT(SystemOf<CanvasSystem>().VisibleTexts(),
+                testing::UnorderedElementsAre("Add a table", "in the middle", "on the floor"));
 }
 
 TEST_F(Interface, FingerClicksUnlessItIsCancelled) {
