@@ -2,7 +2,10 @@
 
 #include "characters/player/ClientCharacterEntity.h"
 #include "engine/animation/Tween.h"
+#include "engine/canvas/CanvasSystem.h"
+#include "engine/scene/Engine.h"
 #include "game/common/GameEvents.h"
+#include "game/common/camera/GoalPointer.h"
 #include "game/shell/Lauch.h"
 #include "tarnikhost/entity/EntityComponent.h"
 #include "tarnikhost/localization/LocalizationComponent.h"
@@ -58,7 +61,15 @@ void UIGuideTip::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     std::erase(guideTipDataList, nullptr);
     const GuideTipData* tip = guideTipDataList.empty() ? nullptr : guideTipDataList.front().Get();
     ShowText(tip ? tip->Msg : std::string_view());
-    BindComponent->jiantou->Node().SetActive(tip && AimArrow(tip->FollowPos, *camera));
+    const bool isArrowShown = tip && AimArrow(tip->FollowPos, *camera);
+    BindComponent->jiantou->Node().SetActive(isArrowShown);
+    if (const Ref<RectTransform> edge = BindComponent->EdgeArrow) {
+        // Where the arrow beside the player already stands at the edge, a second one beside it would only stutter.
+        const bool isShown = tip && AimEdgeArrow(tip->FollowPos, *camera) &&
+                             !(isArrowShown && glm::distance(BindComponent->jiantou->AnchoredPosition(),
+                                                             edge->AnchoredPosition()) < 2 * edge->Size().x);
+        edge->Node().SetActive(isShown);
+    }
 }
 
 void UIGuideTip::ShowText(std::string_view key) {
@@ -83,6 +94,23 @@ bool UIGuideTip::AimArrow(const Vec3& place, const Camera& camera) {
     RectTransform& arrow = *BindComponent->jiantou;
     arrow.Node().SetLocalEulerAngles({0, 0, glm::degrees(std::atan2(way.y, way.x)) - 90});
     arrow.SetAnchoredPosition(Lerp(arrow.AnchoredPosition(), player + Normalized(way) * ArrowOrbit, 0.5f));
+    return true;
+}
+
+bool UIGuideTip::AimEdgeArrow(const Vec3& place, const Camera& camera) {
+    const RectTransform& form = FormRect();
+    const auto onForm = [&](Vec2 screenPoint) { return form.ScreenToLocal(screenPoint, *UIComponent::UICamera); };
+    m_Cover.clear();
+    for (const Rect& part : SystemOf<CanvasSystem>().InterfaceCover())
+        m_Cover.push_back({onForm(part.Min), onForm(part.Max)});
+    RectTransform& arrow = *BindComponent->EdgeArrow;
+    const std::optional<GoalPointerPlace> aim =
+        PlaceGoalPointer(onForm(Vec2(camera.WorldToScreenPoint(place))), form.LocalRect(), m_Cover, arrow.Size());
+    if (!aim) return false;
+    // It glides along the edge, but appears where it belongs.
+    const bool wasShown = arrow.Node().IsActiveSelf();
+    arrow.Node().SetLocalEulerAngles({0, 0, aim->Degrees});
+    arrow.SetAnchoredPosition(wasShown ? Lerp(arrow.AnchoredPosition(), aim->Position, 0.5f) : aim->Position);
     return true;
 }
 

@@ -13,8 +13,13 @@ struct ChangeGuideTipEventArg;
 struct UIGuideTipBind : UIBindSceneBehaviour {
     // The arrow. It points up when it is not turned.
     Ref<RectTransform> jiantou;
+    // Stands at the edge of what the HUD leaves free while the tip's place is off the screen or under the HUD.
+    Ref<RectTransform> EdgeArrow;
 
-    void Describe(Fields& fields) override { fields.Required("jiantou", jiantou); }
+    void Describe(Fields& fields) override {
+        fields.Required("jiantou", jiantou);
+        fields.Optional("EdgeArrow", EdgeArrow);
+    }
 };
 
 class UIGuideTip : public UIFormLogicBindBehaviour<UIGuideTipBind> {
@@ -31,11 +36,14 @@ private:
     void ShowText(std::string_view key);
     // False if there is no need for the arrow.
     bool AimArrow(const Vec3& place, const Camera& camera);
+    // False while the place can be seen.
+    bool AimEdgeArrow(const Vec3& place, const Camera& camera);
 
     Ref<CustomLabel> lb;
     std::string m_ShownKey;
     std::vector<Ref<GuideTipData>> guideTipDataList;
     Ref<ClientCharacterEntity> clientCharacterEntity;
+    std::vector<Rect> m_Cover;
 };
 
 }  // namespace game
