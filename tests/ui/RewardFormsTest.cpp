@@ -8,6 +8,7 @@
 #include "support/GameTest.h"
 #include "tarnikhost/events/EventComponent.h"
 #include "tarnikhost/ui/UIComponent.h"
+#include "ui/guide/UIGuide.h"
 #include "ui/hr/UIHr.h"
 #include "ui/level/UILevel.h"
 #include "ui/level/UILevelReward.h"
@@ -46,9 +47,10 @@ protected:
 
     // Waits until the form, and a guide that points into it, stand still.
     template <class Form>
-    void Open(const UserData& data = {}) {
-        Lauch::UI->OpenUIForm<Form>(data);
+    Ref<Form> Open(const UserData& data = {}) {
+        const Ref<Form> form = Lauch::UI->OpenUIForm<Form>(data);
         Play(0.8s);
+        return form;
     }
 
     template <class Form>
@@ -183,6 +185,41 @@ TEST_F(RewardForms, HiringTakesTheCameraUntilTheFormCloses) {
     Play(0.5s);
     EXPECT_TRUE(Camera::Main());
     EXPECT_TRUE(saved::Read("IsShowWinRate", false));
+}
+
+// Each form that points at a control the first time it opens, and each control in turn where there are several: the
+// guide's hand stays whole on the screen while it bobs.
+TEST_F(RewardForms, GuideHandsStayOnTheScreen) {
+    const Ref<ProduceInfo> oven = World().ProduceInfoList.at(0);
+    oven->LevelInfo->UpLevel();
+    World().GoldData->SetCount(World().HRRoomInfo->HireInfoList.at(0)->ConfigInfo->UnlockCost);
+    // Each opens the form and returns it, and the number of controls that it points at.
+    const std::pair<std::function<UIFormLogic*()>, int> guides[] = {
+        {[this] { return Open<UILevelReward>(); }, 1},
+        {[this] { return Open<UIUpgrade>(); }, 1},
+        {[this] { return Open<UIHr>(); }, 1},
+        {[this, oven] { return Open<UIModuleLevelChoose>(oven); }, 3},
+    };
+    const UIGuide& guide = *Lauch::UI->GetUIForm<UIGuide>();
+    const Rect screen = guide.FormRect().LocalRect();
+    const Mat4 toScreen = glm::inverse(guide.Node().WorldMatrix());
+    for (const auto& [open, steps] : guides) {
+        UIFormLogic& form = *open();
+        for (int step = 0; step < steps; ++step) {
+            ASSERT_TRUE(Game().CanTap("btn_Guide"));
+            const RectTransform& hand = *guide.BindComponent->Finiger->FindBelow("Hand")->GetComponent<RectTransform>();
+            for (int frame = 0; frame < 60; ++frame, Frames()) {
+                const Rect drawn = hand.LocalRect().Bounds(toScreen * hand.Node().WorldMatrix());
+                const Vec2 past = glm::max(screen.Min - drawn.Min, drawn.Max - screen.Max);
+                EXPECT_LE(std::max(past.x, past.y), 0)
+                    << form.GetType().Name << " " << step << " past the edge by " << past.x << ", " << past.y;
+            }
+            Tap("btn_Guide");
+            Play(0.8s);
+        }
+        Lauch::UI->CloseUIForm(form.UIForm());
+        Play(0.5s);
+    }
 }
 
 TEST_F(RewardForms, ChoiceIsPreviewedTakenBackOnCloseAndEarnsExperienceOnce) {

@@ -1,5 +1,6 @@
 #include "ui/guide/UIGuide.h"
 
+#include "game/common/effects/LoopActions.h"
 #include "game/shell/Lauch.h"
 #include "tarnikhost/events/EventComponent.h"
 #include "tarnikhost/ui/UIComponent.h"
@@ -11,6 +12,8 @@ using enum ShowGuideEventArg::FingerPosition;
 
 constexpr float StartMagnification = 50;
 constexpr float ShrinkSeconds = 0.5f;
+// What the hand keeps clear of the screen's edge.
+constexpr float EdgeMargin = 4;
 
 Vec2 CornerOf(ShowGuideEventArg::FingerPosition position) {
     switch (position) {
@@ -20,6 +23,23 @@ Vec2 CornerOf(ShowGuideEventArg::FingerPosition position) {
         case RightBottom: return {1, -1};
     }
     return Vec2(0);
+}
+
+// The rectangles below `top`, in the space that `toSpace` leads to, wherever their bob takes them.
+Rect BoundsOver(const SceneObject& top, const Mat4& toSpace) {
+    Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (const Ref<RectTransform>& rect : top.GetComponentsInChildren<RectTransform>(Search::All)) {
+        SceneObject& node = rect->Node();
+        const Vec3 kept = node.LocalPosition();
+        const Ref<MoveLoopActionComponent> bob = node.GetComponent<MoveLoopActionComponent>();
+        for (const Vec3& at : bob ? std::vector{bob->startPoint, bob->endPoint} : std::vector{kept}) {
+            node.SetLocalPosition(at);
+            const Rect drawn = rect->LocalRect().Bounds(toSpace * node.WorldMatrix());
+            bounds = {glm::min(bounds.Min, drawn.Min), glm::max(bounds.Max, drawn.Max)};
+        }
+        node.SetLocalPosition(kept);
+    }
+    return bounds;
 }
 
 }  // namespace
@@ -73,6 +93,27 @@ void UIGuide::MoveEnd() {
     finger.SetActive(true);
     finger.SetLocalPosition(Vec3(centre + toCorner, 0));
     finger.SetLocalEulerAngles({0, 0, glm::degrees(std::atan2(-toCorner.y, -toCorner.x)) - 90});
+    ReachIntoHole(finger, glm::length(toCorner));
+}
+
+// The hand hangs out past the corner that the finger marks, and by a control near the screen's edge it would be cut
+// off. Then it reaches along the finger into the hole, as far as it must and at most to the hole's centre.
+void UIGuide::ReachIntoHole(SceneObject& finger, float toCentre) {
+    if (finger.ChildCount() == 0) return;
+    SceneObject& reach = finger.Child(0);
+    reach.SetLocalPosition(Vec3(0));
+    const Mat4 toForm = glm::inverse(Node().WorldMatrix());
+    const Rect hand = BoundsOver(reach, toForm);
+    const Rect screen = FormRect().LocalRect().Inset({EdgeMargin, EdgeMargin, EdgeMargin, EdgeMargin});
+    const Vec2 along(toForm * finger.WorldMatrix() * Vec4(0, 1, 0, 0));
+    if (glm::length(along) <= 0) return;
+    float needed = 0;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float over = hand.Max[axis] - screen.Max[axis], under = screen.Min[axis] - hand.Min[axis];
+        if (over > 0 && along[axis] < 0) needed = std::max(needed, over / -along[axis]);
+        if (under > 0 && along[axis] > 0) needed = std::max(needed, under / along[axis]);
+    }
+    reach.SetLocalPosition(Vec3(0, std::min(needed, toCentre / glm::length(along)), 0));
 }
 
 void UIGuide::OnTap() {

@@ -42,6 +42,7 @@ private:
     void OnShowGuide(const ShowGuideEventArg& e);
     void SetHoleSize(Vec2 size);
     void MoveEnd();
+    void ReachIntoHole(SceneObject& finger, float toCentre);
     void OnTap();
     void HideOverlay();
 
