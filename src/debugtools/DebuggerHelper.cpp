@@ -24,6 +24,7 @@
 #include "ui/hud/UIMain.h"
 #include "world/WorldEntity.h"
 #include "world/model/DataWorld.h"
+#include "world/model/StationKinds.h"
 #include "world/pickups/AdRewardEntity.h"
 
 namespace game {
@@ -74,12 +75,15 @@ void ShowGoldLabel(const DebuggerHelper* menu) {
 }
 
 void UnlockEverything() {
-    using enum ModuleType;
     for (GameEventInfo* step : World().AllGameEventList) step->CurrentPrgress->SetValue(GameEventProgress::Finish);
-    for (const ModuleType type : {Door, DiningTable, Produce, CashierDesk, Area, Hr, UpgradeOffice, DriveThru,
-                                  PackageTable, PickUpRoom, Toilet, DressRoom}) {
+    std::vector<const StationKind*> kinds;
+    for (const StationKind& kind : StationKinds()) {
+        if (kind.DebugUnlockOrder > 0) kinds.push_back(&kind);
+    }
+    std::ranges::sort(kinds, {}, &StationKind::DebugUnlockOrder);
+    for (const StationKind* kind : kinds) {
         for (BaseModuleTaskConfig* station : World().Stations()) {
-            if (station->ModuleType() == type) station->GMUnlockAll();
+            if (station->ModuleType() == kind->ModuleType) station->GMUnlockAll();
         }
     }
 }

@@ -1,4 +1,5 @@
-// All that characters, pads and the guide know of stations, and all that stations know of characters.
+// All that the player and the pads know of stations, and all that stations know of characters. The guests, cars, staff
+// and robots go to particular stations (a desk, a table, the toilets) and know those by their classes.
 #pragma once
 
 #include "engine/scene/SceneObject.h"

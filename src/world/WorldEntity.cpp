@@ -18,21 +18,12 @@
 #include "tarnikhost/procedure/ProcedureComponent.h"
 #include "tarnikhost/ui/UIComponent.h"
 #include "ui/rewards/UIRest.h"
+#include "world/StationViews.h"
 #include "world/model/DataWorld.h"
+#include "world/model/StationKinds.h"
 #include "world/money/MoneyKuangChild.h"
 #include "world/pickups/AdRewardEntity.h"
 #include "world/scene/AreaShowComponent.h"
-#include "world/stations/AreaEntityChild.h"
-#include "world/stations/CashierDeskEntityChild.h"
-#include "world/stations/DiningTableEntityChild.h"
-#include "world/stations/DoorEntityChild.h"
-#include "world/stations/DriveThruEntityChild.h"
-#include "world/stations/PackageTableEntityChild.h"
-#include "world/stations/PickUpRoomEntityChild.h"
-#include "world/stations/ProduceEntityChild.h"
-#include "world/stations/Rooms.h"
-#include "world/stations/ToiletRoomEntityChild.h"
-#include "world/stations/TrashCanEntityChild.h"
 
 namespace game {
 namespace {
@@ -121,10 +112,12 @@ void WorldEntity::InitialCapital() {
 }
 
 template <class View>
-void WorldEntity::AddStations(std::string_view recordName, Search search) {
+void WorldEntity::AddStations() {
+    const StationKind& kind = *FindStationKind(View::Record::Type);
+    const Search search = kind.BindsMayBeInactive ? Search::All : Search::ActiveOnly;
     for (const auto& bind : Node().GetComponentsInChildren<typename View::Binding>(search)) {
         AddChildEntity<View>(bind->Node(),
-                             Lauch::DataNode->GetData(Format(recordName, bind->ID), World().SelfDataNode()));
+                             Lauch::DataNode->GetData(Format(kind.RecordKey, bind->ID), World().SelfDataNode()));
     }
 }
 
@@ -136,20 +129,7 @@ void WorldEntity::InitModule() {
         BindComponent->Decorate_Level10Show->SetActive(level >= SecondDecorationLevel);
     RefreshAreaInfo();
 
-    namespace Names = ConstClassValue;
-    AddStations<HRRoomEntityChild>(Names::HRStr);
-    AddStations<UpgradeOfficeEntityChild>(Names::UpgradeOfficeStr);
-    AddStations<AreaEntityChild>(Names::AreaStr);
-    AddStations<TrashCanEntityChild>(Names::TrashCanStr, Search::All);
-    AddStations<PackageTableEntityChild>(Names::PackageTableStr);
-    AddStations<CashierDeskEntityChild>(Names::CashierDeskStr);
-    AddStations<DriveThruEntityChild>(Names::DriveThruStr);
-    AddStations<ProduceEntityChild>(Names::ProduceStr);
-    AddStations<DoorEntityChild>(Names::RoomStr);
-    AddStations<DiningTableEntityChild>(Names::DiningTableStr);
-    AddStations<PickUpRoomEntityChild>(Names::PickUpRoom);
-    AddStations<ToiletRoomEntityChild>(Names::Toilet);
-    AddStations<DressRoomEntityChild>(Names::DressRoom);
+    StationViews::ForEach([this]<class View> { AddStations<View>(); });
     // A dock switches itself off while its robot is not on offer.
     for (const auto& dock : Node().GetComponentsInChildren<RobotEntityBind>(Search::All))
         AddChildEntity<RobotEntityChild>(dock->Node());
@@ -191,17 +171,15 @@ void WorldEntity::RefreshShowRest() {
 }
 
 Ref<EntityChildView> WorldEntity::ViewOf(const BaseModuleTaskConfig* moduleInfo) const {
-    using enum ModuleType;
-    const ModuleType type = moduleInfo ? moduleInfo->ModuleType() : None;
-    if (type == None || type == Door || type == Area || type == Hr || type == UpgradeOffice) {
+    const StationKind* kind = moduleInfo ? FindStationKind(moduleInfo->ModuleType()) : nullptr;
+    if (!kind || !kind->ViewFoundByRecord) {
         Log::Error("WorldEntity GetChild 没有找到对应的子物体");
         return nullptr;
     }
-    const bool isOneOfMany = type == CashierDesk || type == Produce || type == DiningTable;
     for (const Ref<EntityChildView>& view : ChildViews()) {
         const Ref station = view.As<UnlockStationView>();
-        if (!station || station->Record().ModuleType() != type) continue;
-        if (!isOneOfMany || station->Record().ModuleID == moduleInfo->ModuleID) return view;
+        if (!station || station->Record().ModuleType() != kind->ModuleType) continue;
+        if (!kind->IsNumbered() || station->Record().ModuleID == moduleInfo->ModuleID) return view;
     }
     return nullptr;
 }

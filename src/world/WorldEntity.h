@@ -51,7 +51,7 @@ private:
     void InitialCapital();
     void InitModule();
     template <class View>
-    void AddStations(std::string_view recordName, Search search = Search::ActiveOnly);
+    void AddStations();
     void InitGuide();
     void InitAdRewardInfo();
     void RefreshShowRest();

@@ -5,6 +5,7 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/navigation/Navigation.h"
 #include "game/common/RandomPointComponent.h"
+#include "world/StationViews.h"
 #include "world/model/LevelInfo.h"
 #include "world/scene/AreaShowComponent.h"
 #include "world/scene/StationBinds.h"
@@ -19,18 +20,10 @@ using enum ModuleType;
 class WorldScene : public ShippedTables, public testing::WithParamInterface<int> {
 protected:
     WorldScene() {
-        Collect<DoorBind>(Door);
-        Collect<AreaBind>(Area);
-        Collect<CashierDeskBind>(CashierDesk);
-        Collect<HRRoomBind>(Hr);
-        Collect<DiningTableBind>(DiningTable);
-        Collect<ProduceBind>(Produce);
-        Collect<UpgradeOfficeBind>(UpgradeOffice);
-        Collect<DriveThruBind>(DriveThru);
-        Collect<PackageTableBind>(PackageTable);
-        Collect<PickUpRoomBind>(PickUpRoom);
-        Collect<DressRoomBind>(DressRoom);
-        Collect<ToiletRoomBind>(Toilet);
+        StationViews::ForEach([this]<class View> {
+            using Bind = typename View::Binding;
+            if constexpr (std::is_base_of_v<BaseUnlockModuleBind, Bind>) Collect<Bind>(View::Record::Type);
+        });
     }
 
     template <class Bind>

@@ -8,6 +8,7 @@
 #include "tarnikhost/ui/UIComponent.h"
 #include "ui/guide/UIDiamondGuide.h"
 #include "world/WorldEntity.h"
+#include "world/model/StationKinds.h"
 #include "world/money/MoneyKuangChild.h"
 #include "world/scene/TriggerComponent.h"
 #include "world/stations/TrashCanEntityChild.h"
@@ -18,23 +19,21 @@ namespace {
 constexpr float ArrowHeight = 3;
 
 Ref<EntityChildView> GetUseEntityChildView(const WorldEntity& world, ModuleType moduleType, int userData) {
-    using enum ModuleType;
-    if (moduleType <= None || moduleType > Toilet) {
+    const StationKind* kind = FindStationKind(moduleType);
+    if (!kind) {
         Log::Error("moduleType:{0} is not deal", moduleType);
         return nullptr;
     }
-    if (moduleType == TrashCan) {
+    if (moduleType == ModuleType::TrashCan) {
         // The bins of wings that are still lots come first in the list, and would lead the player through a wall.
         const Ref shown = world.GetEntityChild<TrashCanEntityChild>(
             [](const TrashCanEntityChild& each) { return each.Root->IsActiveInHierarchy(); });
         return shown ? shown : world.GetEntityChild<TrashCanEntityChild>();
     }
-    const bool isNumbered =
-        moduleType == Area || moduleType == CashierDesk || moduleType == DiningTable || moduleType == Produce;
     for (const Ref<EntityChildView>& view : world.ChildViews()) {
         const Ref<UnlockStationView> station = view.As<UnlockStationView>();
         if (!station || station->Record().ModuleType() != moduleType) continue;
-        if (!isNumbered || station->Record().ModuleID == userData) return view;
+        if (!kind->IsNumbered() || station->Record().ModuleID == userData) return view;
     }
     return nullptr;
 }

@@ -83,6 +83,8 @@ private:
 template <ModuleType Kind, class Base = BaseModuleTaskConfig>
 class StationInfo : public Base {
 public:
+    static constexpr game::ModuleType Type = Kind;
+
     game::ModuleType ModuleType() const final { return Kind; }
 };
 

@@ -19,9 +19,11 @@ public:
 // Always there, so it saves nothing.
 class TrashCanInfo : public DataNodeVariable, public IModule {
 public:
+    static constexpr game::ModuleType Type = game::ModuleType::TrashCan;
+
     static TrashCanInfo* Create(int id, IDataNode* parentDataNode);
 
-    game::ModuleType ModuleType() const override { return game::ModuleType::TrashCan; }
+    game::ModuleType ModuleType() const override { return Type; }
     std::string ToDataString() const override { return Key(); }
 };
 

@@ -8,6 +8,7 @@
 #include "progression/robots/ClearBotManager.h"
 #include "tarnikhost/tables/DataTableComponent.h"
 #include "world/model/MissionData.h"
+#include "world/model/StationKinds.h"
 #include "world/model/WorldOfflineManager.h"
 
 namespace game {
@@ -54,39 +55,13 @@ void WorldInfo::Init() {
     InitGameEvent();
 }
 
-template <class T>
-T* WorldInfo::CreateStation(std::string_view keyPattern, int moduleID, UnlockModuleConfigInfo& row) {
-    T* station =
-        BaseModuleTaskConfig::Create<T>(Format(keyPattern, moduleID), moduleID, *GoldData, *SelfDataNode(), &row);
-    if constexpr (requires { station->ProduceItemType; }) station->ProduceItemType = row.ProduceItemType;
+void WorldInfo::AddStation(UnlockModuleConfigInfo& row) {
+    const StationKind* kind = FindStationKind(row.ModuleType);
+    if (!kind || !kind->CreateRecord) return Log::Error("moduleType:{0} is not deal", row.ModuleType);
+    BaseModuleTaskConfig* station = kind->CreateRecord(*kind, row, *this);
     // A second row for a single station has just replaced the first one's record.
     std::erase(m_Stations, nullptr);
     m_Stations.push_back(station);
-    return station;
-}
-
-void WorldInfo::AddStation(UnlockModuleConfigInfo& row) {
-    const auto single = [&]<class T>(Ref<T>& field, std::string_view key, int id = 1) {
-        field = CreateStation<T>(key, id, row);
-    };
-    const auto listed = [&]<class T>(std::vector<Ref<T>>& list, std::string_view key) {
-        list.push_back(CreateStation<T>(key, row.ModuleID, row));
-    };
-    switch (row.ModuleType) {
-        case ModuleType::Door: return single(DoorInfo, Names::RoomStr);
-        case ModuleType::Area: return listed(AreaInfoList, Names::AreaStr);
-        case ModuleType::CashierDesk: return listed(CashierDeskInfoList, Names::CashierDeskStr);
-        case ModuleType::Hr: return single(HRRoomInfo, Names::HRStr);
-        case ModuleType::DiningTable: return listed(DiningTableInfoList, Names::DiningTableStr);
-        case ModuleType::Produce: return listed(ProduceInfoList, Names::ProduceStr);
-        case ModuleType::UpgradeOffice: return single(UpgradeOfficeInfo, Names::UpgradeOfficeStr);
-        case ModuleType::DriveThru: return single(DriveThruInfo, Names::DriveThruStr, row.ModuleID);
-        case ModuleType::PackageTable: return single(PackageTableInfo, Names::PackageTableStr, row.ModuleID);
-        case ModuleType::PickUpRoom: return single(PickUpRoomInfo, Names::PickUpRoom);
-        case ModuleType::DressRoom: return single(DressRoomInfo, Names::DressRoom);
-        case ModuleType::Toilet: return single(ToiletRoomInfo, Names::Toilet);
-        default: return Log::Error("moduleType:{0} is not deal", row.ModuleType);
-    }
 }
 
 void WorldInfo::InitGameEvent() {

@@ -79,8 +79,6 @@ public:
 private:
     void Init();
     void AddStation(UnlockModuleConfigInfo& row);
-    template <class T>
-    T* CreateStation(std::string_view keyPattern, int moduleID, UnlockModuleConfigInfo& row);
     void InitGameEvent();
 
     std::vector<Ref<BaseModuleTaskConfig>> m_Stations;

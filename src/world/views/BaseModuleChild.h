@@ -101,6 +101,7 @@ template <class T, class K, class View = StationView>
 class BaseModuleChild : public View {
 public:
     using Binding = T;
+    using Record = K;
 
     Ref<T> BindComponent;
     Ref<K> Data;
