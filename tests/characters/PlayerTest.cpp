@@ -3,6 +3,7 @@
 #include "progression/dress/DataDress.h"
 #include "support/ServiceTest.h"
 #include "tarnikhost/events/EventComponent.h"
+#include "tarnikhost/touch/TouchScreenComponent.h"
 #include "world/model/HireInfo.h"
 #include "world/stations/TrashCanEntityChild.h"
 
@@ -75,6 +76,28 @@ TEST_F(PlayerTest, AnOwnedCostumeLetsThePlayerCarryMoreWithoutBeingWorn) {
     Play(20s);
     EXPECT_EQ(Player().itemEntities.size(), 3u);
     EXPECT_TRUE(Player().BindComponent->MaxObj->IsActiveSelf());
+}
+
+// Walked up to the desk's front and then to the street's wall, which stands 9.8 to 10.2 along z.
+TEST_F(PlayerTest, HoldsItsStackOutOverACounterButNeverThroughAWall) {
+    OpenForBusiness();
+    for (int i = 0; i < 2; ++i) Player().GetItem(NewItem(ProduceItemType::Pizza));
+    const SceneObject& hands = *Player().BindComponent->ItemParent;
+    const auto walk = [&](const Vec3& from, const Vec2& way) {
+        Player().Node().SetPosition(from);
+        Lauch::TouchScreen->ClientControlData->SetPlayerInput(way);
+        Play(1500ms);
+        Lauch::TouchScreen->ClientControlData->SetPlayerInput(Vec2(0));
+        Frames();
+    };
+    walk({4.5f, 0, -2}, {0, 1});
+    EXPECT_NEAR(Player().Node().Position().z, -0.8f, 0.01f);
+    EXPECT_EQ(hands.LocalPosition(), Player().BindComponent->posItemParent);
+
+    walk({0, 0, 8}, {0, 1});
+    EXPECT_NEAR(Player().Node().Position().z, 9.3f, 0.01f);
+    EXPECT_LT(hands.Position().z, 9.8f - 0.35f);
+    EXPECT_EQ(Player().itemEntities.size(), 2u);
 }
 
 TEST_F(PlayerTest, WalksWithTheJoystickAndReturnsWhenUnstuck) {

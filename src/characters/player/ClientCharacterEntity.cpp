@@ -30,6 +30,8 @@ using namespace ConstClassValue;
 constexpr float BodyRadius = 0.5f;
 constexpr float BodyHeight = 1;
 constexpr float PickHeight = 1.5f;
+// Half the width of the widest thing carried, a pizza.
+constexpr float HeldRadius = 0.36f;
 constexpr float DanceTime = 6.5f;
 constexpr int CustomCapacityFactor = 10;
 constexpr float LowestPitch = 0.5f;
@@ -52,6 +54,7 @@ void ClientCharacterEntity::OnInit(const UserData& userData) {
     controller->Radius = BodyRadius;
     controller->Height = BodyHeight;
     controller->Center = Axis::Up * (BodyHeight / 2);
+    rubbishHeldAt = BindComponent->rubbish->LocalPosition();
     m_Animator = Node().GetComponentInChildren<Animator>();
 }
 
@@ -128,7 +131,8 @@ bool ClientCharacterEntity::ShowBuffs(bool hasSpeedBuff) {
     const bool onDuck = hasSpeedBuff && Lauch::Buff->IsRideDuck->Value();
     bind.ShoeObj->SetActive(onScooter);
     bind.Duck_ride->SetActive(onDuck);
-    bind.ItemParent->SetLocalPosition(onScooter ? bind.posCarItemParent : bind.posItemParent);
+    HoldOut(*bind.ItemParent, onScooter ? bind.posCarItemParent : bind.posItemParent);
+    HoldOut(*bind.rubbish, rubbishHeldAt);
     m_Animator->SetBool(Animation_RideDuck, onDuck);
     m_Animator->SetBool(Animation_RideCar, onScooter);
     return onScooter || onDuck;
@@ -154,6 +158,16 @@ void ClientCharacterEntity::Walk(bool hasSpeedBuff, bool isRiding) {
     Node().SetRotation(LookRotation(velocity));
     controller->SimpleMove(velocity);
     SetWorking(false);
+}
+
+// Where a wall or a counter is nearer than the hands, they are drawn in towards the body, so that what they carry stays
+// on the player's side of it rather than showing through.
+void ClientCharacterEntity::HoldOut(SceneObject& hands, const Vec3& heldAt) {
+    const Vec3 out = heldAt * Vec3(1, 0, 1);
+    const float length = glm::length(out);
+    if (length == 0) return hands.SetLocalPosition(heldAt);
+    const float reach = controller->ReachAlong(Node().Rotation() * out, HeldRadius, Node().Position().y + heldAt.y);
+    hands.SetLocalPosition(heldAt * Vec3(0, 1, 0) + out * (reach / length));
 }
 
 // On the move the stack bends back along a circle, and at a stop it springs upright.

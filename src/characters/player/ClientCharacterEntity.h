@@ -64,6 +64,7 @@ private:
     // True while riding.
     bool ShowBuffs(bool hasSpeedBuff);
     void Walk(bool hasSpeedBuff, bool isRiding);
+    void HoldOut(SceneObject& hands, const Vec3& heldAt);
     void RefreshItem(bool isMove);
     void PlayGetItemSound();
 
@@ -76,6 +77,8 @@ private:
     Ref<TimeKeepData> timeKeepData;
     float addPitch = 0;
     bool canShowTranSound = true;
+    // Where the rubbish is held when nothing is in the way.
+    Vec3 rubbishHeldAt{0};
 };
 
 }  // namespace game

@@ -17,6 +17,8 @@ constexpr int SearchRings = 60;
 constexpr int FewestDirections = 8;
 constexpr float SearchPrecision = 0.005f;
 constexpr float CrossingStep = 0.05f;
+constexpr float ReachStep = 0.05f;
+constexpr int ReachRefinements = 4;
 
 bool IsSolidFor(const BoxGrid::Entry& box, const Cylinder& body) {
     return !box.Box->IsTrigger && box.Shape.Bottom <= body.Top && box.Shape.Top >= body.Bottom;
@@ -136,6 +138,27 @@ Vec3 CharacterController::ClearPlace() {
     }
     if (!best) return Node().Position();
     return Node().Position() + Vec3(best->x - here.x, 0, best->y - here.y);
+}
+
+float CharacterController::ReachAlong(const Vec3& way, float radius, float height) {
+    BoxGrid& boxes = SystemOf<Physics>().m_Boxes;
+    boxes.Refresh();
+    const Vec2 from = WorldShape().Center, along = OnFloor(way);
+    const float length = glm::length(along);
+    const auto isClearAt = [&](float part) { return IsClear({from + along * part, radius, height, height}, boxes); };
+    const int steps = 1 + static_cast<int>(length / ReachStep);
+    for (int i = 0; i <= steps; ++i) {
+        const float part = static_cast<float>(i) / static_cast<float>(steps);
+        if (isClearAt(part)) continue;
+        if (i == 0) return 0;
+        float clear = static_cast<float>(i - 1) / static_cast<float>(steps), blocked = part;
+        for (int refinement = 0; refinement < ReachRefinements; ++refinement) {
+            const float middle = (clear + blocked) / 2;
+            (isClearAt(middle) ? clear : blocked) = middle;
+        }
+        return clear * length;
+    }
+    return length;
 }
 
 void CharacterController::SimpleMove(const Vec3& velocity) {
