@@ -1,14 +1,19 @@
+#include "engine/canvas/Label.h"
 #include "game/common/GameEvents.h"
 #include "game/common/camera/DataControlCamera.h"
+#include "game/common/config/WorldTables.h"
 #include "game/common/goods/DataGood.h"
 #include "playtest/Autoplayer.h"
+#include "progression/GameLinks.h"
 #include "progression/guide/GuideUIEntity.h"
 #include "support/GameTest.h"
 #include "tarnikhost/entity/EntityComponent.h"
 #include "tarnikhost/events/EventComponent.h"
+#include "tarnikhost/localization/LocalizationComponent.h"
 #include "tarnikhost/ui/UIComponent.h"
 #include "ui/guide/UIDiamondGuide.h"
 #include "ui/guide/UIGuideSpecialOrder.h"
+#include "ui/guide/UIGuideTip.h"
 #include "world/WorldEntity.h"
 #include "world/money/MoneyKuangChild.h"
 #include "world/stations/TrashCanEntityChild.h"
@@ -112,6 +117,25 @@ TEST_F(Guide, BeginsAgainInAWorldThatIsReachedByTheMap) {
     player.PlayToLevel(2);
     EXPECT_TRUE(Step(GameEventType::CollectInitGold).IsFinished());
 }
+
+// The guide's line has room for two lines of its full size; every step's text, in either language, keeps to that.
+class GuideLine : public Guide, public testing::WithParamInterface<const char*> {
+protected:
+    GuideLine() { m_Settings.Locale = GetParam(); }
+};
+
+TEST_P(GuideLine, HoldsEveryStepsTextAtFullSize) {
+    Label& line = *Lauch::UI->GetUIForm<UIGuideTip>()->Node().Find("Text")->GetComponent<Label>();
+    for (const Ref<GameEventConfigInfo>& step : links::RowsOf<GameEventConfigInfo>()) {
+        if (step->GameEventName.empty()) continue;
+        line.Text = Lauch::Localization->GetString(step->GameEventName);
+        EXPECT_LE(line.Layout().LineCount(), 2) << line.Text;
+        EXPECT_EQ(line.Layout().FittedSize(), line.Size) << line.Text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(English, GuideLine, testing::Values("en"));
+INSTANTIATE_TEST_SUITE_P(Chinese, GuideLine, testing::Values("zh_CN"));
 
 }  // namespace
 }  // namespace game
