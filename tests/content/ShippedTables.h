@@ -8,7 +8,7 @@
 namespace game {
 
 // The scenes/world1.. that the start scene lists as its world templates.
-constexpr int ShippedWorldTemplates = 5;
+constexpr int ShippedWorldTemplates = 9;
 
 class ShippedTables : public support::HostTest {
 protected:
