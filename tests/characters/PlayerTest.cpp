@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "game/common/GameEvents.h"
 #include "progression/buffs/DataBuff.h"
 #include "progression/dress/DataDress.h"
@@ -15,7 +17,7 @@ TEST_F(PlayerTest, CarriesAsManyPizzasAsItCanFromTheOvenToTheDesk) {
     OpenForBusiness();
     StandAt(Oven().GetItemNode().Node());
     Play(20s);
-    EXPECT_EQ(Player().itemEntities.size(), 2u);
+    EXPECT_EQ(Player().itemEntities.size(), 2u) << DescribePlay();
     EXPECT_TRUE(Player().BindComponent->MaxObj->IsActiveSelf());
 
     StandAt(Desk().BindComponent->GetItemTouch->Node());
@@ -24,12 +26,24 @@ TEST_F(PlayerTest, CarriesAsManyPizzasAsItCanFromTheOvenToTheDesk) {
     EXPECT_FALSE(Player().BindComponent->MaxObj->IsActiveSelf());
 }
 
+// A wait that runs out says what the player and the stations were doing, so that the failure reads as its cause.
+TEST_F(PlayerTest, AWaitThatRunsOutSaysWhatThePlayerAndTheStationsWereDoing) {
+    OpenForBusiness();
+    StandAt(Oven().GetItemNode().Node());
+    const testing::AssertionResult waited = PlayUntil([] { return Player().itemEntities.size() > 2; }, 10s);
+    EXPECT_FALSE(waited);
+    EXPECT_THAT(waited.message(),
+                testing::AllOf(testing::HasSubstr("in 10 s of play"), testing::HasSubstr("the player carries 2 Pizza"),
+                               testing::HasSubstr("Produce 1 LeiSure holding"),
+                               testing::HasSubstr("CashierDesk 1 LeiSure holding nothing, a queue of")));
+}
+
 TEST_F(PlayerTest, TakesNothingBeforeTheDeskIsBuilt) {
     Build(ModuleType::Produce);
     Reopen();
     StandAt(Oven().GetItemNode().Node());
     Play(10s);
-    EXPECT_TRUE(Oven().CanGetItem());
+    EXPECT_TRUE(Oven().CanGetItem()) << DescribePlay();
     EXPECT_TRUE(Player().itemEntities.empty());
 }
 
@@ -74,7 +88,7 @@ TEST_F(PlayerTest, AnOwnedCostumeLetsThePlayerCarryMoreWithoutBeingWorn) {
     OpenForBusiness();
     StandAt(Oven().GetItemNode().Node());
     Play(20s);
-    EXPECT_EQ(Player().itemEntities.size(), 3u);
+    EXPECT_EQ(Player().itemEntities.size(), 3u) << DescribePlay();
     EXPECT_TRUE(Player().BindComponent->MaxObj->IsActiveSelf());
 }
 

@@ -40,8 +40,12 @@ struct StaffedRestaurant : ServiceTest {
     }
 
     template <class State, class Character>
-    bool Reaches(const Character& character, support::Duration atMost = 240s) {
-        return PlayUntil([&] { return character.template IsIn<State>(); }, atMost);
+    testing::AssertionResult Reaches(const Character& character, support::Duration atMost = 240s) {
+        const auto reached = PlayUntil([&] { return character.template IsIn<State>(); }, atMost);
+        if (reached) return reached;
+        return testing::AssertionFailure()
+               << "It stayed " << character.Fsm->CurrentStateName() << " instead of reaching "
+               << TypeOf<State>().FullName << ": " << reached.message();
     }
 
     template <class T>

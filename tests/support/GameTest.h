@@ -28,10 +28,12 @@ protected:
     playtest::Driver& Game() { return *m_Driver; }
     void Frames(int count = 1) { Game().Frames(count); }
     void Play(Duration duration) { Game().Wait(duration.count()); }
-    bool PlayUntil(const std::function<bool()>& condition, Duration atMost) {
-        return Game().WaitUntil(condition, atMost.count());
-    }
+    // Plays until the condition holds; its failure says for how long it played and what the game looked like then.
+    testing::AssertionResult PlayUntil(const std::function<bool()>& condition, Duration atMost);
     void Tap(std::string_view buttonName) { Game().Tap(buttonName); }
+
+    // The time, what the player carries, and the state of each station that is built, with its items and its queue.
+    std::string DescribePlay();
 
     static game::WorldInfo& World() { return *game::Lauch::World->WorldInfo; }
     static double Gold() { return World().GoldData->Count(); }

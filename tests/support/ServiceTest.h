@@ -1,6 +1,8 @@
 // A restaurant in which the test moves the player from place to place.
 #pragma once
 
+#include <source_location>
+
 #include "characters/customer/CustomerEntity.h"
 #include "characters/player/ClientCharacterEntity.h"
 #include "support/GameTest.h"
@@ -47,17 +49,24 @@ protected:
         return item;
     }
 
-    // Until the guest has paid.
-    Ref<CustomerEntity> ServeNextGuest() {
-        EXPECT_TRUE(PlayUntil([] { return FirstInLine() && FirstInLine()->IsWaitingForOrder(); }, 40s));
+    // Until the guest has paid. A failure names the test's line and the step at which the service stopped.
+    Ref<CustomerEntity> ServeNextGuest(std::source_location caller = std::source_location::current()) {
+        const testing::ScopedTrace trace(caller.file_name(), static_cast<int>(caller.line()), "serving the next guest");
+        EXPECT_TRUE(PlayUntil([] { return FirstInLine() && FirstInLine()->IsWaitingForOrder(); }, 40s))
+            << "No guest came to the desk to order.";
         const Ref<CustomerEntity> guest = FirstInLine();
+        if (!guest) return nullptr;
         StandAt(Desk().GetWorkNode());
         while (guest->CanGetItem()) {
             Desk().GetItem(NewItem(ProduceItemType::Pizza));
             const size_t held = guest->ItemEntities.size();
-            if (!PlayUntil([&] { return guest->ItemEntities.size() > held; }, 5s)) break;
+            const auto handed = PlayUntil([&] { return guest->ItemEntities.size() > held; }, 5s);
+            if (!handed) {
+                ADD_FAILURE() << "The desk handed the guest no pizza: " << handed.message();
+                return guest;
+            }
         }
-        EXPECT_TRUE(PlayUntil([&] { return !guest->IsQueueing(); }, 2s));
+        EXPECT_TRUE(PlayUntil([&] { return !guest->IsQueueing(); }, 2s)) << "The served guest did not leave the queue.";
         return guest;
     }
 };
