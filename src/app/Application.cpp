@@ -12,6 +12,7 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/input/Device.h"
 #include "engine/model/Gizmos.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "platform/http/CurlHttpClient.h"
@@ -53,7 +54,10 @@ Application::Application(const Options& options, const Devices& devices)
     RegisterAllTypes();
     Clock::Use(devices.Clock);
     if (options.Seed) Random::Seed(*options.Seed);
-    if (!options.SavePath.empty()) m_Engine->Install<SaveFile>(m_Services->Save.emplace(options.SavePath));
+    if (!options.SavePath.empty()) {
+        m_Engine->Install<SaveFile>(m_Services->Save.emplace(options.SavePath));
+        m_Engine->SystemOf<Preferences>().HoldWrites();
+    }
     m_Engine->Install<FontMetrics>(m_Services->Typeface);
     m_Services->StandIns.InstallIn(*m_Engine);
     m_Engine->Install<HttpClient>(m_Services->Http);

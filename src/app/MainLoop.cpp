@@ -93,6 +93,7 @@ void PlayInWindow(const Options& options) {
 
         // A fault in play costs one callback; one while loading would leave the player on the loading screen.
         if (isLoading && Console::ErrorCount() > 0) throw Error("The game can not start, for the reason given above.");
+        if (isLoading) AllowSavingOnceLoaded();
         isLoading = isLoading && IsLoading();
         if (!isLoading) started.Reader.reset();
     }

@@ -1,5 +1,7 @@
 #include "playtest/Driver.h"
 
+#include "app/GameStatus.h"
+
 #include "base/Format.h"
 #include "engine/canvas/Pointer.h"
 #include "engine/content/ContentLibrary.h"
@@ -49,6 +51,7 @@ void Driver::Frames(int count) {
     for (int i = 0; i < count; ++i, ++m_Frames) {
         m_Clock.Now += ticksAt(m_Frames + 1) - ticksAt(m_Frames);
         m_Game.Engine().RunFrame(1.f / static_cast<float>(m_FramesPerSecond));
+        app::AllowSavingOnceLoaded();
     }
 }
 

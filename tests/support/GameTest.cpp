@@ -60,7 +60,7 @@ int GameTest::TimesHeard(std::string_view sound) const {
 
 std::string GameTest::Saved(std::string_view key) {
     const Preferences& store = SystemOf<Preferences>();
-    return store.HasKey(key) ? store.GetString(key, ToText(store.GetFloat(key, store.GetInt(key)))) : "nothing";
+    return store.HasKey(key) ? store.GetString(key) : "nothing";
 }
 
 namespace {

@@ -1,8 +1,10 @@
 #include "engine/prefs/Preferences.h"
 
+#include <cmath>
 #include <limits>
 
 #include "base/Console.h"
+#include "base/Format.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Time.h"
 
@@ -10,6 +12,31 @@ namespace engine {
 namespace {
 
 constexpr double Never = std::numeric_limits<double>::infinity();
+
+std::string TextOf(const PreferenceValue& value) {
+    if (const auto* text = std::get_if<std::string>(&value)) return *text;
+    if (const auto* whole = std::get_if<int>(&value)) return ToText(*whole);
+    if (const auto* real = std::get_if<float>(&value)) return ToText(*real);
+    return {};
+}
+
+[[noreturn]] void Refuse(std::string_view key, std::string_view problem, const PreferenceValue& value) {
+    throw FormatError(Format("The saved value of '{0}' {1}: '{2}'.", key, problem, TextOf(value)));
+}
+
+// A number kept in another kind, as when an older version or another program wrote the key.
+std::optional<double> NumberIn(const PreferenceValue& value) {
+    if (const auto* whole = std::get_if<int>(&value)) return *whole;
+    if (const auto* real = std::get_if<float>(&value)) return *real;
+    if (const auto* text = std::get_if<std::string>(&value)) return ParseNumber<double>(*text);
+    return std::nullopt;
+}
+
+double FiniteNumberIn(std::string_view key, const PreferenceValue& value) {
+    const std::optional<double> number = NumberIn(value);
+    if (!number || !std::isfinite(*number)) Refuse(key, "is not a number", value);
+    return *number;
+}
 
 }  // namespace
 
@@ -25,18 +52,28 @@ Preferences::~Preferences() {
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) const {
-    const int* value = std::get_if<int>(&ValueOf(key));
-    return value ? *value : fallback;
+    const PreferenceValue& value = ValueOf(key);
+    if (const int* whole = std::get_if<int>(&value)) return *whole;
+    if (std::holds_alternative<std::monostate>(value)) return fallback;
+    const double number = FiniteNumberIn(key, value);
+    if (number != std::trunc(number)) Refuse(key, "is not a whole number", value);
+    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
+        Refuse(key, "is out of range", value);
+    }
+    return static_cast<int>(number);
 }
 
 float Preferences::GetFloat(std::string_view key, float fallback) const {
-    const float* value = std::get_if<float>(&ValueOf(key));
-    return value ? *value : fallback;
+    const PreferenceValue& value = ValueOf(key);
+    if (std::holds_alternative<std::monostate>(value)) return fallback;
+    const float number = static_cast<float>(FiniteNumberIn(key, value));
+    if (!std::isfinite(number)) Refuse(key, "is out of range", value);
+    return number;
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
-    const std::string* value = std::get_if<std::string>(&ValueOf(key));
-    return value ? *value : std::string(fallback);
+    const PreferenceValue& value = ValueOf(key);
+    return std::holds_alternative<std::monostate>(value) ? std::string(fallback) : TextOf(value);
 }
 
 void Preferences::SetString(std::string_view key, std::string_view value) {
@@ -93,9 +130,16 @@ void Preferences::MarkChanged(Entry& entry) {
 }
 
 void Preferences::Write() {
+    if (m_IsHeld) return;
     m_WriteTime = Never;
     if (m_Unwritten.empty()) return;
     try {
+        // A file made anew gets everything, so that it is a whole save from its first write on.
+        if (m_File->IsLost()) {
+            for (auto& [key, entry] : m_Entries) {
+                if (!std::exchange(entry.IsUnwritten, true)) m_Unwritten.push_back(&entry);
+            }
+        }
         m_File->Write({m_Unwritten.begin(), m_Unwritten.end()});
     } catch (const std::exception& fault) {
         // One line for a full disk is enough, however often the write is tried again.

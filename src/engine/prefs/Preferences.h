@@ -21,7 +21,9 @@ public:
     Preferences();
     ~Preferences() override;
 
-    // The fallback stands in for a key that is missing or holds another kind of value.
+    // The fallback stands in for a missing key. A value of another kind is read as the number that it spells, or as
+    // its text; one that is no number of the kind asked for (or is NaN, infinite or too large for it) throws a
+    // FormatError that names the key and the value.
     int GetInt(std::string_view key, int fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0) const;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
@@ -35,6 +37,14 @@ public:
 
     // Writes the changes as soon as this frame has ended.
     void Save() { m_WriteTime = 0; }
+
+    // While writes are held, changes wait in memory and nothing reaches the file, not even when the run ends: a start
+    // that is refused leaves the save as it found it. Released, the waiting changes are written at the usual time.
+    void HoldWrites() { m_IsHeld = true; }
+    void ReleaseWrites() { m_IsHeld = false; }
+
+    // Whether the last try to write failed. The changes wait in memory and are tried again until a write works.
+    bool IsFailing() const { return m_IsFailing; }
 
     void Tick() override;
     void OnPause(bool paused) override;
@@ -56,6 +66,7 @@ private:
     std::vector<Entry*> m_Unwritten;
     double m_WriteTime;
     bool m_IsFailing = false;
+    bool m_IsHeld = false;
 };
 
 }  // namespace engine

@@ -22,6 +22,9 @@ public:
     virtual std::vector<Preference> Read() = 0;
     // Writes all the changes or, if it throws, none.
     virtual void Write(const std::vector<const Preference*>& changes) = 0;
+    // Whether what was written before is gone (the file was deleted while the game ran), so that the next write must
+    // hold every value.
+    virtual bool IsLost() { return false; }
 };
 
 }  // namespace engine

@@ -2,9 +2,14 @@
 
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+
+#include <array>
+#include <charconv>
 #include <filesystem>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -13,16 +18,27 @@ using engine::Preference;
 using engine::PreferenceValue;
 
 constexpr const char* NotASave = "is not a save of this game";
+constexpr const char* SideFileSuffixes[] = {"-wal", "-shm", "-journal"};
 
 std::string TextOf(sqlite3_stmt* row, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
     return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
 }
 
+// A number too wide for its kind here keeps its exact digits as text, so that whoever reads it can tell.
 PreferenceValue ValueOf(sqlite3_stmt* row, int column) {
     switch (sqlite3_column_type(row, column)) {
-        case SQLITE_INTEGER: return sqlite3_column_int(row, column);
-        case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(row, column));
+        case SQLITE_INTEGER: {
+            const sqlite3_int64 whole = sqlite3_column_int64(row, column);
+            if (std::in_range<int>(whole)) return static_cast<int>(whole);
+            return std::to_string(whole);
+        }
+        case SQLITE_FLOAT: {
+            const double real = sqlite3_column_double(row, column);
+            if (static_cast<double>(static_cast<float>(real)) == real) return static_cast<float>(real);
+            std::array<char, std::numeric_limits<double>::max_digits10 + 8> digits{};
+            return std::string(digits.data(), std::to_chars(digits.begin(), digits.end(), real).ptr);
+        }
         // SQLite stores a NaN as NULL.
         case SQLITE_NULL: return std::numeric_limits<float>::quiet_NaN();
         default: return TextOf(row, column);
@@ -44,20 +60,31 @@ void SqliteSaveFile::Closer::operator()(sqlite3_stmt* statement) const {
 }
 
 SqliteSaveFile::SqliteSaveFile(std::string path) : m_Path(std::move(path)) {
+    for (const char* suffix : SideFileSuffixes) {
+        std::error_code error;
+        if (!std::filesystem::exists(m_Path + suffix, error)) m_SideFilesToTidy.push_back(m_Path + suffix);
+    }
+    try {
+        OpenAndCheck();
+    } catch (...) {
+        Close();
+        throw;
+    }
+}
+
+SqliteSaveFile::~SqliteSaveFile() {
+    Close();
+}
+
+void SqliteSaveFile::OpenAndCheck() {
     Open();
-    // Closing would otherwise fold a leftover journal into a file that turned out not to be ours to change.
+    // Until the first write, closing would otherwise fold a journal left by a killed run into a file that may turn
+    // out not to be ours to change.
     sqlite3_db_config(m_Database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     Run("PRAGMA locking_mode = EXCLUSIVE");
     Run("BEGIN EXCLUSIVE");
-    CheckOrCreateTable();
+    CheckTable();
     Run("COMMIT");
-    sqlite3_db_config(m_Database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-
-    // A write-ahead log commits without waiting for the disk, which would cost frames, and still survives a kill.
-    Run("PRAGMA journal_mode = WAL");
-    Run("PRAGMA synchronous = NORMAL");
-    m_Put = Prepare("INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2");
-    m_Delete = Prepare("DELETE FROM prefs WHERE key = ?1");
 }
 
 void SqliteSaveFile::Open() {
@@ -66,6 +93,9 @@ void SqliteSaveFile::Open() {
     const std::filesystem::path file = std::filesystem::absolute(m_Path, error);
     if (!error) std::filesystem::create_directories(file.parent_path(), error);
     if (error) Fail("cannot be written (" + error.message() + ")");
+    // A device or a folder is no place for a save, and SQLite would put its journal beside it.
+    const std::filesystem::file_status status = std::filesystem::status(file, error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) Fail(NotASave);
     // SQLite would take a file of one byte for an empty one and overwrite it.
     if (std::filesystem::file_size(file, error) == 1) Fail(NotASave);
 
@@ -74,19 +104,61 @@ void SqliteSaveFile::Open() {
     m_Database.reset(database);
     Check(result);
     if (sqlite3_db_readonly(database, "main") == 1) Check(SQLITE_READONLY);
+    struct stat opened {};
+    if (stat(file.c_str(), &opened) == 0) m_Identity = {opened.st_dev, opened.st_ino};
 }
 
-void SqliteSaveFile::CheckOrCreateTable() {
+void SqliteSaveFile::Close() {
+    m_Put.reset();
+    m_Delete.reset();
+    m_Database.reset();
+    // What opening a save in a write-ahead log made beside it, when nothing was written since.
+    if (m_HasWritten) return;
+    for (const std::string& side : m_SideFilesToTidy) {
+        std::error_code error;
+        if (std::filesystem::file_size(side, error) == 0 && !error) std::filesystem::remove(side, error);
+    }
+}
+
+void SqliteSaveFile::CheckTable() {
     if (Run("PRAGMA integrity_check(1)") != "ok") Check(SQLITE_CORRUPT);
-    if (Run("SELECT count(*) FROM sqlite_schema") == "0") {
-        Run("CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
-    } else if (Run("SELECT group_concat(name || pk) FROM pragma_table_info('prefs')") != "key1,value0") {
+    m_HasTable = Run("SELECT count(*) FROM sqlite_schema") != "0";
+    if (m_HasTable && Run("SELECT group_concat(name || pk) FROM pragma_table_info('prefs')") != "key1,value0") {
         Fail(NotASave);
     }
 }
 
+// Nothing of this touches the file before the game first writes, so that a refused start leaves it as it was.
+void SqliteSaveFile::PrepareToWrite() {
+    sqlite3_db_config(m_Database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    // A write-ahead log commits without waiting for the disk, which would cost frames, and still survives a kill.
+    Run("PRAGMA journal_mode = WAL");
+    Run("PRAGMA synchronous = NORMAL");
+    if (!m_HasTable) Run("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+    m_HasTable = true;
+    m_Put = Prepare("INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2");
+    m_Delete = Prepare("DELETE FROM prefs WHERE key = ?1");
+}
+
+bool SqliteSaveFile::IsLost() {
+    struct stat now {};
+    const bool isThere = stat(m_Path.c_str(), &now) == 0;
+    m_IsLost = m_IsLost || !isThere || Identity{now.st_dev, now.st_ino} != m_Identity;
+    return m_IsLost;
+}
+
+// Only into a place where nothing is: a file that someone put there instead is theirs.
+void SqliteSaveFile::OpenAnew() {
+    std::error_code error;
+    if (std::filesystem::exists(m_Path, error)) Fail("was replaced by another file");
+    Close();
+    m_HasWritten = true;
+    OpenAndCheck();
+}
+
 std::vector<Preference> SqliteSaveFile::Read() {
     std::vector<Preference> preferences;
+    if (!m_HasTable) return preferences;
     const Statement rows = Prepare("SELECT key, value FROM prefs");
     while (Check(sqlite3_step(rows.get())) == SQLITE_ROW) {
         preferences.push_back({TextOf(rows.get(), 0), ValueOf(rows.get(), 1)});
@@ -96,13 +168,17 @@ std::vector<Preference> SqliteSaveFile::Read() {
 
 void SqliteSaveFile::Write(const std::vector<const Preference*>& changes) {
     try {
+        if (m_IsLost) OpenAnew();
+        if (!m_Put) PrepareToWrite();
         Run("BEGIN");
         for (const Preference* change : changes) WriteOne(*change);
         Run("COMMIT");
     } catch (...) {
-        sqlite3_exec(m_Database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        if (m_Database) sqlite3_exec(m_Database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+    m_HasWritten = true;
+    m_IsLost = false;
 }
 
 void SqliteSaveFile::WriteOne(const Preference& change) {

@@ -30,8 +30,14 @@ void DataDress::Load() {
     DressInfoList.clear();
     for (const Ref<DressConfigInfo>& row : links::RowsOf<DressConfigInfo>()) {
         if (row->DefaultOwn && !UseDressDict.contains(row->DressType)) {
-            UseDressDict[row->DressType] =
-                BindableIntSave::Create(Format(ConstClassValue::DressUseStr, row->DressType), row->ID, nullptr);
+            BindableIntSave& worn =
+                *BindableIntSave::Create(Format(ConstClassValue::DressUseStr, row->DressType), row->ID, nullptr);
+            UseDressDict[row->DressType] = &worn;
+            // A costume that the tables no longer have is taken off.
+            const bool isKnown = std::ranges::any_of(links::RowsOf<DressConfigInfo>(), [&](const auto& dress) {
+                return dress->ID == worn.Value() && dress->DressType == row->DressType;
+            });
+            if (!isKnown) worn.Replace(row->ID, "is no costume of this kind");
         }
         DressInfoList.push_back(DressInfo::Create(row));
     }

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "tarnikhost/datanode/DataNodeComponent.h"
+#include "tarnikhost/host/Log.h"
 #include "tarnikhost/persistence/SettingComponent.h"
 
 namespace tarnikhost {
@@ -69,6 +70,15 @@ void Remove(std::string_view key) {
 
 IDataNode& NodeAt(std::string_view path, IDataNode* parent) {
     return *GameEntry::GetComponent<DataNodeComponent>()->GetOrAddNode(path, parent);
+}
+
+void Refuse(std::string_view key, std::string_view problem, const FormatArg& value) {
+    throw FormatError(Format("The saved value of '{0}' {1}: '{2}'.", key, problem, value));
+}
+
+void WarnReplaced(std::string_view key, std::string_view problem, const FormatArg& value,
+                  const FormatArg& replacement) {
+    Log::Warning("The saved value of '{0}' {1}: '{2}'. It is {3} from now on.", key, problem, value, replacement);
 }
 
 }  // namespace saved

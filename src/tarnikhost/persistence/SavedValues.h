@@ -68,6 +68,12 @@ void Write(std::string_view key, const std::vector<T>& items) {
 
 IDataNode& NodeAt(std::string_view path, IDataNode* parent);
 
+// For a stored value that play can never write and that would break the game's sums or its progress: the load fails,
+// and the message names the key and the value.
+[[noreturn]] void Refuse(std::string_view key, std::string_view problem, const FormatArg& value);
+// For one that a change of content can have made stale: the game goes on with the replacement, and says so.
+void WarnReplaced(std::string_view key, std::string_view problem, const FormatArg& value, const FormatArg& replacement);
+
 }  // namespace saved
 
 template <class T, class Self>
@@ -115,6 +121,16 @@ public:
 
     // Deletes the key. The value in memory stays.
     void RemoveValue() { saved::Remove(m_SaveKey); }
+
+    const std::string& SaveKey() const { return m_SaveKey; }
+
+    [[noreturn]] void Refuse(std::string_view problem) const { saved::Refuse(m_SaveKey, problem, this->m_Value); }
+
+    // Saved too, so that the warning is given once.
+    void Replace(T replacement, std::string_view problem) {
+        saved::WarnReplaced(m_SaveKey, problem, this->m_Value, replacement);
+        SetValue(std::move(replacement));
+    }
 
 protected:
     std::string m_SaveKey;

@@ -1,5 +1,7 @@
 #include "tarnikhost/persistence/SettingHelpers.h"
 
+#include <cmath>
+
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/Engine.h"
 #include "tarnik/utility/TarnikException.h"
@@ -18,7 +20,10 @@ T ReadNumber(std::string_view name, T defaultValue) {
     std::string digits = stored;
     if constexpr (std::floating_point<T>) std::erase(digits, ',');
     const std::optional<T> number = ParseNumber<T>(digits);
-    if (!number) throw FormatError(Format("The saved value of '{0}' is not a number: '{1}'.", name, stored));
+    // The adapter never writes NaN or an infinity, and arithmetic on either would spoil every sum that it touches.
+    bool isNumber = number.has_value();
+    if constexpr (std::floating_point<T>) isNumber = isNumber && std::isfinite(*number);
+    if (!isNumber) throw FormatError(Format("The saved value of '{0}' is not a number: '{1}'.", name, stored));
     return *number;
 }
 

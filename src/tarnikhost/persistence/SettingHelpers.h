@@ -32,7 +32,7 @@ public:
     void SetFloat(std::string_view name, float value) override;
     std::string GetString(std::string_view name, std::string_view defaultValue) const override;
     void SetString(std::string_view name, std::string_view value) override;
-    // These throw, naming the key, when the stored text is no number.
+    // These throw, naming the key, when the stored value is no number of their kind, NaN or infinite.
     int64_t GetLong(std::string_view name, int64_t defaultValue) const override;
     double GetDouble(std::string_view name, double defaultValue) const override;
     void SetLong(std::string_view name, int64_t value) override { SetNumber(name, value); }

@@ -3,6 +3,7 @@
 #include "game/common/ConstClassValue.h"
 #include "game/common/GameEvents.h"
 #include "game/shell/Lauch.h"
+#include "game/shell/map/WorldMapEntity.h"
 #include "progression/challenge/ChallengeManager.h"
 #include "progression/delivery/DeliveryManager.h"
 #include "progression/missions/SpecialMissionManager.h"
@@ -20,6 +21,7 @@ void DataWorld::Load() {
     Log::Info("Load DataWorld");
     IsLoaded = true;
     MaxWorldID = BindableIntSave::Create("Velloway_MaxWorldID", 1);
+    KeepMaxWorldOnTheMap();
     CurrentWorldID = BindableProperty<int>::Create(MaxWorldID->Value());
     TimeFreeInfo = game::TimeFreeInfo::Create("TimeFreeInfo", nullptr);
     ShowUIRestTotalTimes = BindableIntSave::Create("ShowUIRestTotalTimes", 0);
@@ -35,6 +37,20 @@ void DataWorld::Load() {
     Subscribe({this, &DataWorld::OnChallengeAddIntegral});
     Subscribe<ShowWatchADSuccessEventArg>(this, &DataWorld::OnShowWatchADSuccess);
     Subscribe({this, &DataWorld::OnSpecialMissionTaskCompleted});
+}
+
+// A save from a build with more worlds, or an edited one, must not make records for worlds that the map cannot show.
+void DataWorld::KeepMaxWorldOnTheMap() {
+    int worldCount = std::numeric_limits<int>::max();
+    if (const Template& map = Lauch::App->WorldMap) {
+        worldCount = 1;
+        for (const Ref<WorldMapStage>& stage : map->GetComponentsInChildren<WorldMapStage>(Search::All)) {
+            worldCount = std::max(worldCount, stage->WorldID);
+        }
+    }
+    const int highest = MaxWorldID->Value();
+    if (highest < 1) MaxWorldID->Replace(1, "is no world");
+    if (highest > worldCount) MaxWorldID->Replace(worldCount, "is beyond the worlds on the map");
 }
 
 void DataWorld::BuildWorlds() {

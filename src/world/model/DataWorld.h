@@ -56,6 +56,7 @@ public:
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
 
 private:
+    void KeepMaxWorldOnTheMap();
     void BuildWorlds();
     void CreateManagers();
     void OnRankChallengeAddIntegral(const RankChallengeAddIntegralEventArg& e);

@@ -29,7 +29,11 @@ LevelInfo* LevelInfo::Create(int worldID, IDataNode* parentDataNode) {
     info->Exp = BindableIntSave::Create(ConstClassValue::ExpStr, 0, info->SelfDataNode());
     info->m_Rows = Lauch::DataTable->GetDataTable<game::LevelConfigInfo>()->GetDataRows(
         [&](const game::LevelConfigInfo& row) { return row.WorldID == info->WorldID; });
-    info->LevelConfigInfo = info->RowOf(info->Level->Value());
+    // Levels rise one row at a time from the first, so a level without a row never came from play.
+    const int level = info->Level->Value();
+    const bool hasRow = std::ranges::any_of(info->m_Rows, [&](const auto& row) { return row->Level >= level; });
+    if (level < 1 || (!info->m_Rows.empty() && !hasRow)) info->Level->Refuse("is no level that this world has");
+    info->LevelConfigInfo = info->RowOf(level);
     return info;
 }
 

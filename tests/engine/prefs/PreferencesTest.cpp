@@ -1,5 +1,7 @@
 #include "engine/prefs/Preferences.h"
 
+#include "base/Format.h"
+
 #include "support/EngineTest.h"
 #include "support/Log.h"
 
@@ -18,7 +20,10 @@ struct RecordingFile : SaveFile {
         for (const Preference* change : changes) Writes.back()[change->Key] = change->Value;
     }
 
+    bool IsLost() override { return std::exchange(WasDeleted, false); }
+
     bool IsFull = false;
+    bool WasDeleted = false;
     std::vector<Values> Writes;
 };
 
@@ -31,7 +36,7 @@ struct PreferencesTest : RecordingFile, support::EngineTest {
 
 TEST_F(PreferencesTest, AnswersFromMemoryAndWritesOnlyWhatChanged) {
     EXPECT_EQ(Store().GetInt("level", -1), 3);
-    EXPECT_EQ(Store().GetString("level", "no text"), "no text");
+    EXPECT_EQ(Store().GetString("level", "no text"), "3");
     Store().SetInt("level", 3);
     Store().SetString("name", "Sal");
     Store().SetString("name", "Pia");
@@ -72,6 +77,69 @@ TEST_F(PreferencesTest, AFailedWriteIsLoggedOnceAndTriedAgain) {
     IsFull = false;
     Play(0.5s);
     EXPECT_EQ(Writes, (std::vector<Values>{{{"gold", 1}}}));
+}
+
+TEST_F(PreferencesTest, ReadsANumberKeptInAnotherKindAndRefusesWhatIsNoNumberOfItsKind) {
+    struct Row {
+        PreferenceValue Stored;
+        std::string AsInt;
+        std::string AsFloat;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Row rows[] = {
+        {11, "11", "11"},
+        {"11", "11", "11"},
+        {"-2.5", "is not a whole number: '-2.5'", "-2.5"},
+        {11.0f, "11", "11"},
+        {11.5f, "is not a whole number: '11.5'", "11.5"},
+        {"4294967307", "is out of range: '4294967307'", "4.294967E+09"},
+        {"1e39", "is out of range: '1e39'", "is out of range: '1e39'"},
+        {"abc", "is not a number: 'abc'", "is not a number: 'abc'"},
+        {"", "is not a number: ''", "is not a number: ''"},
+        {"inf", "is not a number: 'inf'", "is not a number: 'inf'"},
+        {nan, "is not a number: 'NaN'", "is not a number: 'NaN'"},
+    };
+    const auto read = [](auto get) {
+        try {
+            return ToText(get());
+        } catch (const FormatError& refusal) {
+            const std::string_view message = refusal.what();
+            EXPECT_TRUE(message.starts_with("The saved value of 'key' ")) << message;
+            return std::string(message.substr(25, message.size() - 26));
+        }
+    };
+    for (const Row& row : rows) {
+        Store().DeleteKey("key");
+        if (const auto* text = std::get_if<std::string>(&row.Stored)) Store().SetString("key", *text);
+        if (const auto* whole = std::get_if<int>(&row.Stored)) Store().SetInt("key", *whole);
+        if (const auto* real = std::get_if<float>(&row.Stored)) Store().SetFloat("key", *real);
+        SCOPED_TRACE(Store().GetString("key"));
+        EXPECT_EQ(read([] { return Store().GetInt("key", -1); }), row.AsInt);
+        EXPECT_EQ(read([] { return Store().GetFloat("key", -1); }), row.AsFloat);
+    }
+    EXPECT_EQ(Store().GetInt("missing", -1), -1);
+}
+
+TEST_F(PreferencesTest, HeldWritesReachTheFileOnlyOnceReleased) {
+    Store().HoldWrites();
+    Store().SetInt("gold", 1);
+    Store().Save();
+    Play(2s);
+    m_Engine.SetPaused(true);
+    EXPECT_TRUE(Writes.empty());
+    m_Engine.SetPaused(false);
+    Store().ReleaseWrites();
+    Play(0.5s);
+    EXPECT_EQ(Writes, (std::vector<Values>{{{"gold", 1}}}));
+}
+
+TEST_F(PreferencesTest, AFileThatWasLostIsGivenEverything) {
+    Store().SetInt("gold", 1);
+    Play(0.5s);
+    WasDeleted = true;
+    Store().SetInt("gold", 2);
+    Play(0.5s);
+    EXPECT_EQ(Writes, (std::vector<Values>{{{"gold", 1}}, {{"gold", 2}, {"level", 3}}}));
 }
 
 }  // namespace

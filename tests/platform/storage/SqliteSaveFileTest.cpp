@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "support/Paths.h"
@@ -44,14 +45,24 @@ struct SaveFileTest : testing::Test {
     }
 
     std::string Bytes() const {
+        if (!std::filesystem::is_regular_file(Path)) return {};
         std::ifstream file(Path, std::ios::binary);
         return {std::istreambuf_iterator<char>(file), {}};
     }
 
+    std::vector<std::string> FilesBeside() const {
+        std::vector<std::string> names;
+        for (const auto& file : std::filesystem::directory_iterator(Folder.Path())) names.push_back(file.path());
+        std::ranges::sort(names);
+        return names;
+    }
+
     void ExpectRefused(const std::string& problem) const {
         const std::string before = Bytes();
+        const std::vector<std::string> files = FilesBeside();
         EXPECT_THAT([&] { SqliteSaveFile file(Path); }, ThrowsMessage<std::exception>(HasSubstr(Path + " " + problem)));
         EXPECT_TRUE(Bytes() == before);
+        EXPECT_EQ(FilesBeside(), files);
     }
 
     support::TemporaryFolder Folder;
@@ -115,6 +126,57 @@ TEST_F(SaveFileTest, RefusesAPlaceThatCannotBeWritten) {
     std::ofstream(Path) << "a file, where a folder is needed";
     Path += "/save.db";
     ExpectRefused("cannot be written");
+}
+
+TEST_F(SaveFileTest, ANumberTooWideForItsKindKeepsItsDigits) {
+    Write({{"gold", 1}});
+    RunSql("INSERT INTO prefs VALUES('wide', 4294967307), ('exact', 0.1), ('half', 11.5), ('nothing', NULL)");
+    const Values values = Read(SqliteSaveFile(Path));
+    EXPECT_EQ(values.at("wide"), PreferenceValue("4294967307"));
+    EXPECT_EQ(values.at("exact"), PreferenceValue("0.1"));
+    EXPECT_EQ(values.at("half"), PreferenceValue(11.5f));
+    EXPECT_TRUE(std::isnan(std::get<float>(values.at("nothing"))));
+}
+
+TEST_F(SaveFileTest, ASaveThatIsOnlyReadStaysAsItWas) {
+    Write({{"gold", 1}});
+    RunSql("PRAGMA journal_mode = WAL");
+    const std::string before = Bytes();
+    const std::vector<std::string> files = FilesBeside();
+    EXPECT_EQ(Read(SqliteSaveFile(Path)), (Values{{"gold", 1}}));
+    EXPECT_TRUE(Bytes() == before);
+    EXPECT_EQ(FilesBeside(), files);
+
+    std::ofstream(Path, std::ios::binary) << before.substr(0, before.size() / 2);
+    ExpectRefused("is damaged");
+}
+
+TEST_F(SaveFileTest, RefusesWhatIsNoFile) {
+    Path = Folder.Path("folder");
+    std::filesystem::create_directory(Path);
+    ExpectRefused("is not a save");
+    Path = "/dev/null";
+    ExpectRefused("is not a save");
+}
+
+TEST_F(SaveFileTest, ASaveDeletedWhileTheGameRunsIsMadeAnewWithEverything) {
+    Path = Folder.Path("folder/save.db");
+    {
+        SqliteSaveFile file(Path);
+        Write(file, {{"gold", 1}});
+        EXPECT_FALSE(file.IsLost());
+        std::filesystem::remove_all(Folder.Path("folder"));
+        EXPECT_TRUE(file.IsLost());
+        Write(file, {{"gold", 2}, {"level", 3}});
+        EXPECT_FALSE(file.IsLost());
+    }
+    EXPECT_EQ(Read(SqliteSaveFile(Path)), (Values{{"gold", 2}, {"level", 3}}));
+
+    SqliteSaveFile again(Path);
+    std::filesystem::rename(Path, Path + ".old");
+    std::ofstream(Path) << "another file";
+    EXPECT_TRUE(again.IsLost());
+    EXPECT_THAT([&] { Write(again, {{"gold", 4}}); }, ThrowsMessage<std::exception>(HasSubstr("was replaced")));
 }
 
 }  // namespace

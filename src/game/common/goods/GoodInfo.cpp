@@ -5,6 +5,11 @@
 #include "tarnikhost/events/EventComponent.h"
 
 namespace game {
+namespace {
+
+constexpr double RoundingResidue = 1e-6;
+
+}  // namespace
 
 GoodInfo* GoodInfo::Create(std::string_view key, game::GoodType type, double defaultCount, IDataNode* parentNode) {
     const std::string name = Format(DataKey, key, type);
@@ -12,6 +17,11 @@ GoodInfo* GoodInfo::Create(std::string_view key, game::GoodType type, double def
     info->GoodKey = key;
     info->GoodType = type;
     info->countInfo = BindableDoubleSave::Create(name, defaultCount);
+    // Paying takes no more than there is, so only arithmetic leaves a wallet a hair below zero.
+    if (info->Count() < 0) {
+        if (info->Count() < -RoundingResidue) info->countInfo->Refuse("is below zero");
+        info->countInfo->SetValueWithoutEvent(0);
+    }
     return info;
 }
 
