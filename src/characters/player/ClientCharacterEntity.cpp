@@ -164,10 +164,8 @@ void ClientCharacterEntity::Walk(bool hasSpeedBuff, bool isRiding) {
 // on the player's side of it rather than showing through.
 void ClientCharacterEntity::HoldOut(SceneObject& hands, const Vec3& heldAt) {
     const Vec3 out = heldAt * Vec3(1, 0, 1);
-    const float length = glm::length(out);
-    if (length == 0) return hands.SetLocalPosition(heldAt);
     const float reach = controller->ReachAlong(Node().Rotation() * out, HeldRadius, Node().Position().y + heldAt.y);
-    hands.SetLocalPosition(heldAt * Vec3(0, 1, 0) + out * (reach / length));
+    hands.SetLocalPosition(reach == 1 ? heldAt : heldAt - out * (1 - reach));
 }
 
 // On the move the stack bends back along a circle, and at a stop it springs upright.

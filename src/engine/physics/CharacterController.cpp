@@ -156,9 +156,9 @@ float CharacterController::ReachAlong(const Vec3& way, float radius, float heigh
             const float middle = (clear + blocked) / 2;
             (isClearAt(middle) ? clear : blocked) = middle;
         }
-        return clear * length;
+        return clear;
     }
-    return length;
+    return 1;
 }
 
 void CharacterController::SimpleMove(const Vec3& velocity) {

@@ -19,8 +19,8 @@ public:
     // a straight line from here reaches without entering a solid, other than one that encloses the body's centre.
     // Here as well when there is none within reach.
     Vec3 ClearPlace();
-    // How much of `way`, from the body's centre over the floor, a disc of that radius at that height in the world can
-    // go before it touches a solid: for what the body holds out in front of it.
+    // The part, from 0 to 1, of `way` from the body's centre over the floor that a disc of that radius at that height
+    // in the world can go before it touches a solid: for what the body holds out in front of it.
     float ReachAlong(const Vec3& way, float radius, float height);
 };
 

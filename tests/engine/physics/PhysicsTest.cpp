@@ -123,7 +123,7 @@ TEST_F(Floor, WhatIsHeldOutReachesOverALowCounterAndUpToAWall) {
     Spawn("{position: [0, 0.45, 1.2], components: {BoxCollider: {Size: [3, 0.9, 1]}}}");
     Spawn("{position: [0, 1, -1], components: {BoxCollider: {Size: [3, 2, 0.4]}}}");
     EXPECT_EQ(m_Controller.ReachAlong({0, 0, 1}, 0.35f, 0.95f), 1);
-    EXPECT_NEAR(m_Controller.ReachAlong({0, 0, -1}, 0.35f, 0.95f), 0.45f, 0.005f);
+    EXPECT_NEAR(m_Controller.ReachAlong({0, 0, -2}, 0.35f, 0.95f), 0.45f / 2, 0.005f);
     EXPECT_NEAR(m_Controller.ReachAlong({0, 0, 1}, 0.35f, 0.85f), 0.35f, 0.005f);
 }
 
