@@ -92,8 +92,9 @@ TEST_F(PlayerTest, AnOwnedCostumeLetsThePlayerCarryMoreWithoutBeingWorn) {
     EXPECT_TRUE(Player().BindComponent->MaxObj->IsActiveSelf());
 }
 
-// Walked up to the desk's front and then to the street's wall, which stands 9.8 to 10.2 along z.
-TEST_F(PlayerTest, HoldsItsStackOutOverACounterButNeverThroughAWall) {
+// Walked up to the desk's front, to the queue's rope, which runs along x 5.9, and to the street's wall, which stands
+// 9.8 to 10.2 along z.
+TEST_F(PlayerTest, StopsAtCountersRopesAndWallsAndHoldsItsStackOverTheLowOnesOnly) {
     OpenForBusiness();
     for (int i = 0; i < 2; ++i) Player().GetItem(NewItem(ProduceItemType::Pizza));
     const SceneObject& hands = *Player().BindComponent->ItemParent;
@@ -106,6 +107,10 @@ TEST_F(PlayerTest, HoldsItsStackOutOverACounterButNeverThroughAWall) {
     };
     walk({4.5f, 0, -2}, {0, 1});
     EXPECT_NEAR(Player().Node().Position().z, -0.8f, 0.01f);
+    EXPECT_EQ(hands.LocalPosition(), Player().BindComponent->posItemParent);
+
+    walk({7.5f, 0, 3.2f}, {-1, 0});
+    EXPECT_NEAR(Player().Node().Position().x, 6.55f, 0.01f);
     EXPECT_EQ(hands.LocalPosition(), Player().BindComponent->posItemParent);
 
     walk({0, 0, 8}, {0, 1});
