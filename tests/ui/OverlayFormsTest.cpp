@@ -1,4 +1,6 @@
 #include "engine/canvas/CanvasSystem.h"
+#include "engine/canvas/Pointer.h"
+#include "game/common/goods/DataGood.h"
 #include "support/GameTest.h"
 #include "tarnikhost/effects/CoinComponent.h"
 #include "tarnikhost/entity/EntityComponent.h"
@@ -6,7 +8,11 @@
 #include "tarnikhost/ui/UIComponent.h"
 #include "ui/general/UIConfirmMessage.h"
 #include "ui/general/UIMessage.h"
+#include "ui/guide/UIDiamondGuide.h"
 #include "ui/guide/UIGuide.h"
+#include "ui/hud/UIMain.h"
+#include "ui/rewards/UIAdReward.h"
+#include "ui/rewards/UIRest.h"
 #include "world/model/WorldInfo.h"
 
 namespace game {
@@ -20,6 +26,21 @@ class Overlays : public support::GameTest {
 protected:
     static std::vector<std::string> Texts() { return SystemOf<CanvasSystem>().VisibleTexts(); }
     static Vec2 Stick() { return Lauch::TouchScreen->ClientControlData->PlayerInput; }
+
+    static Ref<UIForm> Showing(std::string_view name) {
+        for (const Ref<UIForm>& form : Lauch::UI->ShowingForms()) {
+            if (form->IsOpen() && form->Logic()->GetType().Name == name) return form;
+        }
+        return nullptr;
+    }
+    // The forms whose controls a tap can reach now.
+    static std::set<std::string> TappableForms() {
+        std::set<std::string> names;
+        for (const Pointer::Tappable& button : SystemOf<Pointer>().TappableControls()) {
+            names.insert(button.Control->Node().GetComponentInParent<UIForm>()->Logic()->GetType().Name);
+        }
+        return names;
+    }
 };
 
 TEST_F(Overlays, PushingTheStickUpLeadsAwayFromTheCameraUntilItIsLetGo) {
@@ -69,6 +90,61 @@ TEST_F(Overlays, GuideTakesTheTapInPlaceOfTheControlAndBlocksTheRest) {
     Tap("btn_Guide");
     Tap("btnConfirm");
     EXPECT_EQ(story, "guided yes");
+}
+
+// The guide lies over every form, but it belongs to one: a dialog opened over that form is used at once and takes every
+// tap, and the guide comes back when the dialog closes and leaves with its own form.
+TEST_F(Overlays, DialogOverAGuidedFormTakesEveryTapAndTheGuideWaitsBehindIt) {
+    struct Case {
+        std::string Lower, Upper;
+        std::function<void()> OpenUpper;
+    };
+    const Case cases[] = {
+        {"UIUpgrade", "UIRest", [] { Lauch::UI->OpenUIForm<UIRest>(); }},
+        {"UILevelReward", "UIAdReward",
+         [] { Lauch::UI->OpenUIForm<UIAdReward>(AdRewardInfoData::Create(AdRewardType::Money, 100, 0)); }},
+        {"UIHr", "UINoAds", [] { Lauch::UI->OpenUIForm("UINoAds"); }},
+    };
+    // Or the offer to remove ads would come up after the break.
+    Lauch::IsAutoShowUINoAds = true;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.Lower + " under " + each.Upper);
+        Lauch::UI->OpenUIForm(each.Lower);
+        Play(0.5s);
+        const Ref<UIForm> lower = Showing(each.Lower);
+        int guided = 0;
+        UIGuide::PointAt(*lower->Node().FindBelow("btn_close")->GetComponent<RectTransform>(), [&] { ++guided; });
+        Play(0.6s);
+        ASSERT_TRUE(Game().CanTap("btn_Guide"));
+
+        each.OpenUpper();
+        Play(0.5s);
+        EXPECT_THAT(TappableForms(), testing::ElementsAre(each.Upper));
+        Lauch::UI->CloseUIForm(Showing(each.Upper));
+        Play(0.5s);
+        EXPECT_TRUE(Game().CanTap("btn_Guide"));
+
+        Lauch::UI->CloseUIForm(lower);
+        Play(0.5s);
+        EXPECT_FALSE(Game().CanTap("btn_Guide"));
+        EXPECT_EQ(guided, 0);
+    }
+}
+
+TEST_F(Overlays, GiftOverTheGuidedHudIsClaimedAndThenTheGuideGoesOn) {
+    const auto diamonds = [] { return Lauch::PlayerData->GetGoodInfo(GoodType::Diamond)->Count(); };
+    bool isGuided = false;
+    UIGuide::PointAt(*Lauch::UI->GetUIForm<UIMain>()->BindComponent->levelRect, [&] { isGuided = true; });
+    Play(0.6s);
+    Lauch::UI->OpenUIForm<UIDiamondGuide>();
+    Play(0.5s);
+    EXPECT_FALSE(Game().CanTap("btn_Guide"));
+    const double before = diamonds();
+    Tap("ClaimButton");
+    EXPECT_EQ(diamonds(), before + 3);
+    Play(0.5s);
+    Tap("btn_Guide");
+    EXPECT_TRUE(isGuided);
 }
 
 }  // namespace

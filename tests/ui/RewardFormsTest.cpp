@@ -193,12 +193,13 @@ TEST_F(RewardForms, GuideHandsStayOnTheScreen) {
     const Ref<ProduceInfo> oven = World().ProduceInfoList.at(0);
     oven->LevelInfo->UpLevel();
     World().GoldData->SetCount(World().HRRoomInfo->HireInfoList.at(0)->ConfigInfo->UnlockCost);
-    // Each opens the form and returns it, and the number of controls that it points at.
+    // Each opens the form and returns it, and the number of controls that it points at. The HR form comes last: the
+    // first close of it asks for a rating, which would lie over the next form and its guide.
     const std::pair<std::function<UIFormLogic*()>, int> guides[] = {
         {[this] { return Open<UILevelReward>(); }, 1},
         {[this] { return Open<UIUpgrade>(); }, 1},
-        {[this] { return Open<UIHr>(); }, 1},
         {[this, oven] { return Open<UIModuleLevelChoose>(oven); }, 3},
+        {[this] { return Open<UIHr>(); }, 1},
     };
     const UIGuide& guide = *Lauch::UI->GetUIForm<UIGuide>();
     const Rect screen = guide.FormRect().LocalRect();

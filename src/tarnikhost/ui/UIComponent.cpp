@@ -19,6 +19,17 @@ const Vec3 CameraPosition{1000};
 constexpr float CameraReach = 300;
 constexpr float GapBetweenGroups = 50;
 
+// One that the player has to answer now, unless it is covered itself.
+bool IsOpenDialog(const UIForm& form) {
+    return form.IsOpen() && form.IsDialog() && form.Node().IsActiveInHierarchy();
+}
+
+// A later group is drawn over an earlier one, and in a group a later sibling over an earlier one.
+bool IsDrawnAbove(const UIForm& upper, const UIForm& lower) {
+    if (upper.GroupType() != lower.GroupType()) return upper.GroupType() > lower.GroupType();
+    return upper.Node().SiblingIndex() > lower.Node().SiblingIndex();
+}
+
 // Also while it is switched off, as it is on the world map.
 Ref<Camera> MainCamera() {
     for (const Ref<Camera>& camera : Engine::Current().Scene().FindComponents<Camera>(Search::All)) {
@@ -141,6 +152,19 @@ void UIComponent::CloseAllForm() {
     for (const IUIGroup* group : m_UIManager->GetAllUIGroups()) {
         for (const Ref<IUIForm>& form : group->GetAllUIForms()) CloseUIForm(form);
     }
+}
+
+bool UIComponent::IsCovered(const UIForm& form) const {
+    return std::ranges::any_of(m_ShowingForms, [&](const Ref<UIForm>& other) {
+        return other && other != &form && IsOpenDialog(*other) && IsDrawnAbove(*other, form);
+    });
+}
+
+Ref<UIForm> UIComponent::TopDialog() const {
+    for (const Ref<UIForm>& form : m_ShowingForms) {
+        if (form && IsOpenDialog(*form) && !IsCovered(*form)) return form;
+    }
+    return nullptr;
 }
 
 Ref<SceneObject> UIComponent::GetuiGroupParent(std::string_view uiGroupName) const {

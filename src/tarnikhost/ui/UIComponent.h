@@ -53,6 +53,10 @@ public:
     int UIFormCount() const { return m_UIManager->UICount(); }
     // Those that can be seen, the closing ones too, in the order of opening.
     const std::vector<Ref<UIForm>>& ShowingForms() const { return m_ShowingForms; }
+    // Whether an open dialog is drawn over the form, and so takes the player's taps in its place.
+    bool IsCovered(const UIForm& form) const;
+    // The open dialog that nothing covers, if any.
+    Ref<UIForm> TopDialog() const;
     Ref<SceneObject> GetuiGroupParent(std::string_view uiGroupName) const;
     Ref<SceneObject> GetBg(std::string_view groupName) const;
 

@@ -36,6 +36,7 @@ void UIForm::OnInit(int serialId, std::string_view uiFormAssetName, IUIGroup& ui
     m_SerialId = serialId;
     m_UIFormAssetName = uiFormAssetName;
     m_UIGroup = &uiGroup;
+    m_GroupType = ParseEnum<WindowType>(uiGroup.Name()).value_or(WindowType::Normal);
     Node().SetActive(true);
 
     const ShowUIInfo* info = userData.As<ShowUIInfo>();

@@ -41,6 +41,10 @@ public:
     Ref<IUIGroup> UIGroup() const override { return m_UIGroup; }
     Ref<UIFormLogic> Logic() const { return m_UIFormLogic; }
     bool BlocksControl() const { return windowInfo && windowInfo->mBlockCtrl; }
+    // That of its group, which decides what it is drawn over.
+    WindowType GroupType() const { return m_GroupType; }
+    // A dialog or a page, which keeps the player from what lies under it until it is answered.
+    bool IsDialog() const { return m_GroupType == WindowType::Modal || m_GroupType == WindowType::ModalUpCoins; }
     bool IsOpen() const { return m_Stage == Stage::Open; }
     bool IsClosing() const { return m_Stage == Stage::Closing; }
 
@@ -64,6 +68,7 @@ private:
     int m_SerialId = 0;
     std::string m_UIFormAssetName;
     Ref<IUIGroup> m_UIGroup;
+    WindowType m_GroupType = WindowType::Normal;
     Ref<UIFormLogic> m_UIFormLogic;
     Ref<CanvasGroup> canvasGroup;
     Ref<WindowInfo> windowInfo;

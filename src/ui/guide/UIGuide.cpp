@@ -56,13 +56,30 @@ void UIGuide::PointAt(const RectTransform& control, std::function<void()> action
     Lauch::Event->Fire(&control, ShowGuideEventArg::Create(centre, size, RightBottom, std::move(action)));
 }
 
-void UIGuide::OnOpen(const UserData& userData) {
-    UIFormLogicBindBehaviour::OnOpen(userData);
-    HideOverlay();
-    Subscribe({this, &UIGuide::OnShowGuide});
+Ref<tarnikhost::UIForm> UIGuide::PointsInto() const {
+    return BindComponent->HoleImage->Node().IsActiveSelf() ? m_Owner : nullptr;
 }
 
-void UIGuide::OnShowGuide(const ShowGuideEventArg& e) {
+void UIGuide::OnOpen(const UserData& userData) {
+    UIFormLogicBindBehaviour::OnOpen(userData);
+    Forget();
+    Subscribe<ShowGuideEventArg>(this, &UIGuide::OnShowGuide);
+}
+
+void UIGuide::OnUpdate(float elapseSeconds, float realElapseSeconds) {
+    UIFormLogicBindBehaviour::OnUpdate(elapseSeconds, realElapseSeconds);
+    if (m_Owner && (!m_OwnersOpening || !m_Owner->IsOpen())) Forget();
+    const bool isShown = !m_Owner || !Lauch::UI->IsCovered(*m_Owner);
+    CanvasGroup& overlay = *Node().GetComponent<CanvasGroup>();
+    overlay.Alpha = isShown ? 1 : 0;
+    overlay.BlocksRaycasts = isShown;
+}
+
+void UIGuide::OnShowGuide(const UserData& sender, const ShowGuideEventArg& e) {
+    const Component* control = sender.As<Component>();
+    m_Owner = control ? control->Node().GetComponentInParent<tarnikhost::UIForm>() : nullptr;
+    m_OwnersOpening = m_Owner && m_Owner->IsOpen() ? m_Owner->Logic()->ThisOpening() : nullptr;
+    if (m_Owner && !m_OwnersOpening) return Forget();
     m_Shrink.Kill();
     btnAction = e.BtnAction;
     viewPosition = e.ViewPosition;
@@ -119,6 +136,14 @@ void UIGuide::ReachIntoHole(SceneObject& finger, float toCentre) {
 void UIGuide::OnTap() {
     HideOverlay();
     if (const std::function<void()> action = std::exchange(btnAction, nullptr)) action();
+}
+
+void UIGuide::Forget() {
+    m_Shrink.Kill();
+    HideOverlay();
+    btnAction = nullptr;
+    m_Owner = nullptr;
+    m_OwnersOpening = nullptr;
 }
 
 void UIGuide::HideOverlay() {

@@ -31,15 +31,22 @@ struct UIGuideBind : UIBindSceneBehaviour {
     void Describe(Fields& fields) override;
 };
 
+// The overlay belongs to the form of the control that it points at: it stands back while a dialog lies over that form,
+// which then takes the taps, and it is dropped when the form closes, as its hole would lead nowhere.
 class UIGuide : public UIFormLogicBindBehaviour<UIGuideBind> {
 public:
     // Queues the guide for a control, with the finger at its lower right.
     static void PointAt(const RectTransform& control, std::function<void()> action);
 
+    // The form whose control the overlay shows now, if it shows one.
+    Ref<tarnikhost::UIForm> PointsInto() const;
+
 private:
     void OnOpen(const UserData& userData) override;
+    void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
     ButtonRoutes Buttons() override { return {{"btn_Guide", {this, &UIGuide::OnTap}}}; }
-    void OnShowGuide(const ShowGuideEventArg& e);
+    void OnShowGuide(const UserData& sender, const ShowGuideEventArg& e);
+    void Forget();
     void SetHoleSize(Vec2 size);
     void MoveEnd();
     void ReachIntoHole(SceneObject& finger, float toCentre);
@@ -51,6 +58,9 @@ private:
     std::function<void()> btnAction;
     Tween m_Shrink;
     ShowGuideEventArg::FingerPosition fingerPositionType{};
+    // Of the control's form, when the control is on one.
+    Ref<tarnikhost::UIForm> m_Owner;
+    Ref<Object> m_OwnersOpening;
 };
 
 struct UIGuideBtnBind : UIBindSceneBehaviour {};

@@ -38,14 +38,14 @@ struct Probe : UIFormLogic {
 class Forms : public support::HostTest {
 protected:
     template <int Which = 0>
-    Ref<Probe<Which>> Open(const std::string& animation = "Alpha") {
+    Ref<Probe<Which>> Open(const std::string& animation = "Alpha", std::string_view group = "Modal") {
         const std::string name = Format("{0}{1}", animation, Which);
         SceneObject& original =
             Spawn("active: false\nrect: {anchor: stretch}\ncomponents:\n  WindowInfo: {openAnimType: " + animation +
                   ", closeAnimType: " + animation +
                   ", PoisitionMoveList: [{MoveNode: Ok, OfficePos: [0.5, 0, 0]}]}\nchildren: [{name: Ok, rect: {}, "
                   "components: {Button: {}}}]");
-        return UI().OpenUIForm<Probe<Which>>(name, "Modal", original, {});
+        return UI().OpenUIForm<Probe<Which>>(name, group, original, {});
     }
 
     static UIComponent& UI() { return Host<UIComponent>(); }
@@ -119,6 +119,29 @@ TEST_F(Forms, BackgroundStaysDirectlyBehindTheTopmostForm) {
     EXPECT_EQ(background->SiblingIndex() + 1, lower->Node().SiblingIndex());
     lower->CloseForm();
     EXPECT_FALSE(background->IsActiveSelf());
+}
+
+TEST_F(Forms, OpenDialogIsCoveredByLaterDialogsAndHigherGroupsOnly) {
+    const auto hud = Open<0>("None", "Normal");
+    const auto lower = Open<1>("None", "Modal");
+    const auto counters = Open<2>("None", "Coins");
+    const auto upper = Open<3>("None", "Modal");
+    const auto isCovered = [&] {
+        std::vector<bool> covered;
+        for (const UIForm* form : {hud->UIForm(), lower->UIForm(), counters->UIForm(), upper->UIForm()})
+            covered.push_back(UI().IsCovered(*form));
+        return covered;
+    };
+    EXPECT_EQ(isCovered(), (std::vector{true, true, false, false}));
+    EXPECT_EQ(UI().TopDialog(), upper->UIForm());
+
+    const auto page = Open<4>("None", "ModalUpCoins");
+    EXPECT_EQ(isCovered(), (std::vector{true, true, true, true}));
+    EXPECT_EQ(UI().TopDialog(), page->UIForm());
+    page->CloseForm();
+    upper->Node().SetActive(false);
+    EXPECT_EQ(isCovered(), (std::vector{true, false, false, false}));
+    EXPECT_EQ(UI().TopDialog(), lower->UIForm());
 }
 
 TEST_F(Forms, HierarchyOrderComparesNodesOfDifferentDepth) {
