@@ -17,6 +17,7 @@
 #include "playtest/State.h"
 #include "tarnikhost/ui/UIComponent.h"
 #include "tarnikhost/ui/UIForm.h"
+#include "ui/guide/UIGuide.h"
 #include "world/model/DataWorld.h"
 
 namespace playtest {
@@ -52,14 +53,17 @@ public:
         m_Driver.WallClock().Now += m_Dice.Range(-30, 60) * TicksPerHour;
     }
 
-    // A modal form that offers nothing to press, for longer than any animation, holds the player for good.
+    // A dialog on top that offers nothing of its own to press, for longer than any animation, holds the player for
+    // good. A guide's hole is its own only if it shows one of its controls: one that leads into a form under it, or
+    // into one that has closed, leaves the dialog dead.
     void LookForAStuckScreen() {
-        const std::string form = Lauch::UI ? ModalForm() : "";
-        if (!form.empty()) FormsSeen.insert(form);
-        if (form.empty() || !SystemOf<Pointer>().TappableControls().empty()) {
+        const Ref<UIForm> dialog = Lauch::UI ? Lauch::UI->TopDialog() : nullptr;
+        if (dialog) FormsSeen.insert(dialog->Logic()->GetType().Name);
+        if (!dialog || OffersSomething(*dialog)) {
             m_HelplessSince = m_Driver.Time();
         } else if (m_Driver.Time() - m_HelplessSince > LongestHelplessness) {
-            m_Books.Note(Format("{0} stood open for {1} seconds with nothing to press", form, LongestHelplessness));
+            m_Books.Note(Format("{0} stood open for {1} seconds with nothing of its own to press",
+                                dialog->Logic()->GetType().Name, LongestHelplessness));
         }
     }
 
@@ -97,6 +101,14 @@ private:
         }
         DoubleTaps += times > 1;
         if (paid > 1) m_Books.Note(Format("{0} paid each of {1} taps in a row", button.Control->Node().Path(), paid));
+    }
+
+    static bool OffersSomething(const UIForm& dialog) {
+        const Ref<UIGuide> guide = Lauch::UI->GetUIForm<UIGuide>();
+        return std::ranges::any_of(SystemOf<Pointer>().TappableControls(), [&](const Pointer::Tappable& button) {
+            const Ref<UIForm> form = button.Control->Node().GetComponentInParent<UIForm>();
+            return form == &dialog || (guide && form == guide->UIForm() && guide->PointsInto() == &dialog);
+        });
     }
 
     // The texts of the form that the control is on.

@@ -12,7 +12,6 @@
 #include "playtest/Ledger.h"
 #include "tarnikhost/procedure/ProcedureComponent.h"
 #include "tarnikhost/ui/UIComponent.h"
-#include "tarnikhost/ui/WindowInfo.h"
 #include "world/model/DataWorld.h"
 
 namespace playtest {
@@ -47,13 +46,8 @@ std::string StateOf(Driver& driver) {
 }
 
 std::string ModalForm() {
-    for (const tarnikhost::UIForm* form : Lauch::UI->ShowingForms()) {
-        const tarnikhost::WindowType type = form->Node().GetComponent<tarnikhost::WindowInfo>()->windowType;
-        if (type == tarnikhost::WindowType::Modal || type == tarnikhost::WindowType::ModalUpCoins) {
-            return form->Logic()->GetType().Name;
-        }
-    }
-    return "";
+    const Ref<tarnikhost::UIForm> dialog = Lauch::UI->TopDialog();
+    return dialog ? dialog->Logic()->GetType().Name : "";
 }
 
 std::vector<std::string> FaultsInTheBooks() {

@@ -11,7 +11,7 @@ class Driver;
 // One line of JSON.
 std::string StateOf(Driver& driver);
 
-// The name of a form that keeps the player from the restaurant until it is answered, or nothing.
+// The name of the form that keeps the player from the restaurant until it is answered, the topmost, or nothing.
 std::string ModalForm();
 
 // What the save shows that no frame of play may leave behind: a negative wallet, a pad or level paid past its price,
