@@ -1,9 +1,11 @@
 #include "app/MainLoop.h"
 
+#include <chrono>
 #include <future>
 #include <mutex>
 #include <thread>
 
+#include "app/FrameLog.h"
 #include "app/GameStatus.h"
 #include "base/Console.h"
 #include "base/Error.h"
@@ -55,6 +57,12 @@ private:
     std::jthread m_Reader;
 };
 
+using Clock = std::chrono::steady_clock;
+
+double Milliseconds(Clock::duration duration) {
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
 struct Started {
     std::unique_ptr<AudioOutput> Audio;
     std::unique_ptr<Application> Game;
@@ -64,7 +72,7 @@ struct Started {
 
 }  // namespace
 
-void PlayInWindow(const Options& options) {
+void PlayInWindow(const Options& options, const std::string& frameLogPath) {
     SdlDevice machine;
     // Most of opening a window is loading the graphics driver. The sound card and the game start meanwhile; they
     // touch neither the window nor the video subsystem.
@@ -84,12 +92,20 @@ void PlayInWindow(const Options& options) {
     if (const auto icon = engine.Content().Locate("sprites/brand/window_icon.svg")) window.SetIcon(*icon);
 
     FramePacer pacer;
+    FrameLog log(frameLogPath);
     for (bool isLoading = true; !engine.IsQuitRequested();) {
         const float seconds = pacer.AwaitFrame(engine.TargetFrameRate);
+        const auto start = Clock::now();
         window.PumpEvents(engine);
         if (started.Reader) started.Reader->HandOver(engine.Content());
         if (window.HasFocus() || engine.RunInBackground || isLoading) engine.RunFrame(seconds);
-        if (!window.IsMinimised()) window.Present(renderer.Draw());
+        const auto ran = Clock::now();
+        const RenderTarget* picture = window.IsMinimised() ? nullptr : &renderer.Draw();
+        const auto drawn = Clock::now();
+        if (picture) window.Present(*picture);
+        if (log.IsOn() && !isLoading)
+            log.Add(1000.0 * seconds, Milliseconds(ran - start), Milliseconds(drawn - ran),
+                    Milliseconds(Clock::now() - drawn));
 
         // A fault in play costs one callback; one while loading would leave the player on the loading screen.
         if (isLoading && Console::ErrorCount() > 0) throw Error("The game can not start, for the reason given above.");

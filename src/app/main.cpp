@@ -16,11 +16,14 @@ int main(int argc, char** argv) {
         ->type_name("DIR")
         ->allow_extra_args(false);
     parser.add_flag("--debug-menu", options.DebugMenu, "Show the developers' menu and the designers' markers");
+    std::string frameLog;
+    parser.add_option("--frame-log", frameLog, "At the end, write there what the frames cost, as JSON")
+        ->type_name("FILE");
 
     try {
         parser.parse(argc, argv);
         if (options.SavePath.empty()) options.SavePath = app::DefaultSavePath();
-        app::PlayInWindow(options);
+        app::PlayInWindow(options, frameLog);
         return EXIT_SUCCESS;
     } catch (const CLI::ParseError& request) {
         return parser.exit(request) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -2,6 +2,7 @@
 
 #include "drawing/DrawingTest.h"
 #include "engine/canvas/Image.h"
+#include "platform/render/Renderer.h"
 #include "playtest/Commands.h"
 
 namespace playtest {
@@ -101,6 +102,22 @@ TEST_F(Fixture, EverySpriteAndPortraitCanBeDrawn) {
             inked += picture.At(i % PerRow * Side + k % Side, i / PerRow * Side + k / Side) != Blue;
         EXPECT_GT(inked, 0) << names[i];
     }
+}
+
+// A form pops in from smaller than its size and overshoots; its text and pictures are drawn for its resting size once,
+// not again at each step of the animation.
+TEST_F(Fixture, PanelThatPopsInIsRasterisedOnce) {
+    SceneObject& panel = Add(R"({rect: {anchor: top-left, at: [50, -300], size: [600, 300]},
+        components: {Image: {Sprite: logo}},
+        children: [{rect: {anchor: top-left, at: [0, 0], size: [600, 100]},
+                    components: {Label: {Text: "Clean-up robots 0123456789", Size: 40, Color: white, Outline: 3}}}]})");
+    size_t redrawn = 0;
+    for (const float scale : {0.6f, 0.75f, 0.9f, 1.05f, 1.12f, 1.0f}) {
+        panel.SetLocalScale(Vec3(scale));
+        m_Driver.Draw();
+        if (scale != 0.6f) redrawn += m_Driver.Painter().Counts().Pictures;
+    }
+    EXPECT_EQ(redrawn, 0u);
 }
 
 // A screen that opens with many sprites has them drawn side by side; they look as they do when they come one a frame.

@@ -68,6 +68,26 @@ TEST_F(Floor, BatchAndShadowsFollowAnObjectThatIsSwitchedMovedAndDestroyed) {
     EXPECT_EQ(SeenAt(-5, 5), Blue);
 }
 
+// A station that pops in near many tiles must not cost one long frame: the changed tiles are spread over a few.
+TEST_F(Floor, ShadowsOfThingsBuiltAllAtOnceArriveOverAFewFrames) {
+    m_Driver.Draw();
+    std::vector<Vec3> places;
+    for (float x = -8; x <= 8; x += 4) {
+        for (float z = -8; z <= 8; z += 4) places.push_back({x, 0, z});
+    }
+    for (const Vec3& place : places) Block("#FF0000", place, &Named("Still"));
+    size_t mostAFrame = 0, frames = 0;
+    for (size_t cast = 1; cast > 0; ++frames) {
+        m_Driver.Frames();
+        m_Driver.Draw();
+        cast = m_Driver.Painter().Counts().ShadowTiles;
+        mostAFrame = std::max(mostAFrame, cast);
+    }
+    EXPECT_LE(mostAFrame, 4u);
+    EXPECT_LE(frames, 8u);
+    for (const Vec3& place : places) EXPECT_TRUE(IsShadedBeside(place.x, place.z)) << place.x << ", " << place.z;
+}
+
 TEST_F(Floor, InstancesKeepTheirOwnPlaceAndTintAndMirroredOnesTheirOutside) {
     std::vector<SceneObject*> blocks;
     for (int i = 0; i < 50; ++i) blocks.push_back(&Block("#FF00FF", Vec3(i % 10 - 5, 0, i / 10) * 1.5f));

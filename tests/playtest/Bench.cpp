@@ -4,10 +4,13 @@
 
 #include <chrono>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <numeric>
 
 #include "base/Format.h"
+#include "base/ScopeExit.h"
 #include "platform/render/Renderer.h"
+#include "playtest/Autoplayer.h"
 #include "playtest/Driver.h"
 
 namespace playtest {
@@ -27,6 +30,16 @@ double ResidentMegabytes() {
     std::ifstream("/proc/self/statm") >> pages >> resident;
     return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
+
+// Of a frame, in microseconds: the processor time of its logic (with the bot's), and the time and processor time of
+// drawing it.
+struct FrameCost {
+    double At = 0;
+    double Logic = 0;
+    double Drawing = 0;
+    double Processor = 0;
+    DrawCounts Work;
+};
 
 }  // namespace
 
@@ -59,6 +72,55 @@ std::string Bench(Driver& driver, double seconds) {
                   std::reduce(logic.begin(), logic.end()) / frames, logic[logic.size() * 99 / 100],
                   static_cast<double>(allocations) / frames, drawing / FramesDrawn / 1000, counts.Calls,
                   counts.Triangles, megabytes);
+}
+
+std::string FrameTimes(Driver& driver, double seconds) {
+    constexpr size_t SlowestShown = 8;
+    Autoplayer player(driver);
+    // The processor time of the whole program counts the rasteriser's threads too, and it hardly changes with what
+    // else the machine is doing, which the time on the clock does.
+    std::vector<FrameCost> costs;
+    std::clock_t lastEnd = std::clock();
+    driver.AfterFrame = [&] {
+        const std::clock_t processorStart = std::clock();
+        const auto microseconds = [](std::clock_t ticks) { return 1e6 * static_cast<double>(ticks) / CLOCKS_PER_SEC; };
+        const double drawing = MicrosecondsOf([&] {
+            driver.Painter().Draw();
+            glFinish();
+        });
+        const std::clock_t end = std::clock();
+        costs.push_back({driver.Time(), microseconds(processorStart - lastEnd), drawing,
+                         microseconds(end - processorStart), driver.Painter().Counts()});
+        lastEnd = end;
+    };
+    const ScopeExit stop([&] { driver.AfterFrame = nullptr; });
+    player.PlayFor(seconds);
+
+    std::vector<FrameCost> byTime = costs, byWork = costs;
+    std::ranges::stable_sort(byTime, std::ranges::greater(), &FrameCost::Drawing);
+    std::ranges::stable_sort(byWork, std::ranges::greater(), &FrameCost::Processor);
+    const auto milliseconds = [](double microseconds) { return std::lround(microseconds / 10) / 100.0; };
+    nlohmann::ordered_json slowest = nlohmann::json::array();
+    for (size_t i = 0; i < std::min(SlowestShown, byWork.size()); ++i) {
+        const FrameCost& cost = byWork[i];
+        slowest.push_back({{"at", std::lround(cost.At * 100) / 100.0},
+                           {"logic_ms", milliseconds(cost.Logic)},
+                           {"processor_ms", milliseconds(cost.Processor)},
+                           {"drawing_ms", milliseconds(cost.Drawing)},
+                           {"pictures", cost.Work.Pictures},
+                           {"shadow_tiles", cost.Work.ShadowTiles},
+                           {"baked", cost.Work.Baked}});
+    }
+    const auto p99 = [](const std::vector<FrameCost>& sorted, double FrameCost::*measure) {
+        return sorted[sorted.size() / 100].*measure;
+    };
+    const nlohmann::ordered_json report{{"frames", costs.size()},
+                                        {"drawing_ms_p99", milliseconds(p99(byTime, &FrameCost::Drawing))},
+                                        {"drawing_ms_max", milliseconds(byTime.front().Drawing)},
+                                        {"processor_ms_p99", milliseconds(p99(byWork, &FrameCost::Processor))},
+                                        {"processor_ms_max", milliseconds(byWork.front().Processor)},
+                                        {"slowest", slowest}};
+    return report.dump();
 }
 
 }  // namespace playtest

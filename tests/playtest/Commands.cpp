@@ -116,6 +116,10 @@ constexpr Command Table[] = {
     {"measure", "FRAMES", "plays and draws that many frames, and prints what one cost", Measure},
     {"bench", "SECONDS", "plays that long, and prints what logic and drawing cost a frame",
      [](Driver& driver, const Arguments& time, std::ostream& out) { out << Bench(driver, time.Number(0)) << '\n'; }},
+    {"frames", "SECONDS", "lets the bot play that long, drawing every frame, and prints the longest frames",
+     [](Driver& driver, const Arguments& time, std::ostream& out) {
+         out << FrameTimes(driver, time.Number(0)) << '\n';
+     }},
     {"monkey", "SECONDS",
      "taps, drags and walks at random, while ads, purchases and the clock misbehave; then checks the books and plays "
      "on "

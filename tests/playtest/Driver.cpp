@@ -52,6 +52,7 @@ void Driver::Frames(int count) {
         m_Clock.Now += ticksAt(m_Frames + 1) - ticksAt(m_Frames);
         m_Game.Engine().RunFrame(1.f / static_cast<float>(m_FramesPerSecond));
         app::AllowSavingOnceLoaded();
+        if (AfterFrame) AfterFrame();
     }
 }
 

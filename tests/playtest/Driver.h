@@ -54,6 +54,8 @@ public:
 
     // The wall clock moves with the frames.
     void Frames(int count = 1);
+    // Runs after every frame while set, to draw or measure as the game plays.
+    std::function<void()> AfterFrame;
     void Wait(double seconds);
     bool WaitUntil(const std::function<bool()>& condition, double atMostSeconds);
 

@@ -13,6 +13,10 @@ constexpr float WithRim = 1.125f;
 constexpr int CoverPixels = static_cast<int>(2 * TilePixels * WithRim);
 // A view that opens needs about this many tiles.
 constexpr size_t MostCastsAtOnce = 16;
+// A tile that the view moves onto is drawn at once, and so are the four at most that one thing stands on. When more
+// changed at once, because many things came to rest or were built together, the rest wait for the next frames: a
+// shadow late by a frame or two is not seen, but casting them all would cost a frame several times the usual.
+constexpr size_t MostChangesAFrame = 4;
 
 bool OverlapOnFloor(const Extent& a, const Extent& b) {
     return a.Min.x <= b.Max.x && b.Min.x <= a.Max.x && a.Min.z <= b.Max.z && b.Min.z <= a.Max.z;
@@ -72,6 +76,7 @@ Extent GroundShadows::AreaOf(glm::ivec2 first, glm::ivec2 last) const {
 void GroundShadows::Refresh(std::span<const ShadowCaster> casters, const MeshBuffers& buffers) {
     // Tiles are cast before any is softened: softening waits for its cast to be finished, and a software rasteriser
     // would otherwise finish them one at a time.
+    size_t changes = 0;
     for (glm::ivec2 cell = m_First; cell.y <= m_Last.y; ++cell.y) {
         for (cell.x = m_First.x; cell.x <= m_Last.x; ++cell.x) {
             const Extent area = AreaOf(cell, cell);
@@ -82,6 +87,8 @@ void GroundShadows::Refresh(std::span<const ShadowCaster> casters, const MeshBuf
             const glm::ivec2 slot = cell & (Tiles - 1);
             Tile& tile = m_Tiles[slot.y * Tiles + slot.x];
             if (tile == wanted) continue;
+            const bool isMoved = tile.Centre != wanted.Centre || tile.Side != wanted.Side;
+            if (!isMoved && changes++ >= MostChangesAFrame) continue;
 
             tile = wanted;
             m_Indices.clear();
@@ -92,6 +99,7 @@ void GroundShadows::Refresh(std::span<const ShadowCaster> casters, const MeshBuf
             if (m_CastSlots.size() == MostCastsAtOnce) SoftenCasts();
             if (m_CastSlots.size() == m_Castings.size()) m_Castings.emplace_back();
             Cast(tile, m_Castings[m_CastSlots.size()], buffers);
+            ++m_Counts.ShadowTiles;
             m_CastSlots.push_back(slot);
         }
     }

@@ -25,6 +25,10 @@ private:
 struct DrawCounts {
     size_t Calls = 0;
     size_t Triangles = 0;
+    // Work that a frame does only when something is seen or changed for the first time.
+    size_t Pictures = 0;
+    size_t ShadowTiles = 0;
+    size_t Baked = 0;
 
     void Add(size_t indices) {
         ++Calls;

@@ -60,10 +60,12 @@ bool StillMeshes::Offer(const void* owner, const MeshItem& item, const View& vie
 }
 
 void StillMeshes::Bake(Entry& entry, float floor) {
+    ++m_Counts.Baked;
     if (entry.Item.Shape->Opaque.empty()) return;
     std::vector<uint32_t> indices;
-    AppendTriangles(entry.Item.Shape->Opaque, AppendVertices(entry.Item, m_Vertices), Mirrors(entry.Item.Place),
-                    indices);
+    entry.FirstVertex = AppendVertices(entry.Item, m_Vertices);
+    entry.VertexCount = static_cast<uint32_t>(m_Vertices.size() - entry.FirstVertex);
+    AppendTriangles(entry.Item.Shape->Opaque, entry.FirstVertex, Mirrors(entry.Item.Place), indices);
     std::map<std::tuple<bool, int, int>, Cluster> clusters;
     for (size_t i = 0; i < indices.size(); i += 3) {
         const std::span corners(&indices[i], 3);
@@ -103,13 +105,29 @@ void StillMeshes::List(Cluster& cluster, const View& view) {
 void StillMeshes::DropUnused() {
     std::erase_if(m_Entries, [&](const auto& entry) { return entry.second.LastOffered < m_Now - SecondsToForget; });
     size_t used = 0;
-    for (const auto& [owner, entry] : m_Entries) used += entry.Clusters.empty() ? 0 : entry.Item.Shape->Vertices.size();
-    if (2 * used < m_Vertices.size()) {
-        for (auto& [owner, entry] : m_Entries) entry.Clusters.clear();
-        m_Vertices.clear();
-        m_Uploaded = 0;
-    }
+    for (const auto& [owner, entry] : m_Entries) used += entry.Clusters.empty() ? 0 : entry.VertexCount;
+    if (2 * used < m_Vertices.size()) Compact();
     m_NextCleanUp = std::max(m_Vertices.size(), used) + SpareVertices;
+}
+
+// Moves the vertices that are still drawn together, instead of baking everything again: that took as long as the
+// first frame of the restaurant, once in a while in the middle of play.
+void StillMeshes::Compact() {
+    std::vector<MeshVertex> kept;
+    for (auto& [owner, entry] : m_Entries) {
+        if (entry.Clusters.empty()) continue;
+        const auto from = m_Vertices.begin() + entry.FirstVertex;
+        const auto first = static_cast<uint32_t>(kept.size());
+        kept.insert(kept.end(), from, from + entry.VertexCount);
+        const uint32_t shift = first - entry.FirstVertex;  // modulo 2^32, so that it also moves backwards
+        for (Cluster& cluster : entry.Clusters) {
+            for (uint32_t& index : cluster.Indices) index += shift;
+            for (uint32_t& index : cluster.Facing) index += shift;
+        }
+        entry.FirstVertex = first;
+    }
+    m_Vertices = std::move(kept);
+    m_Uploaded = 0;
 }
 
 void StillMeshes::Prepare() {

@@ -42,11 +42,15 @@ private:
         double RestsFrom = 0;
         double LastOffered = 0;
         std::vector<Cluster> Clusters;
+        // Its vertices in the buffer, while it has clusters.
+        uint32_t FirstVertex = 0;
+        uint32_t VertexCount = 0;
     };
 
     void Bake(Entry& entry, float floor);
     void List(Cluster& cluster, const View& view);
     void DropUnused();
+    void Compact();
 
     DrawCounts& m_Counts;
     MeshProgram m_ThingProgram;

@@ -11,6 +11,15 @@ namespace {
 
 constexpr float HoleCornerRadius = 24;
 constexpr float LargestCharacter = 400;
+// A form pops in from about this much of its size and overshoots a little; between these scales it is drawn from the
+// pictures of its resting size, so that it is rasterised once and not again at each step of its animation.
+constexpr float SmallestPop = 0.5f;
+constexpr float LargestPop = 1.25f;
+
+// How much the graphic is scaled against its canvas.
+float ScaleOf(const Mat4& toCanvas) {
+    return std::max(glm::length(Vec2(toCanvas[0])), glm::length(Vec2(toCanvas[1])));
+}
 
 // Calls `part` with each of the nine cells between two rectangles, and the same cell between two others.
 template <class Part>
@@ -44,7 +53,11 @@ GraphicPainter::GraphicPainter(const CanvasItem& item, const Mat4& canvasToClip,
       m_Density(
           std::max(glm::length(Vec2(m_ToClip[0]) * m_HalfViewport), glm::length(Vec2(m_ToClip[1]) * m_HalfViewport)) /
           m_ToClip[3].w),
-      m_IsOnScreenPlane(item.Root->Mode == CanvasMode::Camera) {}
+      m_IsOnScreenPlane(item.Root->Mode == CanvasMode::Camera) {
+    const float scale = ScaleOf(item.State.ToCanvas);
+    m_IsNearRest = m_IsOnScreenPlane && scale > SmallestPop && scale < LargestPop;
+    m_PictureDensity = m_IsNearRest ? m_Density / scale : m_Density;
+}
 
 void GraphicPainter::Paint() {
     if (!IsInView()) return;
@@ -96,7 +109,7 @@ void GraphicPainter::PaintImage(const Image& image) {
 
     Vec2 stretch = m_Area.Size() / shape.Size;
     if (image.PreserveAspect) stretch = Vec2(std::min(stretch.x, stretch.y));
-    const AtlasRegion& region = m_Pictures.RegionOf(sprite, m_Density * std::max(stretch.x, stretch.y));
+    const AtlasRegion& region = m_Pictures.RegionOf(sprite, m_PictureDensity * std::max(stretch.x, stretch.y));
     EmitFilled(image, Polygon(Rect::Around(m_Area.Center(), shape.Size * stretch), region.Uv), region.Page);
 }
 
@@ -105,7 +118,7 @@ void GraphicPainter::PaintSliced(const Image& image, const Sprite& sprite) {
     const SpriteShape& shape = m_Pictures.ShapeOf(sprite);
     Vec2 scale = glm::min(m_Area.Size() / shape.Borders.Total(), image.BorderScale);
     scale.x = std::min(scale.x, scale.y);
-    const AtlasRegion& region = m_Pictures.RegionOf(sprite, m_Density * scale.y);
+    const AtlasRegion& region = m_Pictures.RegionOf(sprite, m_PictureDensity * scale.y);
     const Rect inner{m_Area.Min + shape.Borders.Lower() * scale, m_Area.Max - shape.Borders.Upper() * scale};
     const Rect innerUv{region.Uv.At(shape.Borders.Lower() / shape.Size),
                        region.Uv.At(1.f - shape.Borders.Upper() / shape.Size)};
@@ -186,8 +199,8 @@ void GraphicPainter::PaintCharacters(const TextGraphic& label, float outline, fl
     outline *= layout.FittedSize() / label.Size;
 
     for (const PlacedCharacter& character : layout.Characters()) {
-        const float wanted = std::clamp(character.Size * m_Density, 4.f, LargestCharacter);
-        const float size = isAtRest ? std::round(wanted * 4) / 4 : StepAbove(wanted);
+        const float wanted = std::clamp(character.Size * m_PictureDensity, 4.f, LargestCharacter);
+        const float size = m_IsNearRest ? std::round(wanted * 4) / 4 : StepAbove(wanted);
         const float density = isAtRest && wanted < LargestCharacter ? m_Density : size / character.Size;
         const GlyphPicture& glyph = m_Pictures.Glyph(character.Code, size, std::round(outline * density * 4) / 4);
         if (!glyph.Region.Page) continue;

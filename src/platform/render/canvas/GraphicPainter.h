@@ -43,6 +43,9 @@ private:
     Vec2 m_HalfViewport;
     float m_Density;  // pixels in one of the graphic's units
     bool m_IsOnScreenPlane;
+    // What pops, swings or fades near its resting size is drawn from the pictures of that size.
+    bool m_IsNearRest;
+    float m_PictureDensity;
 };
 
 }  // namespace platform

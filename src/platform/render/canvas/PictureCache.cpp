@@ -105,8 +105,8 @@ float StepAbove(float size, float stepsPerDoubling) {
     return std::exp2(std::ceil(std::log2(size) * stepsPerDoubling - Rounding) / stepsPerDoubling);
 }
 
-PictureCache::PictureCache(ContentLibrary& content, ModelPainter& models, Fonts& fonts)
-    : m_Content(content), m_Models(models), m_Fonts(fonts) {}
+PictureCache::PictureCache(ContentLibrary& content, ModelPainter& models, Fonts& fonts, DrawCounts& counts)
+    : m_Content(content), m_Models(models), m_Fonts(fonts), m_Counts(counts) {}
 
 const PictureCache::Opened& PictureCache::Open(const SpriteSource& source) {
     const auto [entry, isNew] = m_Opened.try_emplace(&source);
@@ -201,6 +201,7 @@ void PictureCache::DrawNoted() {
 }
 
 Pixels PictureCache::Rasterise(const SpriteSource& source, float density) {
+    ++m_Counts.Pictures;
     if (auto drawn = m_Drawn.extract({&source, density})) {
         if (drawn.mapped().Fault) std::rethrow_exception(drawn.mapped().Fault);
         return std::move(drawn.mapped().Picture);
@@ -215,6 +216,7 @@ const GlyphPicture& PictureCache::Glyph(char32_t code, float size, float outline
     if (m_IsNoting) return m_NoGlyph;
     const auto [entry, isNew] = m_Glyphs.try_emplace({code, size, outline});
     if (isNew) {
+        ++m_Counts.Pictures;
         const Fonts::Shape shape = m_Fonts.Draw(code, size, outline);
         const Rect area{Vec2(shape.Left, shape.Top - shape.Picture.Height),
                         Vec2(shape.Left + shape.Picture.Width, shape.Top)};

@@ -9,6 +9,7 @@
 
 #include "engine/canvas/Sprite.h"
 #include "platform/Prelude.h"
+#include "platform/render/MeshProgram.h"
 #include "platform/render/canvas/Atlas.h"
 #include "platform/render/canvas/ModelPainter.h"
 
@@ -28,7 +29,7 @@ struct GlyphPicture {
 
 class PictureCache {
 public:
-    PictureCache(ContentLibrary& content, ModelPainter& models, Fonts& fonts);
+    PictureCache(ContentLibrary& content, ModelPainter& models, Fonts& fonts, DrawCounts& counts);
 
     // A sprite that can not be read is logged once, and then drawn as a plain colour.
     const SpriteShape& ShapeOf(const Sprite& sprite);
@@ -69,6 +70,7 @@ private:
     ContentLibrary& m_Content;
     ModelPainter& m_Models;
     Fonts& m_Fonts;
+    DrawCounts& m_Counts;
     Atlas m_Atlas;
     std::unordered_map<const SpriteSource*, Opened> m_Opened;
     std::map<std::tuple<const SpriteSource*, bool, float>, AtlasRegion> m_Sprites;
