@@ -4,6 +4,8 @@
 #include "engine/animation/Spline.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterController.h"
 #include "game/common/RandomPointComponent.h"
 #include "world/StationViews.h"
 #include "world/model/LevelInfo.h"
@@ -71,12 +73,42 @@ protected:
         if (auto* staffRoom = dynamic_cast<HRRoomBind*>(&station)) ExpectWayTo(*staffRoom->HireSpawn);
     }
 
+    bool IsInASolid(const Vec3& place) {
+        constexpr float Rounding = 0.01f;
+        return std::ranges::any_of(m_World.GetComponentsInChildren<BoxCollider>(), [&](const Ref<BoxCollider>& box) {
+            const Footprint shape = box->WorldFootprint();
+            return !box->IsTrigger && shape.Top > CharacterController::StepHeight &&
+                   shape.DistanceTo(OnFloor(place)) < m_Body.Radius - Rounding;
+        });
+    }
+
+    // Whoever stands anywhere on the pad when the station appears is put on clear floor close by.
+    void BuildUnderItsBuyer(BaseUnlockModuleBind& station) {
+        constexpr float OnThePad = 0.95f, CloseBy = 2;
+        const Vec3 pad = station.UnlockUIBind->Node().Position() * Vec3(1, 0, 1);
+        std::vector<Vec3> standing;
+        for (const float x : {-OnThePad, 0.f, OnThePad}) {
+            for (const float z : {-OnThePad, 0.f, OnThePad}) {
+                if (!IsInASolid(pad + Vec3(x, 0, z))) standing.push_back(pad + Vec3(x, 0, z));
+            }
+        }
+        station.Unlock->SetActive(true);
+        for (const Vec3& place : standing) {
+            m_Buyer.SetPosition(place);
+            const Vec3 put = m_Body.ClearPlace();
+            EXPECT_TRUE(!IsInASolid(put) && glm::distance(put, place) < CloseBy)
+                << station.Node().Path() << " from " << place.x << ", " << place.z;
+        }
+    }
+
     SceneObject& m_World = Instantiate(m_Engine.Content().Prototype(Format("scenes/world{0}", GetParam())));
     WorldBind& m_Bind = *m_World.GetComponent<WorldBind>();
     // Every world from the second builds the same stations from the same rows, each in a scene of its own.
     const int m_TableWorld = TableWorldOf(GetParam());
     const std::vector<GameEventConfigInfo> m_Steps = RowsOf<GameEventConfigInfo>(m_TableWorld);
     std::map<std::pair<ModuleType, int>, Ref<BaseUnlockModuleBind>> m_Stations;
+    SceneObject& m_Buyer = Spawn("components: {CharacterController: {Radius: 0.5, Height: 1, Center: [0, 0.5, 0]}}");
+    CharacterController& m_Body = *m_Buyer.GetComponent<CharacterController>();
 };
 
 TEST_P(WorldScene, HoldsTheStationsOfItsTable) {
@@ -89,7 +121,7 @@ TEST_P(WorldScene, HoldsTheStationsOfItsTable) {
     EXPECT_GE(m_Bind.CarPath->Length(), 48) << "nine cars queue on it";
 }
 
-TEST_P(WorldScene, EverythingCanBeWalkedToAtEveryStage) {
+TEST_P(WorldScene, EverythingCanBeWalkedToAtEveryStageAndBuiltOverItsBuyer) {
     const auto areas = std::ranges::count_if(m_Stations, [](const auto& entry) { return entry.first.first == Area; });
     for (int open = 0; open <= areas; ++open) {
         SCOPED_TRACE(Format("with {0} areas", open));
@@ -98,7 +130,7 @@ TEST_P(WorldScene, EverythingCanBeWalkedToAtEveryStage) {
         for (const auto& [key, station] : m_Stations) {
             if (AreasBefore(key) != open) continue;
             ExpectWayTo(station->UnlockUIBind->Node());
-            station->Unlock->SetActive(true);
+            BuildUnderItsBuyer(*station);
         }
 
         if (open > 1) m_Bind.Decorate_Level5Show->SetActive(true);
