@@ -101,6 +101,8 @@ void PlayInWindow(const Options& options, const std::string& frameLogPath) {
         if (window.HasFocus() || engine.RunInBackground || isLoading) engine.RunFrame(seconds);
         const auto ran = Clock::now();
         const RenderTarget* picture = window.IsMinimised() ? nullptr : &renderer.Draw();
+        // Only so that the log tells drawing from presenting.
+        if (log.IsOn()) Renderer::Finish();
         const auto drawn = Clock::now();
         if (picture) window.Present(*picture);
         if (log.IsOn() && !isLoading)

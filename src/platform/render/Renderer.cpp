@@ -53,6 +53,10 @@ const RenderTarget& Renderer::Draw() {
     return screen;
 }
 
+void Renderer::Finish() {
+    glFinish();
+}
+
 void Renderer::DrawView(const Camera& camera, RenderTarget& target) {
     if (!camera.ReplacementShader.empty()) return m_Projections.DrawReplaced(camera, target);
     m_Scene.DrawWorld(camera, target);

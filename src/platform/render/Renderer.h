@@ -22,6 +22,8 @@ public:
 
     // The picture has the size of engine::Screen.
     const RenderTarget& Draw();
+    // Waits until the drawing is done, which otherwise goes on while the next commands are given.
+    static void Finish();
 
     // What a camera has drawn into that texture.
     RenderTarget& TargetOf(const std::shared_ptr<RenderTexture>& texture);
