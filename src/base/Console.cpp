@@ -9,6 +9,9 @@
 namespace base {
 namespace {
 
+// Enough for any message of the game's own, with a value or two that it quotes from a save or a file.
+constexpr size_t LongestMessage = 600;
+
 struct ErrorTally {
     int Count = 0;
 };
@@ -20,8 +23,10 @@ Console::Sink& CurrentSink() {
 
 }  // namespace
 
-void Console::Write(Severity severity, std::string_view message) {
+void Console::Write(Severity severity, std::string_view written) {
     if (severity == Severity::Error) ++RunState<ErrorTally>().Count;
+    // A quoted value can hold anything, also what a terminal would obey or megabytes of text.
+    const std::string message = Printable(written, LongestMessage);
     if (CurrentSink()) return CurrentSink()(severity, message);
 
     constexpr const char* Labels[] = {"info", "warning", "error"};

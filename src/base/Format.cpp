@@ -144,4 +144,48 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     return pieces;
 }
 
+namespace {
+
+// The length of the UTF-8 sequence at the start, or 0 if it is none or is a control character.
+size_t PrintableCharacterAt(std::string_view text) {
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x20 || lead == 0x7F) return 0;
+    if (lead < 0x80) return 1;
+    const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+    if (length == 0 || lead > 0xF4 || text.size() < length) return 0;
+    char32_t code = lead & (0x7F >> length);
+    for (size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) return 0;
+        code = code << 6 | (byte(i) & 0x3F);
+    }
+    constexpr char32_t Shortest[] = {0, 0, 0x80, 0x800, 0x10000};
+    const bool isControl = code >= 0x80 && code < 0xA0;  // some terminals obey these as they do ESC
+    const bool isSurrogate = code >= 0xD800 && code < 0xE000;
+    return code < Shortest[length] || code > 0x10FFFF || isControl || isSurrogate ? 0 : length;
+}
+
+}  // namespace
+
+std::string Printable(std::string_view text, size_t limit) {
+    constexpr char Digits[] = "0123456789ABCDEF";
+    std::string shown;
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t length = PrintableCharacterAt(text.substr(at));
+        const auto byte = static_cast<unsigned char>(text[at]);
+        const char escape[] = {'\\', 'x', Digits[byte >> 4], Digits[byte & 0xF]};
+        const std::string_view piece = length > 0     ? text.substr(at, length)
+                                       : byte == '\n' ? "\\n"
+                                       : byte == '\r' ? "\\r"
+                                       : byte == '\t' ? "\\t"
+                                                      : std::string_view(escape, sizeof(escape));
+        if (shown.size() + piece.size() > limit) break;
+        shown += piece;
+        at += std::max<size_t>(length, 1);
+    }
+    if (at < text.size()) shown += Format("... (cut from {0} bytes)", text.size());
+    return shown;
+}
+
 }  // namespace base

@@ -74,4 +74,9 @@ std::optional<T> ParseNumber(std::string_view text);
 // Keeps empty pieces; an empty text has none.
 std::vector<std::string_view> Split(std::string_view text, char separator);
 
+// Text from a save or a file, fit to be shown on one line of a terminal: control characters and bytes that are no
+// UTF-8 are written as escapes (`\n`, `\x1B`), and what passes `limit` bytes is cut at a whole character, saying
+// how long it was.
+std::string Printable(std::string_view text, size_t limit);
+
 }  // namespace base

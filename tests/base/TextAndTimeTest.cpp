@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
+
 #include "base/Clock.h"
+#include "base/Console.h"
 #include "base/Format.h"
 #include "base/Random.h"
 
@@ -35,6 +38,35 @@ TEST(Format, ParsesOnlyWholeTexts) {
     EXPECT_EQ(ParseEnum<Topping>("Olive"), Topping::Olive);
     for (const char* text : {"", "1x", "1.5", "99999999999"}) EXPECT_FALSE(ParseNumber<int>(text)) << text;
     EXPECT_THAT(Split("a;;b;", ';'), testing::ElementsAre("a", "", "b", ""));
+}
+
+TEST(Format, MakesQuotedTextPrintable) {
+    const std::pair<std::string, const char*> cases[] = {
+        {Printable("Käse 奶酪 🍕", 30), "Käse 奶酪 🍕"},
+        {Printable("a\nb\tc\r\x1B[2J\x7F", 30), "a\\nb\\tc\\r\\x1B[2J\\x7F"},
+        {Printable("\xC2\x9B"
+                   "6n \xFF \xE4\xB8",
+                   30),
+         "\\xC2\\x9B6n \\xFF \\xE4\\xB8"},
+        {Printable("\xC0\xAF \xED\xA0\x80", 30), "\\xC0\\xAF \\xED\\xA0\\x80"},
+        {Printable("0123456789", 4), "0123... (cut from 10 bytes)"},
+        {Printable("ab奶酪", 4), "ab... (cut from 8 bytes)"},
+        {Printable("ab\x1B", 4), "ab... (cut from 3 bytes)"},
+    };
+    for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+}
+
+TEST(Console, WritesWhatItQuotesOnOneShortLine) {
+    std::vector<std::string> lines;
+    const Console::Sink outer = Console::SetSink([&](Severity, std::string_view line) { lines.emplace_back(line); });
+    const std::string huge = "\x1B]0;owned\x07" + std::string(10'000'000, '9');
+    Console::Warning(Format("The saved value of 'Gold' is not a number: '{0}'.", huge));
+    Console::SetSink(outer);
+
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_LE(lines[0].size(), 700u);
+    EXPECT_THAT(lines[0], testing::StartsWith("The saved value of 'Gold' is not a number: '\\x1B]0;owned\\x0799"));
+    EXPECT_THAT(lines[0], testing::EndsWith("99... (cut from 10000056 bytes)"));
 }
 
 TEST(Clock, CountsFromYearOneAndKnowsItsZone) {

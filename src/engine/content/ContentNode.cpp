@@ -10,6 +10,9 @@
 namespace engine {
 namespace {
 
+// Of a value that a message quotes; enough to recognise it.
+constexpr size_t QuotedLength = 120;
+
 uint64_t Combine(uint64_t hash, uint64_t more) {
     hash = (hash ^ more) * 0x9E3779B97F4A7C15;
     return hash ^ (hash >> 29);
@@ -150,7 +153,7 @@ void ContentNode::Fail(std::string_view message) const {
 }
 
 void ContentNode::FailExpecting(std::string_view expected) const {
-    const std::string found = IsScalar() ? Format("'{0}'", Text())
+    const std::string found = IsScalar() ? Format("'{0}'", Printable(Text(), QuotedLength))
                               : IsList() ? "a list"
                               : IsMap()  ? "a map"
                                          : "nothing";
