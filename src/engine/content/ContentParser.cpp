@@ -11,8 +11,12 @@
 namespace engine {
 
 class ContentParser : public YAML::EventHandler {
+    std::shared_ptr<const std::string> m_File;
+
 public:
-    explicit ContentParser(const std::string& fileName) : m_File(std::make_shared<std::string>(fileName)) {}
+    // An empty file is nothing, but still a place that a mistake can be reported at.
+    explicit ContentParser(const std::string& fileName)
+        : m_File(std::make_shared<std::string>(fileName)), Root(Begin(Kind::Null, YAML::Mark())) {}
 
     ContentNode Root;
 
@@ -90,7 +94,6 @@ private:
         }
     }
 
-    std::shared_ptr<const std::string> m_File;
     std::vector<Open> m_Open;
     std::map<YAML::anchor_t, ContentNode> m_Anchors;
 };

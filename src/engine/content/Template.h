@@ -11,6 +11,8 @@ public:
     explicit Template(ContentNode source) : m_Source(std::move(source)) {}
 
     explicit operator bool() const { return static_cast<bool>(m_Source); }
+    // Where the field names its template, for a mistake to be reported at.
+    const ContentNode& Source() const { return m_Source; }
     // The prototype. Throws if the field is empty or the file has a mistake.
     SceneObject& Get() const;
     SceneObject& operator*() const { return Get(); }

@@ -41,6 +41,11 @@ void DataDress::Load() {
         }
         DressInfoList.push_back(DressInfo::Create(row));
     }
+    // The player, the wardrobe and the leaderboard all show what is worn; without a first costume there is nothing.
+    if (!UseDressDict.contains(DressType::Character))
+        throw Error(
+            "config/DressConfig: expected a row with DressType Character and DefaultOwn: true, the costume "
+            "that the player wears at first");
 }
 
 void DataDress::GetAllDressUpInfoByType(DressType itemType, std::vector<Ref<DressInfo>>& list) const {

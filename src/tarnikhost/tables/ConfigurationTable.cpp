@@ -28,8 +28,10 @@ std::vector<std::unique_ptr<ConfigurationAsset>> ConfigurationAsset::LoadAll(std
 }
 
 void ConfigurationAsset::Read(const ContentNode& file) {
+    // A file that lost its rows would otherwise load as an empty table, and fail far from here.
+    if (!file.IsMap()) file.FailExpecting("a table: `tableList:` and its rows");
     file.AllowKeys({"tableList"});
-    for (const ContentNode& written : file["tableList"].Items()) {
+    for (const ContentNode& written : file.Require("tableList").Items()) {
         ConfigInfo& row = *tableList.emplace_back(NewRow());
         row.ID = static_cast<int>(tableList.size());
         ReadValue(row, written, {});

@@ -104,6 +104,17 @@ void UIComponent::OpenUIForm(std::string_view formName, const UserData& userData
     OpenConfigured(*logicType, userData, true);
 }
 
+void UIComponent::CheckFormTemplates() const {
+    const Ref table = GameEntry::GetComponent<DataTableComponent>()->GetDataTable<UIFormConfigInfo>();
+    if (!table) return;
+    for (const UIFormConfigInfo* row : table->GetAllDataRows()) {
+        const ContentNode& where = row->TemplatePath.Source();
+        if (!Types::Find(row->FormName)) where.Fail(Format("the form '{0}' has no logic of that name", row->FormName));
+        if (!row->TemplatePath->GetComponent<WindowInfo>())
+            where.Fail(Format("expected a WindowInfo on the template of the form '{0}'", row->FormName));
+    }
+}
+
 UIFormLogic* UIComponent::OpenConfigured(const Type& logicType, const UserData& userData, bool canRepetitionShow) {
     const std::string& typeName = logicType.FullName;
     const Ref<UIFormConfigInfo> row = GameEntry::GetComponent<DataTableComponent>()->FindRow<UIFormConfigInfo>(

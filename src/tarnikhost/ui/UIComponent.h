@@ -49,6 +49,10 @@ public:
     void CloseUIForm(IUIForm* uiForm, const UserData& userData = {});
     void CloseAllForm();
 
+    // Builds every form of the UIForm table, so that a mistake in one is found while the game loads and not when the
+    // player first asks for that form. Throws at the first that can not be opened.
+    void CheckFormTemplates() const;
+
     int UIGroupCount() const { return m_UIManager->UIGroupCount(); }
     int UIFormCount() const { return m_UIManager->UICount(); }
     // Those that can be seen, the closing ones too, in the order of opening.

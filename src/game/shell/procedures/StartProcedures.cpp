@@ -82,6 +82,8 @@ void ProcedurePreload::OnLeave(ProcedureOwner& owner, bool isShutdown) {
 
 Routine ProcedurePreload::Preload() {
     co_await LoadTables();
+    // Before anything is saved: a form that can not open refuses the content as a broken table does.
+    Lauch::UI->CheckFormTemplates();
     Lauch::Localization->LoadData();
     while (!Lauch::App->IsLocalSave) co_await NextFrame{};
 
