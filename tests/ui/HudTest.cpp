@@ -12,17 +12,23 @@
 #include "progression/rank/RankChallengeInfo.h"
 #include "progression/rank/RankChallengeManager.h"
 #include "progression/robots/ClearBotManager.h"
+#include "progression/store/TimeFreeInfo.h"
 #include "support/GameTest.h"
 #include "support/Log.h"
 #include "tarnikhost/entity/EntityComponent.h"
 #include "tarnikhost/ui/UIComponent.h"
+#include "ui/challenge/UIChallenge.h"
+#include "ui/delivery/UIDelivery.h"
 #include "ui/hud/UIMain.h"
 #include "ui/level/UILevel.h"
 #include "ui/level/UILevelReward.h"
 #include "ui/map/UIMap.h"
+#include "ui/rank/UIRankChallenge.h"
 #include "ui/rewards/UIOfflineReward.h"
 #include "ui/settings/UISetting.h"
 #include "ui/settings/Win_RateWindow.h"
+#include "ui/store/UIStore.h"
+#include "ui/store/UIStore_TimeFree.h"
 #include "ui/widgets/TimeLeft.h"
 #include "world/WorldEntity.h"
 #include "world/model/LevelInfo.h"
@@ -41,6 +47,14 @@ protected:
     static std::string PopupLevel() {
         const Ref<UILevel> popup = Lauch::UI->GetUIForm<UILevel>();
         return popup ? std::string(popup->BindComponent->lb_Level->Text()) : "none";
+    }
+
+    // The label of a form, once it has been open for a moment.
+    template <class Form, class Bind>
+    std::string Shown(Ref<CustomLabel> Bind::*label) {
+        const Ref<Form> form = Lauch::UI->OpenUIForm<Form>();
+        Play(0.5s);
+        return std::string(((*form->BindComponent).*label)->Text());
     }
 
     static void GainLevel() {
@@ -203,6 +217,41 @@ TEST_P(HudTimers, FitTheirButtonsOnOneLineAtTheirLongest) {
 
 INSTANTIATE_TEST_SUITE_P(English, HudTimers, testing::Values("en"));
 INSTANTIATE_TEST_SUITE_P(Chinese, HudTimers, testing::Values("zh_CN"));
+
+TEST_F(Hud, AfterTheClockWentBackAYearNoTimerShowsMoreThanItsRound) {
+    StartAtLevel(11);
+    Lauch::World->DeliveryManager->DebugStartDelivery();
+    Lauch::World->ChallengeManager->DebugStartChallenge();
+    Lauch::World->RankChallengeManager->StartRankChallenge();
+    TimeFreeInfo& gifts = *Lauch::World->TimeFreeInfo;
+    gifts.GetReward(*gifts.TimeFreeRewardInfoList[0]);
+    Lauch::Buff->AddBuffTime(BuffType::Speed, 300);
+    World().ClearBotManager->AddOnceTime();
+    Game().WallClock().Now -= 365 * TicksPerDay;
+    Frames();
+
+    const auto storeGift = [&] {
+        Lauch::UI->OpenUIForm<UIStore>();
+        Play(0.5s);
+        Lauch::UI->GetUIForm<UIStore>()->BindComponent->ScrollList->ScrollRect->SetVerticalNormalizedPosition(0);
+        Frames(3);
+        const auto panels = Lauch::UI->GetUIForm<UIStore>()->Node().GetComponentsInChildren<UIStore_TimeFreeBind>();
+        return panels.empty() ? "no panel" : std::string(panels[0]->TXT_LeftTime->Text());
+    };
+    // The buffs and the robots count to their saved ends, which the clock has not caught up with; their labels show
+    // only minutes and seconds. The rounds show no more than they last.
+    const std::pair<std::function<std::string()>, std::string> timers[] = {
+        {[&] { return std::string(Bind().PlayerMoveSpeed->lb_BuffTime->Text()); }, "04:59"},
+        {[&] { return std::string(Bind().UIMainCleanerBind->lb_leftTime->Text()); }, "02m 59s"},
+        {[&] { return std::string(Bind().DeliveryButton->GetComponent<UIMainDeliveryBind>()->lb_leftTime->Text()); },
+         "02d 00h 00m"},
+        {[&] { return Shown<UIDelivery>(&UIDeliveryBind::lb_leftTime); }, "02d 00h 00m"},
+        {[&] { return Shown<UIChallenge>(&UIChallengeBind::lb_LeftTime); }, "01d 00h 00m"},
+        {[&] { return Shown<UIRankChallenge>(&UIRankChallengeBind::lb_LeftTime); }, "01d 00h 00m"},
+        {storeGift, "20:00:00"},
+    };
+    for (const auto& [shown, expected] : timers) EXPECT_EQ(shown(), expected);
+}
 
 TEST_F(Hud, RightHandButtonsShowTheirCountsOverTheirNames) {
     StartAtLevel(11);

@@ -115,8 +115,8 @@ void UIMainDelivery::OnUpdate(float, float) {
     if (mgr->DeliveryAllInfo) mgr->DeliveryAllInfo->RefreshState();
     RefreshButton();
     if (!IsOpen()) return;
-    const Ticks end = mgr->StartTime->Value() + FromSeconds(Lauch::App->DeliveryDuration);
-    BindComponent->lb_leftTime->SetText(DaysHoursMinutesText(end - Clock::UtcNow()));
+    const Ticks length = FromSeconds(Lauch::App->DeliveryDuration);
+    BindComponent->lb_leftTime->SetText(RoundLeftText(mgr->StartTime->Value() + length - Clock::UtcNow(), length));
 }
 
 bool UIMainDelivery::IsOpen() const {

@@ -24,9 +24,12 @@ size_t NextReward() {
     return std::ranges::find_if(rewards, [](const auto& reward) { return !reward->IsGet->Value(); }) - rewards.begin();
 }
 
-// Rounded up, so that it is 0 exactly when the cooldown is over.
+// Rounded up, so that it is 0 exactly when the cooldown is over. Never more than a cooldown: the wait is worked out
+// from the saved time of the last claim, which lies ahead after the clock was set back.
 int64_t SecondsLeft() {
-    return std::max<int64_t>(0, (FreeRewards().GetNextGetRewardTime() + TicksPerSecond - 1) / TicksPerSecond);
+    const auto cooldown = static_cast<int64_t>(std::ceil(Lauch::App->StoreTimeFreeRewardTime));
+    return std::clamp<int64_t>((FreeRewards().GetNextGetRewardTime() + TicksPerSecond - 1) / TicksPerSecond, 0,
+                               cooldown);
 }
 
 std::string CountdownText(int64_t seconds) {

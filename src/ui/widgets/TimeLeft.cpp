@@ -10,6 +10,10 @@ std::string DaysHoursMinutesText(Ticks left) {
                   left % TicksPerHour / TicksPerMinute);
 }
 
+std::string RoundLeftText(Ticks left, Ticks roundLength) {
+    return DaysHoursMinutesText(std::min(left, roundLength));
+}
+
 std::string MinutesSecondsText(Ticks left) {
     return Format("{0:D2}m {1:D2}s", left / TicksPerMinute % 60, left / TicksPerSecond % 60);
 }
@@ -20,7 +24,7 @@ std::string MinutesColonSecondsText(Ticks left) {
 
 std::string TimeLeftText(const TimedRound& round) {
     if (round.StartTime == 0) return "--";
-    return DaysHoursMinutesText(FromSeconds(round.GetRemainingSeconds()));
+    return RoundLeftText(FromSeconds(round.GetRemainingSeconds()), FromSeconds(round.Duration()));
 }
 
 }  // namespace game
