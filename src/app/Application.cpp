@@ -5,6 +5,7 @@
 #include "app/Folders.h"
 #include "app/Types.h"
 #include "base/Clock.h"
+#include "base/Console.h"
 #include "base/Error.h"
 #include "base/Random.h"
 #include "base/RunState.h"
@@ -19,6 +20,7 @@
 #include "platform/render/canvas/Fonts.h"
 #include "platform/services/LocalServices.h"
 #include "platform/storage/SqliteSaveFile.h"
+#include "tarnikhost/localization/LocalizationComponent.h"
 
 namespace app {
 namespace {
@@ -29,6 +31,15 @@ std::vector<std::string> ContentFoldersOf(const Options& options) {
         if (!std::filesystem::is_directory(folder)) throw Error("There is no content folder " + folder + ".");
     }
     return options.ContentFolders;
+}
+
+// Chinese needs a face with its characters; without one, fontconfig offers the nearest face, which draws boxes.
+void CheckChineseFont(const Device* machine, Fonts& typeface) {
+    if (!machine || tarnikhost::LanguageOfLocale(machine->Locale()) != tarnik::Language::ChineseSimplified) return;
+    if (!typeface.Draws(U'奶')) {
+        Console::Error(
+            "The game speaks Chinese here, but no installed font has Chinese characters. Install fonts-wqy-microhei.");
+    }
 }
 
 void ShowDebugTools() {
@@ -64,6 +75,9 @@ Application::Application(const Options& options, const Devices& devices)
     m_Engine->Install<AudioOutput>(devices.Audio ? *devices.Audio : m_Services->Silence);
     if (options.DebugMenu) m_Engine->SceneLoaded.Add([](const std::string&) { ShowDebugTools(); });
     if (devices.Machine) m_Engine->Install<Device>(*devices.Machine);
+    // By then the machine knows its language.
+    m_Engine->SceneLoaded.Add(
+        [this, machine = devices.Machine](const std::string&) { CheckChineseFont(machine, m_Services->Typeface); });
 }
 
 Application::~Application() = default;

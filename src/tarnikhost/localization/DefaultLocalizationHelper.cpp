@@ -6,10 +6,9 @@
 #include "tarnikhost/tables/FrameworkTables.h"
 
 namespace tarnikhost {
-namespace {
 
 // By how the locale's name begins; the first that fits counts.
-Language LanguageOf(std::string_view locale) {
+Language LanguageOfLocale(std::string_view locale) {
     using enum Language;
     static constexpr std::pair<std::string_view, Language> Codes[] = {{"zh_TW", ChineseTraditional},
                                                                       {"zh_HK", ChineseTraditional},
@@ -59,11 +58,9 @@ Language LanguageOf(std::string_view locale) {
     return locale.empty() ? Unspecified : English;
 }
 
-}  // namespace
-
 Language DefaultLocalizationHelper::SystemLanguage() const {
     const Device* device = DeviceOf<Device>();
-    return LanguageOf(device ? device->Locale() : "");
+    return LanguageOfLocale(device ? device->Locale() : "");
 }
 
 void DefaultLocalizationHelper::LoadLocalization(Language language) {

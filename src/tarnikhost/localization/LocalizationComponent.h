@@ -7,6 +7,10 @@
 
 namespace tarnikhost {
 
+// The language of a locale's name such as "zh_CN.UTF-8": English for one that the table has no column for, and
+// Unspecified for none.
+Language LanguageOfLocale(std::string_view locale);
+
 class LocalizationHelperBase : public Component, public ILocalizationHelper {};
 
 // Answers from the language table. A missing key or a bad pattern gives a text that says so, not an error.

@@ -44,6 +44,19 @@ void Stamp(const FT_BitmapGlyphRec& glyph, Fonts::Shape& shape) {
     }
 }
 
+std::optional<Fonts::File> NearestIn(FcConfig& installed, const char* typeface) {
+    const std::shared_ptr<FcPattern> wanted(FcNameParse(reinterpret_cast<const FcChar8*>(typeface)), FcPatternDestroy);
+    FcConfigSubstitute(&installed, wanted.get(), FcMatchPattern);
+    FcDefaultSubstitute(wanted.get());
+    FcResult result;
+    const std::shared_ptr<FcPattern> match(FcFontMatch(&installed, wanted.get(), &result), FcPatternDestroy);
+    FcChar8* file = nullptr;
+    if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch) return std::nullopt;
+    int index = 0;
+    FcPatternGetInteger(match.get(), FC_INDEX, 0, &index);
+    return Fonts::File{reinterpret_cast<const char*>(file), index};
+}
+
 const FT_BitmapGlyphRec& Rasterize(OwnedGlyph& glyph) {
     Check(FT_Glyph_To_Bitmap(&glyph.Handle, FT_RENDER_MODE_NORMAL, nullptr, true), "draw a character");
     return *reinterpret_cast<FT_BitmapGlyph>(glyph.Handle);
@@ -58,23 +71,17 @@ Fonts::Fonts() {
 
     const std::shared_ptr<FcConfig> installed(FcInitLoadConfigAndFonts(), FcConfigDestroy);
     for (const char* typeface : Typefaces) {
-        const std::shared_ptr<FcPattern> wanted(FcNameParse(reinterpret_cast<const FcChar8*>(typeface)),
-                                                FcPatternDestroy);
-        FcConfigSubstitute(installed.get(), wanted.get(), FcMatchPattern);
-        FcDefaultSubstitute(wanted.get());
-        FcResult result;
-        const std::shared_ptr<FcPattern> match(FcFontMatch(installed.get(), wanted.get(), &result), FcPatternDestroy);
-        FcChar8* file = nullptr;
-        int index = 0;
-        if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch) {
-            throw base::Error("No font is installed. The game wants fonts-quicksand and fonts-wqy-microhei.");
-        }
-        FcPatternGetInteger(match.get(), FC_INDEX, 0, &index);
-
+        const std::optional<File> file = NearestIn(*installed, typeface);
+        if (!file) throw base::Error("No font is installed. The game wants fonts-quicksand and fonts-wqy-microhei.");
         FT_Face face = nullptr;
-        Check(FT_New_Face(library, reinterpret_cast<const char*>(file), index, &face), "open a font");
+        Check(FT_New_Face(library, file->Path.c_str(), file->Index, &face), "open a font");
         m_Faces.emplace_back(face, FT_Done_Face);
     }
+}
+
+std::optional<Fonts::File> Fonts::Nearest(const char* typeface) {
+    const std::shared_ptr<FcConfig> installed(FcInitLoadConfigAndFonts(), FcConfigDestroy);
+    return NearestIn(*installed, typeface);
 }
 
 float Fonts::Advance(char32_t character) {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -23,8 +25,20 @@ public:
         int Top = 0;
     };
 
+    struct File {
+        std::string Path;
+        // Of the face in the file.
+        int Index = 0;
+    };
+
     // Throws when the system has no font at all.
     Fonts();
+
+    // Of the system's fonts, the one that fits a pattern such as "Quicksand:bold" best; nothing if there is none.
+    static std::optional<File> Nearest(const char* typeface);
+
+    // False if no face has the character, which is then drawn as a box.
+    bool Draws(char32_t character) { return Find(character).Index != 0; }
 
     float Advance(char32_t character) override;
     float Kerning(char32_t left, char32_t right) override;
