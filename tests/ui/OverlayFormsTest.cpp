@@ -1,6 +1,7 @@
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/Pointer.h"
 #include "game/common/goods/DataGood.h"
+#include "playtest/Monkey.h"
 #include "support/GameTest.h"
 #include "tarnikhost/effects/CoinComponent.h"
 #include "tarnikhost/entity/EntityComponent.h"
@@ -145,6 +146,26 @@ TEST_F(Overlays, GiftOverTheGuidedHudIsClaimedAndThenTheGuideGoesOn) {
     Play(0.5s);
     Tap("btn_Guide");
     EXPECT_TRUE(isGuided);
+}
+
+// The counters are drawn over the dialogs, so a guide into them still shows; it does not make a dead dialog alive.
+TEST_F(Overlays, MonkeyFailsOnADialogThatOffersOnlyAGuideIntoAnotherForm) {
+    const auto gift = Lauch::UI->OpenUIForm<UIDiamondGuide>();
+    Play(0.5s);
+    gift->Node().GetComponent<CanvasGroup>()->Interactable = false;
+    const RectTransform& counter = *Showing("UIPlayer")->Node().FindBelow("Diamonds")->GetComponent<RectTransform>();
+    // It comes back each time that it is tapped.
+    std::function<void()> pointAgain = [&] { UIGuide::PointAt(counter, pointAgain); };
+    pointAgain();
+    Play(0.6s);
+    ASSERT_TRUE(Game().CanTap("btn_Guide"));
+    try {
+        playtest::Monkey(Game(), 40);
+        ADD_FAILURE() << "The monkey found nothing";
+    } catch (const Error& error) {
+        EXPECT_THAT(error.what(),
+                    testing::HasSubstr("UIDiamondGuide stood open for 30 seconds with nothing of its own"));
+    }
 }
 
 }  // namespace
