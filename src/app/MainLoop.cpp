@@ -1,6 +1,7 @@
 #include "app/MainLoop.h"
 
 #include <chrono>
+#include <cstdio>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -9,6 +10,7 @@
 #include "app/GameStatus.h"
 #include "base/Console.h"
 #include "base/Error.h"
+#include "base/Format.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/scene/Engine.h"
 #include "platform/audio/OpenAlOutput.h"
@@ -63,6 +65,30 @@ double Milliseconds(Clock::duration duration) {
     return std::chrono::duration<double, std::milli>(duration).count();
 }
 
+// Notes the first error that is logged while it lives: the reason that a start which is refused gives the player.
+class FirstError {
+public:
+    FirstError()
+        : m_Outer(Console::SetSink([this](Severity severity, std::string_view message) { Note(severity, message); })) {}
+    ~FirstError() { Console::SetSink(std::move(m_Outer)); }
+    FirstError(const FirstError&) = delete;
+    FirstError& operator=(const FirstError&) = delete;
+
+    const std::string& Text() const { return m_Text; }
+
+private:
+    void Note(Severity severity, std::string_view message) {
+        if (severity == Severity::Error && m_Text.empty()) m_Text = message;
+        if (m_Outer) return m_Outer(severity, message);
+        // What the console does without a sink.
+        constexpr const char* Labels[] = {"info", "warning", "error"};
+        std::fputs(Format("[{0}] {1}\n", Labels[static_cast<int>(severity)], message).c_str(), stderr);
+    }
+
+    Console::Sink m_Outer;
+    std::string m_Text;
+};
+
 struct Started {
     std::unique_ptr<AudioOutput> Audio;
     std::unique_ptr<Application> Game;
@@ -73,6 +99,7 @@ struct Started {
 }  // namespace
 
 void PlayInWindow(const Options& options, const std::string& frameLogPath) {
+    auto loadingFault = std::make_unique<FirstError>();
     SdlDevice machine;
     // Most of opening a window is loading the graphics driver. The sound card and the game start meanwhile; they
     // touch neither the window nor the video subsystem.
@@ -110,10 +137,13 @@ void PlayInWindow(const Options& options, const std::string& frameLogPath) {
                     Milliseconds(Clock::now() - drawn));
 
         // A fault in play costs one callback; one while loading would leave the player on the loading screen.
-        if (isLoading && Console::ErrorCount() > 0) throw Error("The game can not start, for the reason given above.");
+        if (isLoading && Console::ErrorCount() > 0) throw Error("The game can not start: " + loadingFault->Text());
         if (isLoading) AllowSavingOnceLoaded();
         isLoading = isLoading && IsLoading();
-        if (!isLoading) started.Reader.reset();
+        if (!isLoading) {
+            started.Reader.reset();
+            loadingFault.reset();
+        }
     }
 }
 

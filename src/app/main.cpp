@@ -3,6 +3,7 @@
 
 #include "app/Folders.h"
 #include "app/MainLoop.h"
+#include "platform/window/MessageWindow.h"
 
 int main(int argc, char** argv) {
     app::Options options;
@@ -19,6 +20,9 @@ int main(int argc, char** argv) {
     std::string frameLog;
     parser.add_option("--frame-log", frameLog, "At the end, write there what the frames cost, as JSON")
         ->type_name("FILE");
+    bool isFromDesktop = false;
+    parser.add_flag("--from-desktop", isFromDesktop,
+                    "Started from the desktop: if the game can not start, say why in a window as well");
 
     try {
         parser.parse(argc, argv);
@@ -29,6 +33,8 @@ int main(int argc, char** argv) {
         return parser.exit(request) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& fault) {
         std::cerr << "sliceandsip: " << fault.what() << '\n';
+        // Nobody reads the standard error of a game started from a menu.
+        if (isFromDesktop) platform::ShowMessageWindow("Slice & Sip can not start", fault.what());
         return EXIT_FAILURE;
     }
 }
