@@ -1,5 +1,7 @@
 #include "ui/hud/UIMain.h"
 
+#include "engine/prefs/Preferences.h"
+#include "engine/scene/Engine.h"
 #include "game/common/GameEvents.h"
 #include "game/common/TimeKeepData.h"
 #include "game/common/camera/DataControlCamera.h"
@@ -17,6 +19,7 @@
 #include "tarnikhost/events/EventComponent.h"
 #include "tarnikhost/ui/UIComponent.h"
 #include "tarnikhost/util/SceneNodeExtension.h"
+#include "ui/general/UIMessage.h"
 #include "ui/hud/EntryViews.h"
 #include "ui/orders/UISpecialOrder.h"
 #include "ui/widgets/TimeLeft.h"
@@ -31,6 +34,7 @@ constexpr int TopLevel = LevelInfo::LevelThatOpensNextWorld;
 // It can be had before the dress room is built, so owning it opens the wardrobe.
 constexpr int EarlyDressID = 8;
 constexpr float SecondsAtEachPad = 1;
+constexpr float SecondsBetweenSaveNotices = 30;
 
 WorldInfo& World() {
     return *Lauch::World->WorldInfo;
@@ -106,7 +110,19 @@ void UIMain::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     RefreshSpecialOrder();
     RefreshCleanBot();
     RefreshBuffs();
+    RefreshSaveNotice(realElapseSeconds);
     m_LevelUps[World().WorldID].Update(elapseSeconds, *BindComponent);
+}
+
+// Play goes on while the save can not be written, and the changes wait for the next write that works. The player is
+// told at once, again now and then while it lasts, and when it is over.
+void UIMain::RefreshSaveNotice(float realElapseSeconds) {
+    const bool isFailing = SystemOf<Preferences>().IsFailing();
+    m_SecondsToSaveNotice -= realElapseSeconds;
+    if (isFailing == m_IsSaveFailing && (!isFailing || m_SecondsToSaveNotice > 0)) return;
+    if (isFailing || m_IsSaveFailing) UIMessage::ShowLocalized(isFailing ? "SaveFailing" : "SaveWorksAgain");
+    m_IsSaveFailing = isFailing;
+    m_SecondsToSaveNotice = SecondsBetweenSaveNotices;
 }
 
 void UIMain::OnClose() {

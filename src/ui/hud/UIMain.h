@@ -37,6 +37,7 @@ private:
     void RefreshCleanBot();
     void RefreshSpecialOrder();
     void RefreshBuffs();
+    void RefreshSaveNotice(float realElapseSeconds);
 
     // The last level that was given a popup, or found at the opening.
     int oldLevel = 0;
@@ -45,6 +46,8 @@ private:
     Ref<UIMainMapChild> uIMainMapChild;
     // By world. They outlast an opening, so that no level's reward is lost to a trip.
     std::map<int, LevelUpSequence> m_LevelUps;
+    bool m_IsSaveFailing = false;
+    float m_SecondsToSaveNotice = 0;
 };
 
 }  // namespace game
