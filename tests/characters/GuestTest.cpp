@@ -24,12 +24,15 @@ protected:
         Reopen();
     }
 
+    // Empty, after a failure at the caller's line that says what the game looked like, when none came.
     template <class State>
-    Ref<CustomerEntity> AwaitGuestIn(support::Duration atMost) {
+    Ref<CustomerEntity> AwaitGuestIn(support::Duration atMost,
+                                     std::source_location caller = std::source_location::current()) {
         const auto find = [] {
             return Lauch::Entity->GetEntity<CustomerEntity>([](CustomerEntity& guest) { return guest.IsIn<State>(); });
         };
-        PlayUntil(find, atMost);
+        const testing::ScopedTrace trace(caller.file_name(), static_cast<int>(caller.line()), "awaiting a guest");
+        EXPECT_TRUE(PlayUntil(find, atMost)) << "No guest reached " << TypeOf<State>().FullName << '.';
         return find();
     }
 
