@@ -1,6 +1,6 @@
 // The view of each kind of station, in the order in which the world builds them: one on every binding of the view's
-// kind in the world's scene, with the record that the binding's number names. What else a kind is, is in its entry of
-// world/model/StationKinds.h, which the view's record names.
+// kind in the world's scene, with the record that the binding's number names. The bindings are registered from here.
+// What else a kind is, is in its entry of world/model/StationKinds.h, which the view's record names.
 #pragma once
 
 #include "world/stations/AreaEntityChild.h"

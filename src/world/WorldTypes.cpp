@@ -1,4 +1,5 @@
 #include "game/GameTypes.h"
+#include "world/StationViews.h"
 #include "world/model/DataWorld.h"
 #include "world/scene/AreaShowComponent.h"
 #include "world/scene/CameraPositionClampComponent.h"
@@ -12,10 +13,8 @@ namespace game {
 
 void RegisterWorldTypes() {
     Types::Register<DataWorld>();
-    Types::RegisterAll<AreaBind, CashierDeskBind, DiningTableBind, DoorBind, DressRoomBind, DriveThruBind,
-                       HRRoomBind>();
-    Types::RegisterAll<PackageTableBind, PickUpRoomBind, ProduceBind, ToiletRoomBind, TrashCanBind,
-                       UpgradeOfficeBind>();
+    // Content names the binding of every kind of station on its template.
+    StationViews::ForEach([]<class View> { Types::Register<typename View::Binding>(); });
     Types::RegisterAll<WorldBind, MoneyKuangBind, MoneyBind, ProgressUIBind, ItemBind, ToiletSeatBind>();
     Types::RegisterAll<AdRewardBind, AdSpawnPointBind, WorldMapStateBind>();
     Types::RegisterAll<TriggerComponent, TouchProgressComponent, AreaShowComponent, CameraPositionClampComponent>();
