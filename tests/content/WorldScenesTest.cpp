@@ -148,6 +148,7 @@ TEST_P(WorldScene, EverythingCanBeWalkedToAtEveryStageAndBuiltOverItsBuyer) {
         ExpectWayTo(*m_Bind.WaiteGetSpecialPlace);
         ExpectWayTo(*m_Bind.RealEstateAgentSpawn);
         ExpectWayTo(*m_Bind.ClientSpawnUnmanage);
+        EXPECT_FALSE(IsInASolid(m_Bind.ClientSpawnManage->Position())) << "the player is put back there when stuck";
         ExpectWayTo(m_Bind.InitMoney->Node());
     }
 }
