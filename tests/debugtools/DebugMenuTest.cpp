@@ -83,6 +83,8 @@ TEST_F(DebugMenuTest, EveryEntryRunsOnANewSaveAndOnAFullOne) {
     EXPECT_EQ(Lauch::PlayerData->GetCount(GoodType::DressCoin), 100);
     EXPECT_EQ(World().DiningTableInfoList.back()->LevelInfo->Level(), 2);
     EXPECT_TRUE(World().ToiletRoomInfo->IsUnlocked());
+    // "Unlock everything" leaves out no kind of station.
+    for (const auto& station : World().Stations()) EXPECT_TRUE(station->IsUnlocked()) << station->Key();
     Restart();
     RunEveryEntry();
 }
