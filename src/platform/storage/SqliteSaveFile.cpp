@@ -153,6 +153,8 @@ void SqliteSaveFile::OpenAnew() {
     if (std::filesystem::exists(m_Path, error)) Fail("was replaced by another file");
     Close();
     m_HasWritten = true;
+    // From here on the path leads to the file that this opens, even if the rest of the opening fails.
+    m_IsLost = false;
     OpenAndCheck();
 }
 
