@@ -3,6 +3,8 @@
 
 #include "app/Folders.h"
 #include "app/MainLoop.h"
+#include "base/Console.h"
+#include "base/Format.h"
 #include "platform/window/MessageWindow.h"
 
 int main(int argc, char** argv) {
@@ -32,9 +34,10 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& request) {
         return parser.exit(request) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& fault) {
-        std::cerr << "sliceandsip: " << fault.what() << '\n';
+        const std::string reason = base::Printable(fault.what(), base::Console::LongestMessage);
+        std::cerr << "sliceandsip: " << reason << '\n';
         // Nobody reads the standard error of a game started from a menu.
-        if (isFromDesktop) platform::ShowMessageWindow("Slice & Sip can not start", fault.what());
+        if (isFromDesktop) platform::ShowMessageWindow("Slice & Sip can not start", reason);
         return EXIT_FAILURE;
     }
 }

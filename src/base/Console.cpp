@@ -9,9 +9,6 @@
 namespace base {
 namespace {
 
-// Enough for any message of the game's own, with a value or two that it quotes from a save or a file.
-constexpr size_t LongestMessage = 600;
-
 struct ErrorTally {
     int Count = 0;
 };

@@ -1,6 +1,7 @@
 // The log of the process, and the catch that keeps a fault in one callback from ending the frame.
 #pragma once
 
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <string_view>
@@ -12,6 +13,10 @@ enum class Severity { Info, Warning, Error };
 class Console {
 public:
     using Sink = std::function<void(Severity, std::string_view)>;
+
+    // Of a line, after control characters were escaped; enough for any message of the game's own, with a value or two
+    // that it quotes from a save or a file.
+    static constexpr size_t LongestMessage = 600;
 
     static void Write(Severity severity, std::string_view message);
     static void Info(std::string_view message) { Write(Severity::Info, message); }
