@@ -5,6 +5,8 @@
 #include "characters/robot/RobotEntityChild.h"
 #include "characters/takeout/SpecialTakeoutCharacterEntity.h"
 #include "engine/animation/ParticleEffect.h"
+#include "engine/animation/Tween.h"
+#include "engine/physics/CharacterController.h"
 #include "game/common/ConstClassValue.h"
 #include "game/common/camera/DataControlCamera.h"
 #include "game/shell/Lauch.h"
@@ -33,6 +35,8 @@ constexpr int FirstDecorationLevel = 5;
 constexpr int SecondDecorationLevel = 10;
 constexpr float DecorationLookSeconds = 1;
 constexpr float DecorationLensSize = 7;
+// As long as a station takes to pop up.
+constexpr float DecorationShoveSeconds = 0.5f;
 constexpr float SecondsBetweenRests = 180;
 // Past both of these a rest is a plain ad, without its popup.
 constexpr int MostRestPopupsEver = 5;
@@ -61,6 +65,14 @@ Ref<WorldEntity> WorldEntity::Current() {
 
 Ref<SceneObject> WorldEntity::PlayerNode() const {
     return ClientCharacterEntity ? &ClientCharacterEntity->Node() : nullptr;
+}
+
+void WorldEntity::PutPlayerOnClearFloor(float seconds) const {
+    const Ref player = PlayerNode();
+    const Ref body = player ? player->GetComponent<CharacterController>() : nullptr;
+    if (!body) return;
+    if (const Vec3 place = body->ClearPlace(); !Coincide(place, player->Position()))
+        Tween::Move(*player, place, seconds);
 }
 
 void WorldEntity::OnInit(const UserData& userData) {
@@ -212,6 +224,7 @@ void WorldEntity::OnShowDecorate(const ShowDecorateEventArg& e) {
     Lauch::Cinema->AddObserveData(
         ObserveTimeData::Create(*decoration, DecorationLookSeconds, DecorationLensSize, Vec3(0), [decoration] {
             decoration->SetActive(true);
+            if (const Ref world = WorldEntity::Current()) world->PutPlayerOnClearFloor(DecorationShoveSeconds);
             if (const Ref sparkle = decoration->GetComponentInChildren<ParticleEffect>()) sparkle->Play();
         }));
 }

@@ -39,6 +39,9 @@ public:
     }
     // Empty until the player is there.
     Ref<SceneObject> PlayerNode() const;
+    // Onto clear floor close by, over that long, when something that just appeared stands where the player does:
+    // beside it rather than on its edge, where the player would still stand half inside it, or out through a wall.
+    void PutPlayerOnClearFloor(float seconds) const;
     void RefreshAreaInfo();
 
 private:

@@ -1,6 +1,8 @@
 #include "engine/physics/CharacterController.h"
+#include "game/common/GameEvents.h"
 #include "game/common/camera/DataControlCamera.h"
 #include "support/ServiceTest.h"
+#include "tarnikhost/events/EventComponent.h"
 #include "tarnikhost/touch/TouchScreenComponent.h"
 #include "tarnikhost/ui/UIComponent.h"
 #include "ui/level/UIModuleLevelChoose.h"
@@ -119,6 +121,19 @@ TEST_F(PadTest, WhatIsBuiltOverThePlayerPutsItOnClearFloorThatItCanNotLeaveForTh
         EXPECT_LT(glm::distance(Player().Node().Position(), put), 0.1f);
         EXPECT_EQ(body.ClearPlace(), Player().Node().Position());
     }
+}
+
+TEST_F(PadTest, AnOrnamentThatALevelRevealsUnderThePlayerPutsItBeside) {
+    Build(ModuleType::Area, 2);
+    Reopen();
+    SceneObject& jukebox = *WorldEntity::Current()->BindComponent->Decorate_Level5Show;
+    StandAt(jukebox);
+    Lauch::Event->FireNow({}, ShowDecorateEventArg::Create(5));
+    ASSERT_TRUE(PlayUntil([&] { return jukebox.IsActiveSelf(); }, 10s));
+    Play(1s);
+    const Vec3 put = Player().Node().Position();
+    EXPECT_EQ(Player().Node().GetComponent<CharacterController>()->ClearPlace(), put);
+    EXPECT_LT(glm::distance(put, jukebox.Position()), 2);
 }
 
 TEST_F(PadTest, APileKeepsItsMoneyOverARestartUntilThePlayerCollectsIt) {

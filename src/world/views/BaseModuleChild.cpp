@@ -2,7 +2,6 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/navigation/NavAreas.h"
-#include "engine/physics/CharacterController.h"
 #include "engine/scene/Camera.h"
 #include "game/common/ConstClassValue.h"
 #include "game/common/GameEvents.h"
@@ -101,7 +100,7 @@ void UnlockStationView::CelebrateBuild() {
     World().LevelInfo->AddBuildExp();
     const Vec2 screenPoint(Lauch::Cinema->mainCamera->WorldToScreenPoint(UnlockUINode().Position()));
     Lauch::Event->Fire(this, ShowAddexpEffectEventArg::Create(screenPoint));
-    PushPlayerOut();
+    WorldEntity::Current()->PutPlayerOnClearFloor(BuildSeconds);
 
     SceneObject& body = *m_Bind->UnlockModule;
     body.SetLocalScale(Vec3(BuildStartScale));
@@ -110,17 +109,6 @@ void UnlockStationView::CelebrateBuild() {
         .OwnedBy(*this)
         .OnComplete({this, &UnlockStationView::RefreshGrap});
     PauseGuideFor(BuildSeconds);
-}
-
-// Onto clear floor beside what was built, rather than onto its edge, where the player would still stand half inside
-// it, or out through a wall behind it.
-void UnlockStationView::PushPlayerOut() const {
-    const Ref player = WorldEntity::Current()->PlayerNode();
-    const Ref body = player ? player->GetComponent<CharacterController>() : nullptr;
-    if (!body) return;
-    if (const Vec3 place = body->ClearPlace(); !Coincide(place, player->Position())) {
-        Tween::Move(*player, place, BuildSeconds);
-    }
 }
 
 void UnlockStationView::RefreshGrap() {

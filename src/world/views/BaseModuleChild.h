@@ -54,7 +54,6 @@ protected:
 
 private:
     void CelebrateBuild();
-    void PushPlayerOut() const;
     void RefreshGrap();
 
     Ref<BaseUnlockModuleBind> m_Bind;
