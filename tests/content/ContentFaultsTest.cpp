@@ -40,6 +40,8 @@ TEST(ContentFaults, AreRefusedWhileLoadingByFileAndLine) {
         {"config/DressConfig.yaml", "tableList: []", "config/DressConfig: expected a row with DressType Character"},
         {"config/DressConfig.yaml", "tableList: [{ID: \"\\e[2J" + std::string(10'000, '9') + "\"}]",
          "config/DressConfig.yaml:1: expected a number, found '\\x1B[2J9999", "9999... (cut from 10004 bytes)'"},
+        {"config/DressConfig.yaml", ShippedWith("config/DressConfig.yaml", "{ID: 2,", "{ID: 1,"),
+         "config/DressConfig.yaml:4: the ID 1 is an earlier row's too"},
         {"templates/forms/dress.yaml", ShippedWith("templates/forms/dress.yaml", "Page/List", "Page/Lost"),
          "templates/forms/dress.yaml:7: expected the path of an object"},
         {"templates/forms/dress.yaml", ShippedWith("templates/forms/dress.yaml", "children:", "children: ["),

@@ -1,5 +1,7 @@
 #include "tarnikhost/tables/ConfigurationTable.h"
 
+#include <set>
+
 #include "base/Format.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/Fields.h"
@@ -31,10 +33,14 @@ void ConfigurationAsset::Read(const ContentNode& file) {
     // A file that lost its rows would otherwise load as an empty table, and fail far from here.
     if (!file.IsMap()) file.FailExpecting("a table: `tableList:` and its rows");
     file.AllowKeys({"tableList"});
+    std::set<int> ids;
+    for (const std::shared_ptr<ConfigInfo>& earlier : tableList) ids.insert(earlier->ID);
     for (const ContentNode& written : file.Require("tableList").Items()) {
         ConfigInfo& row = *tableList.emplace_back(NewRow());
         row.ID = static_cast<int>(tableList.size());
         ReadValue(row, written, {});
+        // The table would refuse the row too, but without saying where it is written.
+        if (!ids.insert(row.ID).second) written.Fail(Format("the ID {0} is an earlier row's too", row.ID));
     }
 }
 
