@@ -75,6 +75,26 @@ bool TakesPartOfScreen(const CanvasElement& element) {
     return element.StopsPointer();
 }
 
+bool IsStanding(const Canvas& canvas) {
+    return canvas.Mode == CanvasMode::World && canvas.FaceCamera;
+}
+
+// Walks each outermost canvas that passes the test, once for each camera of the screen that shows it, and hands on
+// what it shows.
+template <class Use>
+void WalkScreen(const std::vector<Canvas*>& canvases, bool (*test)(const Canvas&), std::vector<CanvasItem>& items,
+                const Use& use) {
+    for (const Camera* camera : Camera::All()) {
+        if (camera->TargetTexture) continue;
+        for (const Canvas* canvas : canvases) {
+            if (!test(*canvas) || !canvas->IsOutermost() || !canvas->IsShownBy(*camera)) continue;
+            items.clear();
+            Walk{*camera, *canvas, CanvasPurpose::Drawing, items}.Visit(canvas->Node(), {}, false);
+            use(*camera, std::span<const CanvasItem>(items));
+        }
+    }
+}
+
 int DepthOf(const LayoutGroup* layout) {
     int depth = 0;
     for (const SceneObject* node = &layout->Node(); node; node = node->Parent()) ++depth;
@@ -97,11 +117,9 @@ Rect CanvasItem::ScreenBounds() const {
     Rect area = Element->Transform().LocalRect().Bounds(State.ToCanvas);
     if (State.Clip) area = area.Intersection(*State.Clip);
     if (area.IsEmpty()) return {};
-    Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    for (const Vec2& corner : area.Corners()) {
-        const Vec2 point(Viewer->WorldToScreenPoint(Root->Node().LocalToWorld(Vec3(corner, 0))));
-        bounds = {glm::min(bounds.Min, point), glm::max(bounds.Max, point)};
-    }
+    Rect bounds = Rect::Nothing();
+    for (const Vec2& corner : area.Corners())
+        bounds = bounds.Including(Vec2(Viewer->WorldToScreenPoint(Root->Node().LocalToWorld(Vec3(corner, 0)))));
     return bounds;
 }
 
@@ -120,7 +138,7 @@ void CanvasSystem::Tick() {
     // A listener may switch a list on or off.
     for (size_t i = 0; i < Scrolls.size(); ++i)
         Guarded("Scrolling", [&] { Scrolls[i]->Advance(Time::UnscaledDelta()); });
-    m_IsCoverKnown = false;
+    m_IsCoverKnown = m_IsStandingKnown = false;
 }
 
 void CanvasSystem::Collect(const Camera& camera, CanvasPurpose purpose, std::vector<CanvasItem>& items) const {
@@ -131,8 +149,8 @@ void CanvasSystem::Collect(const Camera& camera, CanvasPurpose purpose, std::vec
                                 .SortingOrder = canvas->SortingOrder};
         const size_t before = items.size();
         Walk{camera, *canvas, purpose, items}.Visit(canvas->Node(), state, false);
-        const bool isStanding = canvas->Mode == CanvasMode::World && canvas->FaceCamera;
-        if (purpose == CanvasPurpose::Drawing && isStanding && ShowsThroughInterface(std::span(items).subspan(before)))
+        if (purpose == CanvasPurpose::Drawing && IsStanding(*canvas) &&
+            ShowsThroughInterface(std::span(items).subspan(before)))
             items.resize(before);
     }
     const Vec3 forward = camera.Node().Forward();
@@ -154,22 +172,31 @@ void CanvasSystem::CollectScreen(CanvasPurpose purpose, std::vector<CanvasItem>&
 const std::vector<Rect>& CanvasSystem::InterfaceCover() const {
     if (std::exchange(m_IsCoverKnown, true)) return m_Cover;
     m_Cover.clear();
-    std::vector<CanvasItem>& items = m_CoverItems;
-    for (const Camera* camera : Camera::All()) {
-        if (camera->TargetTexture) continue;
-        const float backdrop = camera->PixelSize().x * camera->PixelSize().y * BackdropShare;
-        for (const Canvas* canvas : Canvases) {
-            if (canvas->Mode != CanvasMode::Camera || !canvas->IsOutermost() || !canvas->IsShownBy(*camera)) continue;
-            items.clear();
-            Walk{*camera, *canvas, CanvasPurpose::Drawing, items}.Visit(canvas->Node(), {}, false);
-            for (const CanvasItem& item : items) {
-                if (!item.Element || !TakesPartOfScreen(*item.Element)) continue;
-                const Rect bounds = item.ScreenBounds();
-                if (!bounds.IsEmpty() && bounds.Width() * bounds.Height() < backdrop) m_Cover.push_back(bounds);
-            }
+    const auto fillsView = [](const Canvas& canvas) { return canvas.Mode == CanvasMode::Camera; };
+    WalkScreen(Canvases, fillsView, m_CoverItems, [&](const Camera& camera, std::span<const CanvasItem> items) {
+        const float backdrop = camera.PixelSize().x * camera.PixelSize().y * BackdropShare;
+        for (const CanvasItem& item : items) {
+            if (!item.Element || !TakesPartOfScreen(*item.Element)) continue;
+            const Rect bounds = item.ScreenBounds();
+            if (!bounds.IsEmpty() && bounds.Width() * bounds.Height() < backdrop) m_Cover.push_back(bounds);
         }
-    }
+    });
     return m_Cover;
+}
+
+const std::vector<Rect>& CanvasSystem::StandingLabels() const {
+    if (std::exchange(m_IsStandingKnown, true)) return m_Standing;
+    m_Standing.clear();
+    WalkScreen(Canvases, IsStanding, m_StandingItems, [&](const Camera&, std::span<const CanvasItem> items) {
+        if (ShowsThroughInterface(items)) return;
+        Rect whole = Rect::Nothing();
+        for (const CanvasItem& item : items) {
+            const Rect bounds = item.Element ? item.ScreenBounds() : Rect{};
+            if (!bounds.IsEmpty()) whole = whole.Including(bounds);
+        }
+        if (!whole.IsEmpty()) m_Standing.push_back(whole);
+    });
+    return m_Standing;
 }
 
 bool CanvasSystem::ShowsThroughInterface(std::span<const CanvasItem> items) const {

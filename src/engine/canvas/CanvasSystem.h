@@ -47,6 +47,8 @@ public:
     // of what takes the pointer, bar backdrops and dimmers. Labels that stand in the world and face the camera are not
     // drawn where they would show through it. Worked out once after each layout.
     const std::vector<Rect>& InterfaceCover() const;
+    // Where the labels that stand in the world and face the camera are drawn, in screen points: one rectangle each.
+    const std::vector<Rect>& StandingLabels() const;
 
     // Each lists itself while it is enabled.
     std::vector<Canvas*> Canvases;
@@ -57,8 +59,11 @@ private:
     bool ShowsThroughInterface(std::span<const CanvasItem> items) const;
 
     mutable std::vector<Rect> m_Cover;
+    mutable std::vector<Rect> m_Standing;
     mutable std::vector<CanvasItem> m_CoverItems;
+    mutable std::vector<CanvasItem> m_StandingItems;
     mutable bool m_IsCoverKnown = false;
+    mutable bool m_IsStandingKnown = false;
 };
 
 void RegisterCanvasTypes();

@@ -1,6 +1,8 @@
 // An axis-aligned rectangle with y up, and the four distances that inset one.
 #pragma once
 
+#include <limits>
+
 #include "engine/Math.h"
 
 namespace engine {
@@ -21,6 +23,12 @@ struct Rect {
     Vec2 Max;
 
     static Rect Around(Vec2 center, Vec2 size) { return {center - size * 0.5f, center + size * 0.5f}; }
+    // Empty, and made to grow around what it is told to include.
+    static Rect Nothing() {
+        return {Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    }
+    Rect Including(Vec2 point) const { return {glm::min(Min, point), glm::max(Max, point)}; }
+    Rect Including(const Rect& other) const { return {glm::min(Min, other.Min), glm::max(Max, other.Max)}; }
 
     Vec2 Size() const { return Max - Min; }
     float Width() const { return Max.x - Min.x; }

@@ -3,6 +3,7 @@
 #include "characters/player/ClientCharacterEntity.h"
 #include "engine/animation/Tween.h"
 #include "engine/canvas/CanvasSystem.h"
+#include "engine/canvas/Image.h"
 #include "engine/scene/Engine.h"
 #include "game/common/GameEvents.h"
 #include "game/common/camera/GoalPointer.h"
@@ -19,6 +20,9 @@ constexpr float PulseSeconds = 0.5f;
 // In the canvas's units.
 constexpr float NearEnough = 500;
 constexpr float ArrowOrbit = 200;
+constexpr float ArrowOverBubbleAlpha = 0.3f;
+// In the arrow's widths: nearer than this, two arrows that point the same way look like one that stutters.
+constexpr float LoneArrowSpan = 3;
 
 }  // namespace
 
@@ -64,10 +68,11 @@ void UIGuideTip::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     const bool isArrowShown = tip && AimArrow(tip->FollowPos, *camera);
     BindComponent->jiantou->Node().SetActive(isArrowShown);
     if (const Ref<RectTransform> edge = BindComponent->EdgeArrow) {
-        // Where the arrow beside the player already stands at the edge, a second one beside it would only stutter.
-        const bool isShown = tip && AimEdgeArrow(tip->FollowPos, *camera) &&
-                             !(isArrowShown && glm::distance(BindComponent->jiantou->AnchoredPosition(),
-                                                             edge->AnchoredPosition()) < 2 * edge->Size().x);
+        // Where the arrow beside the player already stands near the edge, it is enough.
+        const bool isShown =
+            tip && AimEdgeArrow(tip->FollowPos, *camera) &&
+            !(isArrowShown && glm::distance(BindComponent->jiantou->AnchoredPosition(), edge->AnchoredPosition()) <
+                                  LoneArrowSpan * edge->Size().x);
         edge->Node().SetActive(isShown);
     }
 }
@@ -94,6 +99,14 @@ bool UIGuideTip::AimArrow(const Vec3& place, const Camera& camera) {
     RectTransform& arrow = *BindComponent->jiantou;
     arrow.Node().SetLocalEulerAngles({0, 0, glm::degrees(std::atan2(way.y, way.x)) - 90});
     arrow.SetAnchoredPosition(Lerp(arrow.AnchoredPosition(), player + Normalized(way) * ArrowOrbit, 0.5f));
+    // A bubble over a guest says what holds up the queue; the arrow lets it be read through.
+    Rect onScreen = Rect::Nothing();
+    for (const Vec3& corner : arrow.WorldCorners())
+        onScreen = onScreen.Including(Vec2(UIComponent::UICamera->WorldToScreenPoint(corner)));
+    const bool coversBubble = std::ranges::any_of(SystemOf<CanvasSystem>().StandingLabels(), [&](const Rect& label) {
+        return !label.Intersection(onScreen).IsEmpty();
+    });
+    arrow.Node().GetComponent<Image>()->Color.a = coversBubble ? ArrowOverBubbleAlpha : 1;
     return true;
 }
 

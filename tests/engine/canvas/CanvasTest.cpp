@@ -130,6 +130,8 @@ TEST_F(Interface, LabelsStandingInTheWorldGiveWayToTheInterface) {
     Frames();
     EXPECT_THAT(SystemOf<CanvasSystem>().VisibleTexts(),
                 testing::UnorderedElementsAre("Add a table", "in the middle", "on the floor"));
+    // The one that is drawn and faces the camera.
+    EXPECT_EQ(SystemOf<CanvasSystem>().StandingLabels().size(), 1u);
 }
 
 TEST_F(Interface, FingerClicksUnlessItIsCancelled) {
