@@ -4,6 +4,7 @@
 #include "engine/animation/ParticleEffect.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/GivesWayToInterface.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/LayoutGroup.h"
@@ -226,7 +227,7 @@ std::vector<std::string> CanvasSystem::VisibleTexts() const {
 
 void RegisterCanvasTypes() {
     Types::RegisterAll<RectTransform, Canvas, CanvasGroup, RectMask, Image, Label, RichLabel, Button, Toggle, Slider,
-                       ScrollRect, LayoutElement, RowLayout, ColumnLayout, GridLayout>();
+                       GivesWayToInterface, ScrollRect, LayoutElement, RowLayout, ColumnLayout, GridLayout>();
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/canvas/ScrollRect.h"
 #include "engine/canvas/Slider.h"
 #include "engine/input/Input.h"
+#include "engine/model/MeshRenderer.h"
 #include "engine/scene/Screen.h"
 #include "support/EngineTest.h"
 
@@ -132,6 +133,20 @@ TEST_F(Interface, LabelsStandingInTheWorldGiveWayToTheInterface) {
                 testing::UnorderedElementsAre("Add a table", "in the middle", "on the floor"));
     // The one that is drawn and faces the camera.
     EXPECT_EQ(SystemOf<CanvasSystem>().StandingLabels().size(), 1u);
+}
+
+TEST_F(Interface, MarkerInTheWorldIsSwitchedOffWhileItWouldShowThroughTheInterface) {
+    Add("{name: Settings, use: button, rect: {anchor: top-left, at: [24, -24], size: 100}}");
+    SceneObject& marker = Spawn("{components: {GivesWayToInterface: {}}, children: [{parts: [{box: 0.2}]}]}");
+    const Ref<MeshRenderer> mesh = marker.GetComponentInChildren<MeshRenderer>();
+    for (const auto& [screenPoint, isShown] : {std::pair{Vec2(74, 1260), false},
+                                               {Vec2(375, 667), true},
+                                               {Vec2(135, 1260), false},
+                                               {Vec2(160, 1260), true}}) {
+        marker.SetPosition(Camera::Main()->ScreenToWorldPoint({screenPoint, 20}));
+        Frames(2);
+        EXPECT_EQ(mesh->IsEnabled(), isShown) << screenPoint.x << ", " << screenPoint.y;
+    }
 }
 
 TEST_F(Interface, FingerClicksUnlessItIsCancelled) {
