@@ -150,8 +150,9 @@ void CanvasSystem::Collect(const Camera& camera, CanvasPurpose purpose, std::vec
                                 .SortingOrder = canvas->SortingOrder};
         const size_t before = items.size();
         Walk{camera, *canvas, purpose, items}.Visit(canvas->Node(), state, false);
-        if (purpose == CanvasPurpose::Drawing && IsStanding(*canvas) &&
-            ShowsThroughInterface(std::span(items).subspan(before)))
+        // The interface is in front of the screen's views, not of pictures drawn into textures.
+        const bool isBehindInterface = purpose == CanvasPurpose::Drawing && !camera.TargetTexture;
+        if (isBehindInterface && IsStanding(*canvas) && ShowsThroughInterface(std::span(items).subspan(before)))
             items.resize(before);
     }
     const Vec3 forward = camera.Node().Forward();
