@@ -76,9 +76,9 @@ std::string Refused(std::string_view key, std::string_view problem, std::string_
     return Format("The saved value of '{0}' {1}: '{2}'.", key, problem, value);
 }
 
-class EditedSave : public testing::TestWithParam<Edit> {
+class RealSave : public testing::Test {
 protected:
-    EditedSave() {
+    RealSave() {
         m_Settings.Game.ContentFolders = {support::SourcePath("content")};
         m_Settings.Game.SavePath = m_Folder.Path("save.db");
         // A few seconds of play write the keys of a new game.
@@ -132,6 +132,21 @@ protected:
     playtest::Settings m_Settings;
     std::unique_ptr<playtest::Driver> m_Driver;
 };
+
+class EditedSave : public RealSave, public testing::WithParamInterface<Edit> {};
+
+TEST_F(RealSave, IsLeftAsItWasByAFaultLateInLoading) {
+    const support::TemporaryFolder overlay;
+    std::filesystem::create_directory(overlay.Path("scenes"));
+    std::ofstream(overlay.Path("scenes/world1.yaml")) << "name: World1\ncomponents: {Nonsense: {}}\n";
+    m_Settings.Game.ContentFolders.push_back(overlay.Path());
+    const auto before = Files();
+    const support::ExpectedErrors expected{"scenes/world1.yaml"};
+    Start();
+    EXPECT_FALSE(Loads());
+    Quit();
+    EXPECT_TRUE(Files() == before) << "The save was changed.";
+}
 
 TEST_P(EditedSave, IsReadAsItsKindOrRefusedByNameAndLeftAlone) {
     const Edit& edit = GetParam();
