@@ -167,6 +167,35 @@ size_t PrintableCharacterAt(std::string_view text) {
 
 }  // namespace
 
+std::string Wrapped(std::string_view text, size_t columns) {
+    std::string wrapped;
+    size_t lineStart = 0;
+    for (size_t at = 0; at < text.size();) {
+        const size_t wordEnd = std::min(text.find(' ', at), text.size());
+        std::string_view word = text.substr(at, wordEnd - at);
+        at = wordEnd + 1;
+        while (!word.empty()) {
+            const size_t used = wrapped.size() - lineStart;
+            if (used > 0 && used + 1 + word.size() > columns) {
+                wrapped += '\n';
+                lineStart = wrapped.size();
+            } else if (used > 0) {
+                wrapped += ' ';
+            }
+            // A word longer than a line is cut, at a whole character.
+            size_t take = std::min(word.size(), columns);
+            while (take < word.size() && (static_cast<unsigned char>(word[take]) & 0xC0) == 0x80) --take;
+            wrapped += word.substr(0, take);
+            word.remove_prefix(take);
+            if (!word.empty()) {
+                wrapped += '\n';
+                lineStart = wrapped.size();
+            }
+        }
+    }
+    return wrapped;
+}
+
 std::string Printable(std::string_view text, size_t limit) {
     constexpr char Digits[] = "0123456789ABCDEF";
     std::string shown;

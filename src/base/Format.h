@@ -79,4 +79,8 @@ std::vector<std::string_view> Split(std::string_view text, char separator);
 // how long it was.
 std::string Printable(std::string_view text, size_t limit);
 
+// Breaks the text into lines of at most that many bytes, between words where it can: for a window of the
+// system's that does not wrap.
+std::string Wrapped(std::string_view text, size_t columns);
+
 }  // namespace base

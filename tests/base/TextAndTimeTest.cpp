@@ -56,6 +56,17 @@ TEST(Format, MakesQuotedTextPrintable) {
     for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
 }
 
+TEST(Format, WrapsBetweenWordsAndCutsOnlyWhatIsLongerThanALine) {
+    const std::pair<std::string, const char*> cases[] = {
+        {Wrapped("The game can not start: a file is broken", 16), "The game can not\nstart: a file is\nbroken"},
+        {Wrapped("short", 16), "short"},
+        {Wrapped("templates/forms/dress.yaml:7: bad", 10), "templates/\nforms/dres\ns.yaml:7:\nbad"},
+        {Wrapped("奶酪奶酪 x", 7), "奶酪\n奶酪\nx"},
+        {Wrapped("", 5), ""},
+    };
+    for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+}
+
 TEST(Console, WritesWhatItQuotesOnOneShortLine) {
     std::vector<std::string> lines;
     const Console::Sink outer = Console::SetSink([&](Severity, std::string_view line) { lines.emplace_back(line); });
