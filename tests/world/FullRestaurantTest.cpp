@@ -8,6 +8,7 @@
 #include "tarnikhost/ui/UIComponent.h"
 #include "ui/rewards/UIRest.h"
 #include "world/pickups/AdRewardEntity.h"
+#include "world/scene/TriggerComponent.h"
 #include "world/stations/PackageTableEntityChild.h"
 #include "world/stations/PickUpRoomEntityChild.h"
 #include "world/stations/ToiletRoomEntityChild.h"
@@ -162,6 +163,18 @@ private:
     std::vector<Ref<BoxCollider>> m_Solids;
     std::map<const PathAgent*, int> m_Standing;
 };
+
+// A view that forgets to connect its trigger leaves a station that the player walks onto and nothing happens, and
+// nothing else would notice: no guest or bot uses the player's triggers.
+TEST_F(FullRestaurant, EveryTriggerThatThePlayerCanStepIntoLeadsSomewhere) {
+    Open(0);
+    Play(1s);
+    const auto triggers = Engine::Current().Scene().FindComponents<TriggerComponent>();
+    EXPECT_GT(triggers.size(), 20u);
+    for (const Ref<TriggerComponent>& trigger : triggers) {
+        EXPECT_TRUE(trigger->SendTarget) << trigger->Node().Path();
+    }
+}
 
 TEST_F(FullRestaurant, RunsForHalfAnHourWithOnlyThePlayersChoresDone) {
     Open(5, 10);
