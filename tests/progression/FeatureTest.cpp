@@ -17,6 +17,7 @@
 #include "support/GameTest.h"
 #include "support/Log.h"
 #include "tarnikhost/events/EventComponent.h"
+#include "tarnikhost/persistence/SettingComponent.h"
 
 namespace game {
 namespace {
@@ -242,6 +243,88 @@ TEST_F(FeatureTest, APassRewardIsTakenOnceAndOwnedPassesRaiseTheBadge) {
     EXPECT_FALSE(World().LevelRewardManager->CheckHasNoGetReward());
     World().LevelRewardManager->IsBuyCEO->SetValue(true);
     EXPECT_TRUE(World().LevelRewardManager->CheckHasNoGetReward());
+}
+
+// Claims the reward and says how much of its good that brought.
+double Gained(LevelRewardInfo& row, void (LevelRewardInfo::*claim)(), int rewardID) {
+    const GoodStruct good = links::FirstGoodOf(rewardID);
+    const auto held = [&] {
+        return good.Type == GoodType::Gold ? row.GoodInfo->Count() : Lauch::PlayerData->GetCount(good.Type);
+    };
+    const double before = held();
+    (row.*claim)();
+    return held() - before;
+}
+
+LevelRewardInfo& PassRow(int worldID, int level) {
+    for (const auto& row : Lauch::World->GetWorldInfo(worldID)->LevelRewardManager->LevelRewardInfoList) {
+        if (row->ConfigInfo->Level == level) return *row;
+    }
+    throw std::out_of_range(Format("world {0} has no pass row for level {1}", worldID, level));
+}
+
+TEST_F(FeatureTest, AnOlderSavesPassClaimsInTheLaterWorldsAreKeptAndNotOfferedAgain) {
+    for (int i = 0; i < 3; ++i) Lauch::World->AddNewWorld();
+    // Written as a build did whose worlds from the second on all used the second world's rows, 12 to 22.
+    for (const auto& [world, id, flag] : std::vector<std::tuple<int, int, std::string_view>>{{3, 12, "isGetNormal"},
+                                                                                             {3, 12, "isGetCEO"},
+                                                                                             {3, 13, "isGetAd"},
+                                                                                             {3, 14, "isGetDoubleAd"},
+                                                                                             {4, 12, "isGetManager"}}) {
+        Lauch::Setting->SetBool(Format("<Root>.World{0}.LevelRewardManager.LevelReward_{1}.{2}", world, id, flag),
+                                true);
+    }
+    Lauch::Setting->SetInt("<Root>.World3.LevelRewardManager.LevelReward_14.WatchDoubleADCount", 2);
+    Restart();
+
+    using Claim = void (LevelRewardInfo::*)();
+    struct Case {
+        int World, Level;
+        Claim Take;
+        int GatePassConfigInfo::*Reward;
+        bool WasTaken;
+    };
+    using Row = GatePassConfigInfo;
+    using Info = LevelRewardInfo;
+    const std::vector<Case> cases = {
+        {3, 1, &Info::GetFreeReward, &Row::NormalRewardID, true},
+        {3, 1, &Info::GetCEOReward, &Row::CEORewardID, true},
+        {3, 1, &Info::GetADReward, &Row::AdRewardID, false},
+        {3, 2, &Info::GetADReward, &Row::AdRewardID, true},
+        {3, 2, &Info::GetFreeReward, &Row::NormalRewardID, false},
+        {3, 3, &Info::GetDoubleADReward, &Row::DoubleRewardID, true},
+        {4, 1, &Info::GetManagerReward, &Row::ManagerRewardID, true},
+        {4, 1, &Info::GetFreeReward, &Row::NormalRewardID, false},
+    };
+    EXPECT_EQ(PassRow(3, 3).WatchDoubleADCount->Value(), 2);
+    for (const Case& c : cases) {
+        LevelRewardInfo& row = PassRow(c.World, c.Level);
+        const int reward = row.ConfigInfo.Get()->*c.Reward;
+        const double count = links::FirstGoodOf(reward).Count;
+        SCOPED_TRACE(Format("world {0}, level {1}, reward {2}", c.World, c.Level, reward));
+        EXPECT_EQ(Gained(row, c.Take, reward), c.WasTaken ? 0 : count);
+        EXPECT_EQ(Gained(row, c.Take, reward), 0);
+    }
+    // The claims now stand under the world's own rows, and stay taken without the older keys.
+    Lauch::Setting->RemoveSetting("<Root>.World3.LevelRewardManager.LevelReward_12.isGetNormal");
+    Restart();
+    EXPECT_TRUE(PassRow(3, 1).IsGetNormal->Value());
+    EXPECT_NE(PassRow(3, 1).ConfigInfo->ID, 12);
+}
+
+TEST_F(FeatureTest, ANewSavesClaimInALaterWorldStandsUnderItsOwnRowAlone) {
+    for (int i = 0; i < 2; ++i) Lauch::World->AddNewWorld();
+    LevelRewardInfo& second = PassRow(3, 2);
+    EXPECT_GT(Gained(second, &LevelRewardInfo::GetFreeReward, second.ConfigInfo->NormalRewardID), 0);
+    const int id = second.ConfigInfo->ID;
+    Restart();
+    EXPECT_EQ(Saved(Format("<Root>.World3.LevelRewardManager.LevelReward_{0}.isGetNormal", id)), "1");
+    EXPECT_EQ(Saved("<Root>.World3.LevelRewardManager.LevelReward_13.isGetNormal"), "nothing");
+    for (const auto& row : Lauch::World->GetWorldInfo(3)->LevelRewardManager->LevelRewardInfoList) {
+        EXPECT_EQ(row->IsGetNormal->Value(), row->ConfigInfo->Level == 2) << "level " << row->ConfigInfo->Level;
+        EXPECT_FALSE(row->IsGetAd->Value() || row->IsGetDoubleAd->Value() || row->IsGetManager->Value() ||
+                     row->IsGetCEO->Value());
+    }
 }
 
 TEST_F(FeatureTest, BuffsExtendRunOnWhileClosedAndEndOneAFrame) {

@@ -6,8 +6,22 @@
 #include "game/common/goods/DataGood.h"
 #include "progression/GameLinks.h"
 #include "tarnikhost/events/EventComponent.h"
+#include "tarnikhost/persistence/SettingComponent.h"
 
 namespace game {
+namespace {
+
+// Before each world had a template of its own, every world from the second used the second's rows.
+constexpr int SharedTemplateID = 2;
+
+// A value that the save never held under its own key takes the one that it holds under the older key.
+template <class Value>
+void TakeOlder(Value& value, const std::string& olderKey) {
+    if (Lauch::Setting->HasSetting(value.SaveKey()) || !Lauch::Setting->HasSetting(olderKey)) return;
+    value.SetValue(saved::Read(olderKey, value.Value()));
+}
+
+}  // namespace
 
 LevelRewardInfo* LevelRewardInfo::Create(Ref<GatePassConfigInfo> configInfo, Ref<game::GoodInfo> goodInfo,
                                          IDataNode* parentNode) {
@@ -78,6 +92,29 @@ void LevelRewardManager::InitLevelReward() {
     for (const Ref<GatePassConfigInfo>& row : links::RowsOf<GatePassConfigInfo>()) {
         if (row->WorldID == templateID)
             LevelRewardInfoList.push_back(LevelRewardInfo::Create(row, GoodInfo, SelfDataNode()));
+    }
+    if (templateID != SharedTemplateID && WorldID > SharedTemplateID) TakeSharedRowClaims();
+}
+
+// Older saves kept the claims of worlds from the third on under the shared rows' IDs. A row of the world's own
+// template takes, flag by flag, what the shared row of its level holds in this world, so that no reward is offered
+// again; a flag that the row has saved itself stays as it is, and a new save holds none of the older keys.
+void LevelRewardManager::TakeSharedRowClaims() {
+    const std::string prefix = SelfDataNode()->FullName() + IDataNode::PathSplitSeparator.front();
+    const std::vector<Ref<GatePassConfigInfo>> rows = links::RowsOf<GatePassConfigInfo>();
+    for (const Ref<LevelRewardInfo>& row : LevelRewardInfoList) {
+        const auto shared = std::ranges::find_if(rows, [&](const Ref<GatePassConfigInfo>& other) {
+            return other->WorldID == SharedTemplateID && other->Level == row->ConfigInfo->Level;
+        });
+        if (shared == rows.end()) continue;
+        const std::string ownStem = row->SelfDataNode()->FullName();
+        const std::string olderStem = prefix + Format(ConstClassValue::LevelRewardStr, (*shared)->ID);
+        const auto older = [&](const auto& value) { return olderStem + value.SaveKey().substr(ownStem.size()); };
+        for (BindableBoolSave* flag :
+             {&*row->IsGetNormal, &*row->IsGetAd, &*row->IsGetDoubleAd, &*row->IsGetManager, &*row->IsGetCEO}) {
+            TakeOlder(*flag, older(*flag));
+        }
+        TakeOlder(*row->WatchDoubleADCount, older(*row->WatchDoubleADCount));
     }
 }
 

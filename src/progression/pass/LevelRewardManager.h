@@ -54,6 +54,9 @@ public:
 
     // Whether a reached row holds a reward that needs no ad.
     bool CheckHasNoGetReward() const;
+
+private:
+    void TakeSharedRowClaims();
 };
 
 }  // namespace game
