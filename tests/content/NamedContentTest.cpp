@@ -3,6 +3,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "content/ShippedTables.h"
 #include "game/common/ConstClassValue.h"
@@ -203,20 +204,24 @@ TEST_F(NamedContent, EveryChoiceOfEveryStationHasItsPictureAndText) {
 
 TEST_F(NamedContent, ATablesChoiceShowsItsOwnModelWhereverTheSceneHasIt) {
     Lauch::World->AddNewWorld();
-    const auto pictureOf = [](int worldID, int tableID) {
+    const auto choiceOf = [](int worldID, int tableID) -> std::optional<ChoiceDescription> {
         Lauch::World->CurrentWorldID->SetValue(worldID);
         for (const auto& table : Lauch::World->GetWorldInfo(worldID)->DiningTableInfoList) {
-            if (table->ModuleID == tableID) return DescribeChoice(*table, false).value().IconKey;
+            if (table->ModuleID == tableID) return DescribeChoice(*table, false);
         }
-        return std::string("no such table");
+        return ChoiceDescription{"no such table", ""};
     };
+    const auto pictureOf = [&](int worldID, int tableID) { return choiceOf(worldID, tableID).value().IconKey; };
     // The parasol and the lounge tables of the first world, and the parasol of the second.
     EXPECT_EQ(pictureOf(1, 13), "DiningTable_4");
     EXPECT_EQ(pictureOf(1, 14), "DiningTable_5");
     EXPECT_EQ(pictureOf(2, 13), "DiningTable_4");
 
+    const auto tablesOf = [](int worldID) {
+        return GetWorldTemplate(worldID).GetComponentsInChildren<DiningTableBind>(Search::All);
+    };
     // Renumbered in the scene, the round table 1 and the parasol 13 each keep the picture of their model.
-    const auto tables = GetWorldTemplate(1).GetComponentsInChildren<DiningTableBind>(Search::All);
+    const auto tables = tablesOf(1);
     const auto numbered = [&](int id) {
         return *std::ranges::find_if(tables, [id](const auto& table) { return table->ID == id; });
     };
@@ -224,6 +229,37 @@ TEST_F(NamedContent, ATablesChoiceShowsItsOwnModelWhereverTheSceneHasIt) {
     EXPECT_EQ(pictureOf(1, 1), "DiningTable_4");
     EXPECT_EQ(pictureOf(1, 13), "DiningTable_1");
     std::swap(numbered(1)->ID, numbered(13)->ID);
+
+    // A table that the scene does not place has the picture that the game gives its number, and its words too.
+    const auto unplaced = [&](int worldID, int tableID, const auto& look) {
+        const auto shown = tablesOf(worldID);
+        for (const auto& table : shown) table->ID = table->ID == tableID ? -tableID : table->ID;
+        look();
+        for (const auto& table : shown) table->ID = table->ID == -tableID ? tableID : table->ID;
+    };
+    unplaced(1, 14, [&] {
+        const std::optional<ChoiceDescription> choice = choiceOf(1, 14);
+        ASSERT_TRUE(choice);
+        EXPECT_EQ(choice->IconKey, "DiningTable_5");
+        EXPECT_FALSE(choice->Ability.empty());
+    });
+    for (const auto& [worldID, tableID, picture] : {std::tuple{1, 4, 1},
+                                                    {1, 13, 4},
+                                                    {1, 15, 6},
+                                                    {1, 40, 6},
+                                                    {2, 8, 2},
+                                                    {2, 13, 4},
+                                                    {2, 18, 3},
+                                                    {2, 20, 4},
+                                                    {2, 21, 1},
+                                                    {2, 22, 1},
+                                                    {2, 24, 3},
+                                                    {2, 25, 4},
+                                                    {3, 12, 3}}) {
+        unplaced(worldID, tableID, [&] {
+            EXPECT_EQ(GetDinningTableSpriteIndex(worldID, tableID), picture) << worldID << ' ' << tableID;
+        });
+    }
 }
 
 }  // namespace

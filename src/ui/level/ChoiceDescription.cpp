@@ -1,5 +1,8 @@
 #include "ui/level/ChoiceDescription.h"
 
+#include <algorithm>
+#include <span>
+
 #include "game/common/ConstClassValue.h"
 #include "game/shell/Lauch.h"
 #include "tarnikhost/host/Log.h"
@@ -39,23 +42,25 @@ std::optional<ChoiceDescription> DescribeChoice(const ModuleTakeLevelTakeConfig&
             if (!bringsWorker) return {{NameOf(type), pricedText(amount(Level_Price))}};
             return {{NameOf(type), GetModuleLevelValue2(type, ratio(Level_Price) > 0 ? "Hire_Special" : "Hire",
                                                         {percent(Level_Speed), amount(Level_Price)})}};
-        case ModuleType::DiningTable: {
-            const auto picture = GetDinningTableSpriteIndex(Lauch::World->CurrentWorldID->Value(), station.ModuleID);
-            if (!picture) return std::nullopt;
-            return {{variant(*picture), pricedText(percent(Level_Price))}};
-        }
+        case ModuleType::DiningTable:
+            return {{variant(GetDinningTableSpriteIndex(Lauch::World->CurrentWorldID->Value(), station.ModuleID)),
+                     pricedText(percent(Level_Price))}};
         default: Log::Error("{0} is not deal", station.GetType()); return std::nullopt;
     }
 }
 
-std::optional<int> GetDinningTableSpriteIndex(int worldID, int tableID) {
+int GetDinningTableSpriteIndex(int worldID, int tableID) {
     // The scene says which model each table has, so the picture follows it when a table is moved or swapped.
     const SceneObject& scene = ConstClassValue::GetWorldTemplate(worldID);
     for (const auto& table : scene.GetComponentsInChildren<DiningTableBind>(Search::All)) {
         if (table->ID == tableID) return table->SpriteIndex;
     }
-    Log::Error("The scene of world {0} has no dining table {1}", worldID, tableID);
-    return std::nullopt;
+    // A table that the scene does not place has the picture that the game gives its number, from table 1 on; any
+    // further table is like the last.
+    static constexpr int FirstWorld[] = {1, 1, 1, 1, 2, 2, 3, 3, 3, 1, 1, 1, 4, 5, 6};
+    static constexpr int LaterWorlds[] = {1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 4, 3, 4, 4, 1, 1, 3, 3, 4};
+    const auto models = worldID == 1 ? std::span<const int>(FirstWorld) : std::span<const int>(LaterWorlds);
+    return models[std::clamp(tableID, 1, static_cast<int>(models.size())) - 1];
 }
 
 }  // namespace game

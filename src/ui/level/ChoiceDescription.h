@@ -16,8 +16,8 @@ struct ChoiceDescription {
 // For the station's present level. Nothing, after an error, for a kind of station that has no choices.
 std::optional<ChoiceDescription> DescribeChoice(const ModuleTakeLevelTakeConfig& station, bool isSpecial);
 
-// Which of the tables' pictures shows the table with that number in that world, as its scene says. Nothing, after
-// an error, when the scene has no such table.
-std::optional<int> GetDinningTableSpriteIndex(int worldID, int tableID);
+// Which of the tables' pictures shows the table with that number in that world: the one its scene gives it, and for a
+// table that the scene does not place, the one that the game gives its number.
+int GetDinningTableSpriteIndex(int worldID, int tableID);
 
 }  // namespace game
