@@ -18,31 +18,29 @@ protected:
         return static_cast<int>(Lauch::Entity->GetEntityGroup<CustomerEntity>()->Entities().size());
     }
 
-    void OpenWithDisturbances() {
-        Build(ModuleType::CashierDesk);
+    void OpenWithDisturbances(support::Caller caller = support::Caller::current()) {
+        Build(ModuleType::CashierDesk, 1, caller);
         while (!World().LevelInfo->CheckTypeIsOpen(LevelUnlockType::DisturbingCustomer)) World().LevelInfo->Upgrade();
-        Reopen();
+        Reopen(caller);
     }
 
     // Empty, after a failure at the caller's line that says what the game looked like, when none came.
     template <class State>
-    Ref<CustomerEntity> AwaitGuestIn(support::Duration atMost,
-                                     std::source_location caller = std::source_location::current()) {
+    Ref<CustomerEntity> AwaitGuestIn(support::Duration atMost, support::Caller caller = support::Caller::current()) {
         const auto find = [] {
             return Lauch::Entity->GetEntity<CustomerEntity>([](CustomerEntity& guest) { return guest.IsIn<State>(); });
         };
-        const testing::ScopedTrace trace(caller.file_name(), static_cast<int>(caller.line()), "awaiting a guest");
-        EXPECT_TRUE(PlayUntil(find, atMost)) << "No guest reached " << TypeOf<State>().FullName << '.';
+        Holds(PlayUntil(find, atMost), Format("No guest reached {0}", TypeOf<State>().FullName), caller);
         return find();
     }
 
     static SpecialOrderManager& Orders() { return *World().SpecialOrderManager; }
 
     // The first in the queue, and the world's first streamer.
-    Ref<CustomerEntity> SeatStreamer() {
+    Ref<CustomerEntity> SeatStreamer(support::Caller caller = support::Caller::current()) {
         Orders().HasFirstTakeoutSpecialOrder->SetValue(false);
         while (!World().LevelInfo->CheckTypeIsOpen(LevelUnlockType::SpecialOrder)) World().LevelInfo->Upgrade();
-        return AwaitGuestIn<Customer::WaiteSpecialState>(60s);
+        return AwaitGuestIn<Customer::WaiteSpecialState>(60s, caller);
     }
 };
 

@@ -11,23 +11,23 @@ struct StaffedRestaurant : ServiceTest {
     StaffedRestaurant() { m_Settings.FramesPerSecond = 20; }
 
     // Everything is built; no special order is due unless the test makes it so.
-    void Open(int employees, int level = 4) {
+    void Open(int employees, int level = 4, support::Caller caller = support::Caller::current()) {
         BuildEverything();
         World().LevelInfo->Level->SetValue(level);
         World().SpecialOrderManager->HasFirstTakeoutSpecialOrder->SetValue(false);
         World().SpecialOrderManager->HasFirstLiveOrder->SetValue(false);
         const auto& hires = World().HRRoomInfo->HireInfoList;
         for (int i = 0; i < std::ssize(hires); ++i) hires[i]->UnlockData->IsUnlock->SetValue(i < employees);
-        Restart();
+        Restart({}, caller);
         Lauch::App->HireSleepPossibility = 0;
     }
 
     // Builds the staff room and hires its first employee, while the first desk has no cashier.
-    void StaffADeskThatHasNoCashier() {
-        Build(ModuleType::Hr);
+    void StaffADeskThatHasNoCashier(support::Caller caller = support::Caller::current()) {
+        Build(ModuleType::Hr, 1, caller);
         World().CashierDeskInfoList.at(0)->LevelInfo->Reset();
         World().HRRoomInfo->HireInfoList.at(0)->UnlockData->Unlock();
-        Restart();
+        Restart({}, caller);
     }
 
     template <class T>

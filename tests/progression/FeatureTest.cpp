@@ -26,9 +26,9 @@ using namespace std::chrono_literals;
 using support::Duration;
 
 struct FeatureTest : support::GameTest {
-    void StartAtLevel(int level) {
+    void StartAtLevel(int level, support::Caller caller = support::Caller::current()) {
         World().LevelInfo->Level->SetValue(level);
-        Restart();
+        Restart({}, caller);
     }
 
     template <class Event, class Value>

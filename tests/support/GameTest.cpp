@@ -23,23 +23,29 @@ GameTest::GameTest() {
     m_Settings.Game.SavePath = m_Folder.Path("save.db");
 }
 
-void GameTest::Start() {
+void GameTest::Start(Caller caller) {
     m_Driver = std::make_unique<playtest::Driver>(m_Settings);
-    ASSERT_TRUE(PlayUntil([] { return !app::IsLoading(); }, 5s)) << "The game did not get past its loading screen.";
+    Holds(PlayUntil([] { return !app::IsLoading(); }, 5s), "The game did not get past its loading screen", caller);
 }
 
-void GameTest::Restart(Duration away) {
+void GameTest::Restart(Duration away, Caller caller) {
     m_Settings.Now = Game().WallClock().Now + FromSeconds(away.count());
     const Ticks zone = Game().WallClock().Offset;
     Game().Quit();
     m_Driver.reset();
-    Start();
+    Start(caller);
     Game().WallClock().Offset = zone;
 }
 
 testing::AssertionResult GameTest::PlayUntil(const std::function<bool()>& condition, Duration atMost) {
     if (Game().WaitUntil(condition, atMost.count())) return testing::AssertionSuccess();
     return testing::AssertionFailure() << "it did not happen in " << atMost.count() << " s of play. " << DescribePlay();
+}
+
+bool GameTest::Holds(const testing::AssertionResult& result, std::string_view what, Caller caller) {
+    if (!result)
+        ADD_FAILURE_AT(caller.file_name(), static_cast<int>(caller.line())) << what << ": " << result.message();
+    return static_cast<bool>(result);
 }
 
 void GameTest::ListenToSounds() {
@@ -107,9 +113,13 @@ std::string GameTest::DescribePlay() {
     return text + '.';
 }
 
-void GameTest::Build(ModuleType station, int moduleID) {
+void GameTest::Build(ModuleType station, int moduleID, Caller caller) {
     Ref<GameEventInfo> step = World().GameEventFor(GameEventType::Unlock, station, moduleID);
-    ASSERT_TRUE(step) << "No step unlocks " << NameOf(station) << ' ' << moduleID;
+    if (!step) {
+        ADD_FAILURE_AT(caller.file_name(), static_cast<int>(caller.line()))
+            << "No step unlocks " << NameOf(station) << ' ' << moduleID << '.';
+        return;
+    }
     for (; step; step = World().GameEventById(step->configInfo->UnlockGameEventID)) {
         const GameEventConfigInfo& row = *step->configInfo;
         if (row.GameEventType == GameEventType::Unlock)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@
 
 namespace support {
 
+// A helper that fails reports it at the line of the test that called it, through its last argument.
+using Caller = std::source_location;
+
 class GameTest : public testing::Test {
 protected:
     // Change m_Settings in the fixture's constructor.
@@ -23,7 +27,7 @@ protected:
     void TearDown() override { m_Driver.reset(); }
 
     // Quits, lets that much time pass, and starts again from the same save.
-    void Restart(Duration away = {});
+    void Restart(Duration away = {}, Caller caller = Caller::current());
 
     playtest::Driver& Game() { return *m_Driver; }
     void Frames(int count = 1) { Game().Frames(count); }
@@ -31,6 +35,8 @@ protected:
     // Plays until the condition holds; its failure says for how long it played and what the game looked like then.
     testing::AssertionResult PlayUntil(const std::function<bool()>& condition, Duration atMost);
     void Tap(std::string_view buttonName) { Game().Tap(buttonName); }
+    // Whether the result holds; where not, a failure at the caller's line that says what failed and why.
+    static bool Holds(const testing::AssertionResult& result, std::string_view what, Caller caller);
 
     // The time, what the player carries, and the state of each station that is built, with its items and its queue.
     std::string DescribePlay();
@@ -41,7 +47,7 @@ protected:
     static std::string Saved(std::string_view key);
 
     // As if it had been paid for, with every step up to it done. The world shows that after a Restart.
-    static void Build(game::ModuleType station, int moduleID = 1);
+    static void Build(game::ModuleType station, int moduleID = 1, Caller caller = Caller::current());
     // Every station and every step, likewise.
     static void BuildEverything();
 
@@ -52,7 +58,7 @@ protected:
     playtest::Settings m_Settings;
 
 private:
-    void Start();
+    void Start(Caller caller = Caller::current());
 
     TemporaryFolder m_Folder;
     std::unique_ptr<playtest::Driver> m_Driver;

@@ -1,8 +1,6 @@
 // A restaurant in which the test moves the player from place to place.
 #pragma once
 
-#include <source_location>
-
 #include "characters/customer/CustomerEntity.h"
 #include "characters/player/ClientCharacterEntity.h"
 #include "support/GameTest.h"
@@ -19,14 +17,14 @@ using namespace std::chrono_literals;
 class ServiceTest : public support::GameTest {
 protected:
     // The door, the oven, one table for two, and the desk.
-    void OpenForBusiness() {
-        Build(ModuleType::CashierDesk);
-        Reopen();
+    void OpenForBusiness(support::Caller caller = support::Caller::current()) {
+        Build(ModuleType::CashierDesk, 1, caller);
+        Reopen(caller);
     }
 
     // Shows the world anew, and dismisses the welcome.
-    void Reopen() {
-        Restart();
+    void Reopen(support::Caller caller = support::Caller::current()) {
+        Restart({}, caller);
         Play(1s);
         if (Game().CanTap("btn_close")) Tap("btn_close");
     }
@@ -49,24 +47,20 @@ protected:
         return item;
     }
 
-    // Until the guest has paid. A failure names the test's line and the step at which the service stopped.
-    Ref<CustomerEntity> ServeNextGuest(std::source_location caller = std::source_location::current()) {
-        const testing::ScopedTrace trace(caller.file_name(), static_cast<int>(caller.line()), "serving the next guest");
-        EXPECT_TRUE(PlayUntil([] { return FirstInLine() && FirstInLine()->IsWaitingForOrder(); }, 40s))
-            << "No guest came to the desk to order.";
+    // Until the guest has paid. A failure at the caller's line names the step at which the service stopped and what
+    // the game looked like then.
+    Ref<CustomerEntity> ServeNextGuest(support::Caller caller = support::Caller::current()) {
+        const auto ordering = [] { return FirstInLine() && FirstInLine()->IsWaitingForOrder(); };
+        if (!Holds(PlayUntil(ordering, 40s), "No guest came to the desk to order", caller)) return FirstInLine();
         const Ref<CustomerEntity> guest = FirstInLine();
-        if (!guest) return nullptr;
         StandAt(Desk().GetWorkNode());
         while (guest->CanGetItem()) {
             Desk().GetItem(NewItem(ProduceItemType::Pizza));
             const size_t held = guest->ItemEntities.size();
             const auto handed = PlayUntil([&] { return guest->ItemEntities.size() > held; }, 5s);
-            if (!handed) {
-                ADD_FAILURE() << "The desk handed the guest no pizza: " << handed.message();
-                return guest;
-            }
+            if (!Holds(handed, "The desk handed the guest no pizza", caller)) return guest;
         }
-        EXPECT_TRUE(PlayUntil([&] { return !guest->IsQueueing(); }, 2s)) << "The served guest did not leave the queue.";
+        Holds(PlayUntil([&] { return !guest->IsQueueing(); }, 2s), "The served guest did not leave the queue", caller);
         return guest;
     }
 };
