@@ -1,5 +1,8 @@
-// All that the player and the pads know of stations, and all that stations know of characters. The guests, cars, staff
-// and robots go to particular stations (a desk, a table, the toilets) and know those by their classes.
+// All that the player and the pads know of stations, and all that stations know of the characters who queue, sit or
+// carry there. Stations still bring some characters on by their classes: the desk, the drive-thru and the pick-up room
+// start their guests' spawner, the staff room and a counter's cashier show employees, and an area for sale shows its
+// estate agent. The guests, cars, staff and robots go to particular stations (a desk, a table, the toilets) and know
+// those by their classes.
 #pragma once
 
 #include "engine/scene/SceneObject.h"
