@@ -1,6 +1,8 @@
 // Every kind of station is in every list that the game reads kinds from, so that a new kind can not be left out of one
 // without a word.
 #include <map>
+#include <set>
+#include <string>
 
 #include "support/GameTest.h"
 #include "world/StationViews.h"
@@ -39,15 +41,23 @@ TEST(StationKinds, TheDebugMenuUnlocksEveryKindThatIsBought) {
 
 using StationRecords = support::GameTest;
 
-// A row that made a record of another kind, or kept it under another key, would lose the station's save.
+// A row that made a record of another kind, or kept it under another key or under the key of another station, would
+// lose the station's save.
 TEST_F(StationRecords, EachRowMakesARecordOfItsOwnKindUnderItsKey) {
+    std::set<std::string_view> keys;
+    for (const StationKind& kind : StationKinds()) {
+        EXPECT_TRUE(keys.insert(kind.RecordKey).second) << NameOf(kind.ModuleType) << " shares " << kind.RecordKey;
+    }
     Lauch::World->AddNewWorld();
     std::set<ModuleType> made;
     for (const int worldID : {1, 2}) {
+        std::set<std::string> kept;
         for (const auto& station : Lauch::World->GetWorldInfo(worldID)->Stations()) {
             const StationKind& kind = *FindStationKind(station->ModuleType());
             const int id = kind.Count == StationCount::One ? 1 : station->ModuleID;
             EXPECT_EQ(station->Key(), Format(kind.RecordKey, id));
+            EXPECT_TRUE(kept.insert(station->Key()).second)
+                << "Two stations of world " << worldID << " share " << station->Key();
             made.insert(kind.ModuleType);
         }
     }
