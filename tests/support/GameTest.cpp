@@ -1,8 +1,10 @@
 #include "support/GameTest.h"
 
 #include <cmath>
+#include <optional>
 
 #include "app/GameStatus.h"
+#include "characters/car/CarEntity.h"
 #include "characters/customer/CustomerEntity.h"
 #include "characters/player/ClientCharacterEntity.h"
 #include "engine/audio/AudioSource.h"
@@ -12,7 +14,11 @@
 #include "tarnikhost/sound/SoundHelpers.h"
 #include "world/WorldEntity.h"
 #include "world/stations/CashierDeskEntityChild.h"
+#include "world/stations/DriveThruEntityChild.h"
+#include "world/stations/PackageTableEntityChild.h"
+#include "world/stations/PickUpRoomEntityChild.h"
 #include "world/stations/ProduceEntityChild.h"
+#include "world/stations/ToiletRoomEntityChild.h"
 
 namespace support {
 
@@ -37,9 +43,11 @@ void GameTest::Restart(Duration away, Caller caller) {
     Game().WallClock().Offset = zone;
 }
 
-testing::AssertionResult GameTest::PlayUntil(const std::function<bool()>& condition, Duration atMost) {
+testing::AssertionResult GameTest::PlayUntil(const std::function<bool()>& condition, Duration atMost,
+                                             const UnlockStationView* watched) {
     if (Game().WaitUntil(condition, atMost.count())) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "it did not happen in " << atMost.count() << " s of play. " << DescribePlay();
+    return testing::AssertionFailure() << "it did not happen in " << atMost.count() << " s of play. "
+                                       << DescribePlay(watched);
 }
 
 bool GameTest::Holds(const testing::AssertionResult& result, std::string_view what, Caller caller) {
@@ -75,27 +83,67 @@ std::string Carried(const ItemStack& items) {
     return items.empty() ? "nothing" : Format("{0} {1}", items.size(), items.front()->Data->ItemType);
 }
 
+template <class Character>
+std::optional<std::string> StateAs(const ICanLineInterface* waiting) {
+    const auto* character = dynamic_cast<const Character*>(waiting);
+    if (!character || !character->Fsm) return std::nullopt;
+    return character->Fsm->CurrentStateName();
+}
+
+// A guest's or a car's.
 std::string StateOf(const ICanLineInterface* waiting) {
-    const auto* guest = dynamic_cast<const CustomerEntity*>(waiting);
-    return guest && guest->Fsm ? guest->Fsm->CurrentStateName() : "someone";
+    return StateAs<CustomerEntity>(waiting).value_or(StateAs<CarEntity>(waiting).value_or("someone"));
+}
+
+// The items of each stack that holds any, or nothing.
+std::string Holding(std::initializer_list<const ItemStack*> stacks) {
+    std::string text;
+    for (const ItemStack* stack : stacks) {
+        if (!stack->empty()) text += (text.empty() ? "" : " and ") + Carried(*stack);
+    }
+    return " holding " + (text.empty() ? std::string("nothing") : text);
+}
+
+std::string Queue(const Ref<LineUpChild>& queue, std::string_view of = "") {
+    if (!queue) return "";
+    std::string text = Format(", a queue of {0}{1}", queue->LineUpCount(), of);
+    if (queue->Head()) text += Format(" led by {0}", StateOf(queue->Head().Get()));
+    return text;
+}
+
+// What a station holds, and who waits at it, as far as its view shows.
+std::string Contents(const UnlockStationView& station) {
+    if (const auto* oven = dynamic_cast<const ProduceEntityChild*>(&station)) return Holding({&oven->itemEntities});
+    if (const auto* desk = dynamic_cast<const CashierDeskEntityChild*>(&station)) {
+        return Holding({&desk->itemEntities}) + Queue(desk->CashierLineUp);
+    }
+    if (const auto* window = dynamic_cast<const DriveThruEntityChild*>(&station)) {
+        return Holding({&window->itemEntities}) + Queue(window->CashierLineUp, " cars");
+    }
+    if (const auto* packing = dynamic_cast<const PackageTableEntityChild*>(&station)) {
+        return Holding({&packing->RawItemEntities, &packing->PackItemEntities});
+    }
+    if (const auto* room = dynamic_cast<const PickUpRoomEntityChild*>(&station)) {
+        return Holding({&room->PizzaEntities, &room->FruitJuiceEntities}) + Queue(room->CashierLineUp);
+    }
+    if (const auto* toilets = dynamic_cast<const ToiletRoomEntityChild*>(&station)) {
+        std::string seats;
+        for (const Ref<ToiletSeatEntityChild>& seat : toilets->SeatList) {
+            if (seat) seats += Format("{0}{1}", seats.empty() ? ", seats " : " ", seat->State);
+        }
+        return seats + Queue(toilets->CashierLineUp);
+    }
+    return "";
 }
 
 std::string Describe(const UnlockStationView& station) {
-    std::string text = Format("{0} {1} {2}", station.Record().ModuleType(), station.Record().ModuleID, station.State);
-    if (const auto* oven = dynamic_cast<const ProduceEntityChild*>(&station)) {
-        text += Format(" holding {0}", Carried(oven->itemEntities));
-    }
-    if (const auto* desk = dynamic_cast<const CashierDeskEntityChild*>(&station)) {
-        const LineUpChild& queue = *desk->CashierLineUp;
-        text += Format(" holding {0}, a queue of {1}", Carried(desk->itemEntities), queue.LineUpCount());
-        if (queue.Head()) text += Format(" led by {0}", StateOf(queue.Head().Get()));
-    }
-    return text;
+    const BaseModuleTaskConfig& record = station.Record();
+    return Format("{0} {1} {2}", record.ModuleType(), record.ModuleID, station.State) + Contents(station);
 }
 
 }  // namespace
 
-std::string GameTest::DescribePlay() {
+std::string GameTest::DescribePlay(const UnlockStationView* watched) {
     const double seconds = std::round(Game().Time() * 10) / 10;
     const Ref world = WorldEntity::Current();
     if (!world) return Format("At {0} s no world is shown.", seconds);
@@ -103,14 +151,17 @@ std::string GameTest::DescribePlay() {
     if (const Ref player = world->ClientCharacterEntity) {
         text += Format(" the player carries {0}", Carried(player->itemEntities));
     }
-    std::string separator = ". Built: ";
+    std::string first;
+    std::string built;
     for (const Ref<EntityChildView>& view : world->ChildViews()) {
         const Ref station = view.As<UnlockStationView>();
-        if (!station || !station->Record().IsUnlocked()) continue;
-        text += separator + Describe(*station);
-        separator = "; ";
+        if (station && station.Get() == watched) {
+            first = ". Waited on: " + Describe(*station);
+        } else if (station && station->Record().IsUnlocked()) {
+            built += (built.empty() ? ". Built: " : "; ") + Describe(*station);
+        }
     }
-    return text + '.';
+    return text + first + built + '.';
 }
 
 void GameTest::Build(ModuleType station, int moduleID, Caller caller) {

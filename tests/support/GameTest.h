@@ -14,6 +14,10 @@
 #include "support/Paths.h"
 #include "world/model/DataWorld.h"
 
+namespace game {
+class UnlockStationView;
+}
+
 namespace support {
 
 // A helper that fails reports it at the line of the test that called it, through its last argument.
@@ -32,14 +36,17 @@ protected:
     playtest::Driver& Game() { return *m_Driver; }
     void Frames(int count = 1) { Game().Frames(count); }
     void Play(Duration duration) { Game().Wait(duration.count()); }
-    // Plays until the condition holds; its failure says for how long it played and what the game looked like then.
-    testing::AssertionResult PlayUntil(const std::function<bool()>& condition, Duration atMost);
+    // Plays until the condition holds; its failure says for how long it played and what the game looked like then,
+    // the station that the test waits on first.
+    testing::AssertionResult PlayUntil(const std::function<bool()>& condition, Duration atMost,
+                                       const game::UnlockStationView* watched = nullptr);
     void Tap(std::string_view buttonName) { Game().Tap(buttonName); }
     // Whether the result holds; where not, a failure at the caller's line that says what failed and why.
     static bool Holds(const testing::AssertionResult& result, std::string_view what, Caller caller);
 
-    // The time, what the player carries, and the state of each station that is built, with its items and its queue.
-    std::string DescribePlay();
+    // The time, what the player carries, and the state of the watched station and of each one that is built, with the
+    // items that it holds and its queue, as far as its view shows them.
+    std::string DescribePlay(const game::UnlockStationView* watched = nullptr);
 
     static game::WorldInfo& World() { return *game::Lauch::World->WorldInfo; }
     static double Gold() { return World().GoldData->Count(); }

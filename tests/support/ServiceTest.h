@@ -51,16 +51,18 @@ protected:
     // the game looked like then.
     Ref<CustomerEntity> ServeNextGuest(support::Caller caller = support::Caller::current()) {
         const auto ordering = [] { return FirstInLine() && FirstInLine()->IsWaitingForOrder(); };
-        if (!Holds(PlayUntil(ordering, 40s), "No guest came to the desk to order", caller)) return FirstInLine();
+        if (!Holds(PlayUntil(ordering, 40s, &Desk()), "No guest came to the desk to order", caller))
+            return FirstInLine();
         const Ref<CustomerEntity> guest = FirstInLine();
         StandAt(Desk().GetWorkNode());
         while (guest->CanGetItem()) {
             Desk().GetItem(NewItem(ProduceItemType::Pizza));
             const size_t held = guest->ItemEntities.size();
-            const auto handed = PlayUntil([&] { return guest->ItemEntities.size() > held; }, 5s);
+            const auto handed = PlayUntil([&] { return guest->ItemEntities.size() > held; }, 5s, &Desk());
             if (!Holds(handed, "The desk handed the guest no pizza", caller)) return guest;
         }
-        Holds(PlayUntil([&] { return !guest->IsQueueing(); }, 2s), "The served guest did not leave the queue", caller);
+        Holds(PlayUntil([&] { return !guest->IsQueueing(); }, 2s, &Desk()), "The served guest did not leave the queue",
+              caller);
         return guest;
     }
 };
