@@ -16,6 +16,7 @@
 #include "ui/guide/UIGuideTip.h"
 #include "world/WorldEntity.h"
 #include "world/money/MoneyKuangChild.h"
+#include "world/stations/CashierDeskEntityChild.h"
 #include "world/stations/TrashCanEntityChild.h"
 
 namespace game {
@@ -107,6 +108,19 @@ TEST_F(Guide, RubbishStepPointsAtTheBinInTheHall) {
     const Vec3 arrow = Arrow()->Node().Position();
     const Vec3 bin = hall->GetPutItemNode().Position();
     EXPECT_LT(glm::length(Vec2(arrow.x - bin.x, arrow.z - bin.z)), 0.01f);
+}
+
+// Serving happens on the counter's yellow ring by the till, which the step's text names; the grey ring beside it
+// only takes the food.
+TEST_F(Guide, ServingStepPointsAtTheYellowRingByTheTill) {
+    playtest::Autoplayer player(Game());
+    player.PlayUntil([] { return Arrow() && Arrow()->gameEventType == "Work|CashierDesk"; });
+    const Ref desk = WorldEntity::Current()->GetEntityChild<CashierDeskEntityChild>(
+        [](const CashierDeskEntityChild& each) { return each.UnlockStationView::Record().ModuleID == 1; });
+    ASSERT_TRUE(desk);
+    const Vec3 arrow = Arrow()->Node().Position();
+    const Vec3 till = desk->Root->Find("Unlock/Till")->Position();
+    EXPECT_LT(glm::length(Vec2(arrow.x - till.x, arrow.z - till.z)), 0.01f);
 }
 
 TEST_F(Guide, BeginsAgainInAWorldThatIsReachedByTheMap) {
