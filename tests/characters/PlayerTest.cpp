@@ -6,6 +6,7 @@
 #include "support/ServiceTest.h"
 #include "tarnikhost/events/EventComponent.h"
 #include "tarnikhost/touch/TouchScreenComponent.h"
+#include "ui/widgets/CustomLabel.h"
 #include "world/model/HireInfo.h"
 #include "world/stations/TrashCanEntityChild.h"
 
@@ -36,6 +37,47 @@ TEST_F(PlayerTest, AWaitThatRunsOutSaysWhatThePlayerAndTheStationsWereDoing) {
                 testing::AllOf(testing::HasSubstr("in 10 s of play"), testing::HasSubstr("the player carries 2 Pizza"),
                                testing::HasSubstr("Produce 1 LeiSure holding"),
                                testing::HasSubstr("CashierDesk 1 LeiSure holding nothing, a queue of")));
+}
+
+// A station that refuses the player because of what it carries says so over the player's head while the player stays;
+// one that has nothing to hand out says nothing, and over a full stack MAX says it already.
+TEST_F(PlayerTest, SaysOverItsHeadWhyAStationRefusesWhatItCarries) {
+    OpenForBusiness();
+    ASSERT_TRUE(PlayUntil([] { return Oven().CanGetItem(); }, 10s)) << DescribePlay();
+    const ClientCharacterBind& bind = *Player().BindComponent;
+    const auto carry = [](ProduceItemType type, int count) {
+        while (const Ref<ItemEntity> item = Player().PutOutItem(Player().CurrentProduceItemType)) item->Hide();
+        for (int i = 0; i < count; ++i) Player().GetItem(NewItem(type));
+    };
+    struct Case {
+        ProduceItemType carried;
+        int count;
+        const SceneObject& place;
+        std::string_view sign;
+    };
+    const Case cases[] = {
+        {ProduceItemType::Rubbish, 3, Oven().GetItemNode().Node(), "Hands full"},
+        {ProduceItemType::Pizza, 1, Station<TrashCanEntityChild>().GetPutItemNode(), "Not wanted here"},
+        {ProduceItemType::Pizza, 1, Table().GetItemNode().Node(), ""},
+        {ProduceItemType::Pizza, 2, Oven().GetItemNode().Node(), ""},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(Format("{0} {1} at {2}", test.count, NameOf(test.carried), test.place.Name));
+        carry(test.carried, test.count);
+        StandAt(test.place);
+        Play(500ms);
+        EXPECT_EQ(bind.RefusalObj->IsActiveSelf(), !test.sign.empty());
+        if (!test.sign.empty()) {
+            EXPECT_EQ(bind.lb_Refusal->Text(), test.sign);
+        }
+        EXPECT_EQ(Player().CurrentProduceItemType, test.carried);
+        EXPECT_EQ(std::ssize(Player().itemEntities), test.count);
+
+        Player().Node().SetPosition({0, 0, 8});
+        Play(200ms);
+        EXPECT_FALSE(bind.RefusalObj->IsActiveSelf());
+    }
+    EXPECT_TRUE(bind.MaxObj->IsActiveSelf());
 }
 
 TEST_F(PlayerTest, TakesNothingBeforeTheDeskIsBuilt) {

@@ -15,8 +15,10 @@
 #include "progression/buffs/DataBuff.h"
 #include "progression/dress/DataDress.h"
 #include "tarnikhost/events/EventComponent.h"
+#include "tarnikhost/localization/LocalizationComponent.h"
 #include "tarnikhost/sound/SoundComponent.h"
 #include "tarnikhost/touch/TouchScreenComponent.h"
+#include "ui/widgets/CustomLabel.h"
 #include "world/model/DataWorld.h"
 #include "world/model/HireInfo.h"
 #include "world/model/WorldInfo.h"
@@ -70,6 +72,7 @@ void ClientCharacterEntity::OnShow(const UserData& userData) {
 
     CurrentProduceItemType = ProduceItemType::None;
     BindComponent->MaxObj->SetActive(false);
+    ShowRefusal({});
     canShowTranSound = true;
 
     unlockCashierDesk = World().FirstGameEvent(GameEventType::Unlock, ModuleType::CashierDesk);
@@ -95,7 +98,10 @@ void ClientCharacterEntity::OnUpdate(float elapseSeconds, float realElapseSecond
     const bool hasSpeedBuff = Lauch::Buff->CheckActive(BuffType::Speed);
     const bool isRiding = ShowBuffs(hasSpeedBuff);
     const bool carriesFood = !itemEntities.empty() && CurrentProduceItemType != ProduceItemType::Rubbish;
-    BindComponent->MaxObj->SetActive(carriesFood && std::ssize(itemEntities) >= maxCount);
+    const bool isFull = carriesFood && std::ssize(itemEntities) >= maxCount;
+    BindComponent->MaxObj->SetActive(isFull);
+    // Over a full stack, MAX already says why nothing more is taken.
+    ShowRefusal(isFull ? std::string_view{} : m_Touches.Refusal());
 
     if (Lauch::Cinema->CanMove()) return Walk(hasSpeedBuff, isRiding);
     SetSpeed(0);
@@ -231,6 +237,12 @@ void ClientCharacterEntity::PlayGetItemSound() {
     params->Pitch = LowestPitch + addPitch;
     addPitch += PitchStep;
     Lauch::Sound->PlaySound(GetItemSound, EffectGroup, params);
+}
+
+void ClientCharacterEntity::ShowRefusal(std::string_view key) {
+    BindComponent->RefusalObj->SetActive(!key.empty());
+    if (key == std::exchange(shownRefusal, key) || key.empty()) return;
+    BindComponent->lb_Refusal->SetText(Lauch::Localization->GetString(key));
 }
 
 void ClientCharacterEntity::SetWorking(bool isWorking) {

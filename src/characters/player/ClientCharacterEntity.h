@@ -57,6 +57,8 @@ private:
     void OnTriggerExit(Collider& other) override;
 
     void RefreshDressInfo();
+    // The sign that says why a station refuses the player; an empty key hides it.
+    void ShowRefusal(std::string_view key);
     // Back to the spawn point, for a player who is stuck.
     void OnEvent_Unstuck();
     // The door's unlock step: a dance once it has finished.
@@ -77,6 +79,8 @@ private:
     Ref<TimeKeepData> timeKeepData;
     float addPitch = 0;
     bool canShowTranSound = true;
+    // The text key that the refusal sign shows.
+    std::string_view shownRefusal;
     // Where the rubbish is held when nothing is in the way.
     Vec3 rubbishHeldAt{0};
 };

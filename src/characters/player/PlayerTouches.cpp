@@ -11,19 +11,30 @@ constexpr float ItemInterval = 0.1f;
 constexpr float RubbishInterval = 0.02f;
 constexpr int RubbishCapacity = 100;
 
-void Take(ClientCharacterEntity& player, ITouchPutOutItemInterface& station, int maxCount) {
+// What the player is told when an exchange is refused because of what it carries. A station with nothing to hand out,
+// or one that takes nothing at the moment, refuses nobody: walking past it says nothing.
+constexpr std::string_view HandsFull = "Refused_HandsFull";
+constexpr std::string_view NotWanted = "Refused_NotWanted";
+
+std::string_view Take(ClientCharacterEntity& player, ITouchPutOutItemInterface& station, int maxCount) {
     const ProduceItemType type = station.GetTouchPutItemType();
-    if (player.CurrentProduceItemType != ProduceItemType::None && player.CurrentProduceItemType != type) return;
+    const ProduceItemType carried = player.CurrentProduceItemType;
     const int limit = type == ProduceItemType::Rubbish ? RubbishCapacity : maxCount;
-    if (std::ssize(player.itemEntities) < limit) player.GetItem(station.PutOutItem());
+    if ((carried == ProduceItemType::None || carried == type) && std::ssize(player.itemEntities) < limit) {
+        player.GetItem(station.PutOutItem());
+        return {};
+    }
+    return station.CanGetItem() ? HandsFull : std::string_view{};
 }
 
-void Give(ClientCharacterEntity& player, ITouchGetItemInterface& station) {
+std::string_view Give(ClientCharacterEntity& player, ITouchGetItemInterface& station) {
     const ProduceItemType carried = player.CurrentProduceItemType;
-    if ((carried & station.GetTouchGetItemType()) != carried || !station.CanPutItem()) return;
+    if (!station.CanPutItem()) return {};
+    if ((carried & station.GetTouchGetItemType()) != carried) return NotWanted;
     const Ref<ItemEntity> item = player.PutOutItem(carried);
     if (!item) player.RearmTrashSound();
     station.GetItem(item);
+    return {};
 }
 
 void Work(ClientCharacterEntity& player, ITouchWorkInterface& station, float elapseSeconds) {
@@ -34,15 +45,19 @@ void Work(ClientCharacterEntity& player, ITouchWorkInterface& station, float ela
 
 void Exchange(ClientCharacterEntity& player, ClientTouchData& touch, float elapseSeconds, int maxCount) {
     const Ref<ITriggerInterface> target = touch.TriggerComponent->SendTarget;
-    switch (const Operate operate = target->GetOperate(*touch.TriggerComponent)) {
+    const Operate operate = target->GetOperate(*touch.TriggerComponent);
+    // A refusal lasts until the next exchange with that station, unless it stops being a place of exchange.
+    if (operate != Operate::GetItem && operate != Operate::PutOutItem) touch.refusal = {};
+    switch (operate) {
         case Operate::None: return player.SetWorking(false);
         case Operate::GetItem:
-            if (touch.IsDue(ItemInterval)) Take(player, *target.As<ITouchPutOutItemInterface>(), maxCount);
+            if (touch.IsDue(ItemInterval))
+                touch.refusal = Take(player, *target.As<ITouchPutOutItemInterface>(), maxCount);
             return;
         case Operate::PutOutItem:
             if (touch.IsDue(player.CurrentProduceItemType == ProduceItemType::Rubbish ? RubbishInterval
                                                                                       : ItemInterval)) {
-                Give(player, *target.As<ITouchGetItemInterface>());
+                touch.refusal = Give(player, *target.As<ITouchGetItemInterface>());
             }
             return;
         case Operate::Work: return Work(player, *target.As<ITouchWorkInterface>(), elapseSeconds);
@@ -73,6 +88,7 @@ bool ClientTouchData::IsDue(float time) {
 void ClientTouchData::Clear() {
     ClearTimeKeep();
     TriggerComponent = nullptr;
+    refusal = {};
 }
 
 void PlayerTouches::Stay(TriggerComponent& trigger) {
@@ -109,6 +125,13 @@ void PlayerTouches::RefreshTouchInfo(ClientCharacterEntity& player, float elapse
         }
         Exchange(player, touch, elapseSeconds, maxCount);
     }
+}
+
+std::string_view PlayerTouches::Refusal() const {
+    for (const ClientTouchData* touch : currentTouchList) {
+        if (!touch->refusal.empty()) return touch->refusal;
+    }
+    return {};
 }
 
 void PlayerTouches::AddTouchData(TriggerComponent& trigger) {

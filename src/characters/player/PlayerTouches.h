@@ -2,6 +2,7 @@
 // works or wakes somebody there.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "game/common/TimeKeepData.h"
@@ -24,6 +25,9 @@ public:
     bool IsDue(float time);
     void Clear() override;
 
+    // The text key of what the last exchange here refused because of what the player carries; empty when it did not.
+    std::string_view refusal;
+
 private:
     Ref<TimeKeepData> timeKeepData;
 };
@@ -38,6 +42,8 @@ public:
     void AddTouchData(TriggerComponent& trigger);
     void RemoveTouchData(const TriggerComponent& trigger);
     void Clear();
+    // The text key of the first refusal among the triggers stood in; empty when there is none.
+    std::string_view Refusal() const;
 
 private:
     using List = std::vector<Ref<ClientTouchData>>;
