@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "game/common/RandomPointComponent.h"
+#include "game/shell/Tuning.h"
 #include "world/StationViews.h"
 #include "world/model/LevelInfo.h"
 #include "world/scene/AreaShowComponent.h"
@@ -150,6 +151,92 @@ TEST_P(WorldScene, EverythingCanBeWalkedToAtEveryStageAndBuiltOverItsBuyer) {
         ExpectWayTo(*m_Bind.ClientSpawnUnmanage);
         EXPECT_FALSE(IsInASolid(m_Bind.ClientSpawnManage->Position())) << "the player is put back there when stuck";
         ExpectWayTo(m_Bind.InitMoney->Node());
+    }
+}
+
+// Where the player's feet may be for the body to touch a trigger: closer to its box than the body's radius.
+std::vector<Vec2> CornersOf(const Footprint& shape) {
+    std::vector<Vec2> corners;
+    for (const float x : {-1.f, 1.f}) {
+        for (const float y : {-1.f, 1.f})
+            corners.push_back(shape.Center + shape.Across * (x * shape.HalfSize.x) +
+                              shape.Along() * (y * shape.HalfSize.y));
+    }
+    return corners;
+}
+
+// Two rectangles of which neither lies across the other.
+float DistanceBetween(const Footprint& a, const Footprint& b) {
+    float distance = std::min(a.DistanceTo(b.Center), b.DistanceTo(a.Center));
+    for (const Vec2& corner : CornersOf(a)) distance = std::min(distance, b.DistanceTo(corner));
+    for (const Vec2& corner : CornersOf(b)) distance = std::min(distance, a.DistanceTo(corner));
+    return distance;
+}
+
+TEST_P(WorldScene, WhoeverStandsOnAMarkTouchesItsTrigger) {
+    // The outer edge of the ring of models/stations/spot.
+    constexpr float RingRadius = 0.6f;
+    // Of half the face of a pad: where the border of its frame runs, and where its rounded corners end.
+    constexpr float FrameEdge = 0.92f, FrameCorner = 0.76f;
+    const auto expectTouchedFrom = [&](const BoxCollider& trigger, const std::vector<Vec3>& feet) {
+        for (const Vec3& place : feet) {
+            EXPECT_LT(trigger.WorldFootprint().DistanceTo(OnFloor(place)), m_Body.Radius)
+                << trigger.Node().Path() << " from " << place.x << ", " << place.z;
+        }
+    };
+    int rings = 0, pads = 0;
+    for (const Ref<TriggerComponent>& spot : m_World.GetComponentsInChildren<TriggerComponent>(Search::All)) {
+        const Ref<SceneObject> mark = spot->Node().Find("Mark");
+        if (!mark) continue;
+        std::vector<Vec3> feet{mark->Position()};
+        for (int i = 0; i < 8; ++i) {
+            const float angle = glm::quarter_pi<float>() * static_cast<float>(i);
+            feet.push_back(mark->LocalToWorld(Vec3(std::cos(angle), 0, std::sin(angle)) * RingRadius));
+        }
+        expectTouchedFrom(*spot->Node().GetComponent<BoxCollider>(), feet);
+        ++rings;
+    }
+    for (const Ref<ProgressUIBind>& pad : m_World.GetComponentsInChildren<ProgressUIBind>(Search::All)) {
+        const SceneObject& ui = *pad->UI;
+        // The face is a canvas 200 wide.
+        const float half = 100 * ui.Find("Face")->LocalScale().x;
+        std::vector<Vec3> feet{ui.Position()};
+        for (const float x : {-1.f, 0.f, 1.f}) {
+            for (const float z : {-1.f, 0.f, 1.f}) {
+                const float reach = half * (x != 0 && z != 0 ? FrameCorner : FrameEdge);
+                feet.push_back(ui.LocalToWorld(Vec3(x, 0, z) * reach));
+            }
+        }
+        expectTouchedFrom(*ui.GetComponent<BoxCollider>(), feet);
+        ++pads;
+    }
+    EXPECT_GT(rings, 5);
+    EXPECT_GT(pads, 20);
+}
+
+// Whoever collects a station's takings, or pays for its next level, is not paying for the other at the same time.
+TEST_P(WorldScene, AStationsPadsAndTakingsDoNotShareGround) {
+    const Tuning tuning;
+    const MoneyBind& note = *m_Engine.Content().Prototype("templates/money/banknote").GetComponent<MoneyBind>();
+    for (const auto& [key, station] : m_Stations) {
+        std::vector<Ref<BoxCollider>> places;
+        for (const Ref<MoneyKuangBind>& pile : station->Node().GetComponentsInChildren<MoneyKuangBind>(Search::All)) {
+            BoxCollider& box = *pile->Node().GetComponent<BoxCollider>();
+            box.Size = {note.width * static_cast<float>(pile->lieCount) * tuning.moneyKuangWidthScale, 1,
+                        note.length * static_cast<float>(pile->lineCount) * tuning.moneyKuangLengthScale};
+            box.Center = {0, 0.5f, 0};
+            places.push_back(&box);
+        }
+        // The unlock pad is gone before the rest appears.
+        for (const Ref<ProgressUIBind>& pad : station->Node().GetComponentsInChildren<ProgressUIBind>(Search::All)) {
+            if (pad != station->UnlockUIBind) places.push_back(pad->UI->GetComponent<BoxCollider>());
+        }
+        for (size_t i = 0; i < places.size(); ++i) {
+            for (size_t j = i + 1; j < places.size(); ++j) {
+                EXPECT_GE(DistanceBetween(places[i]->WorldFootprint(), places[j]->WorldFootprint()), 2 * m_Body.Radius)
+                    << places[i]->Node().Path() << " and " << places[j]->Node().Path();
+            }
+        }
     }
 }
 
