@@ -17,6 +17,7 @@
 #include "world/WorldEntity.h"
 #include "world/money/MoneyKuangChild.h"
 #include "world/stations/CashierDeskEntityChild.h"
+#include "world/stations/DiningTableEntityChild.h"
 #include "world/stations/TrashCanEntityChild.h"
 
 namespace game {
@@ -95,6 +96,50 @@ TEST_F(Guide, LeadsANewPlayerToAnEarlySaleAndToLevelTwo) {
     EXPECT_LT(Game().Time(), 90);
     player.PlayToLevel(2);
     EXPECT_LT(Game().Time(), 300);
+}
+
+// A stranger who cleared the only table before buying a second one was once left with no line and no arrow, as the
+// clearing step then waited for a table to get dirty. The line goes blank only while a step waits a short while.
+TEST_F(Guide, KeepsALineAndASignThroughTheFirstTables) {
+    constexpr double LongestBlank = 20;
+    const auto table = [](int id) {
+        return std::ranges::find_if(World().AllGameEventList, [id](const GameEventInfo* step) {
+            return step->configInfo->GameEventType == GameEventType::Unlock &&
+                   step->configInfo->ModuleType == ModuleType::DiningTable && step->configInfo->UserData == id;
+        });
+    };
+    GameEventInfo& second = **table(2);
+    GameEventInfo& third = **table(3);
+    const Label& line = *Lauch::UI->GetUIForm<UIGuideTip>()->Node().Find("Text")->GetComponent<Label>();
+    const auto isShown = [&] { return !line.Text.empty() && Arrow(); };
+
+    // As the stranger did, whatever the line asks.
+    const auto clearTheTables = [] {
+        const WorldEntity& world = *WorldEntity::Current();
+        const Ref bin = world.GetEntityChild<TrashCanEntityChild>(
+            [](const TrashCanEntityChild& each) { return each.Root->IsActiveInHierarchy(); });
+        for (const Ref<DiningTableEntityChild>& each : world.GetEntitiesChild<DiningTableEntityChild>()) {
+            while (each->CanGetItem()) bin->GetItem(each->PutOutItem());
+        }
+    };
+
+    playtest::Autoplayer player(Game());
+    double blankSince = Game().Time();
+    double longest = 0;
+    std::optional<double> secondBought;
+    bool isSignedAfterSecond = false;
+    while (!third.IsFinished() && Game().Time() < 600) {
+        const bool isClearing = second.IsRunning();
+        if (isClearing) clearTheTables();
+        player.PlayFor(isClearing ? 1 / 60. : 0.25);
+        if (!secondBought && second.IsFinished()) secondBought = Game().Time();
+        isSignedAfterSecond |= secondBought && Game().Time() - *secondBought < 3 && isShown();
+        if (!line.Text.empty() || WorldEntity::Current()->paushCount > 0) blankSince = Game().Time();
+        longest = std::max(longest, Game().Time() - blankSince);
+    }
+    ASSERT_TRUE(third.IsFinished()) << DescribePlay();
+    EXPECT_TRUE(isSignedAfterSecond) << "a line and an arrow soon after the second table";
+    EXPECT_LT(longest, LongestBlank);
 }
 
 // The first bin that the tutorial asks for stands in the hall; the others wait in wings that are still lots.
