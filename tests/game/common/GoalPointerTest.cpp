@@ -11,6 +11,15 @@ const Rect Screen{{-375, -667}, {375, 667}};
 const std::vector<Rect> Hud{{{-351, 60}, {-255, 643}}, {{-351, -643}, {-255, -547}}, {{-220, 300}, {220, 410}}};
 constexpr Vec2 Arrow(88);
 
+// What the arrow covers once it is turned.
+Rect Footprint(const GoalPointerPlace& place) {
+    const float turn = glm::radians(place.Degrees);
+    const Vec2 half = Arrow * 0.5f;
+    const Vec2 reach(half.x * std::abs(std::cos(turn)) + half.y * std::abs(std::sin(turn)),
+                     half.x * std::abs(std::sin(turn)) + half.y * std::abs(std::cos(turn)));
+    return {place.Position - reach, place.Position + reach};
+}
+
 Vec2 Pointing(float degrees) {
     const float turn = glm::radians(degrees + 90);
     return {std::cos(turn), std::sin(turn)};
@@ -31,7 +40,7 @@ TEST(GoalPointer, AppearsOnlyForAGoalOffTheScreenOrUnderTheHud) {
         const std::optional<GoalPointerPlace> place = PlaceGoalPointer(each.Goal, Screen, Hud, Arrow);
         ASSERT_EQ(place.has_value(), each.IsPointedAt) << each.Name;
         if (!place) continue;
-        const Rect footprint = Rect::Around(place->Position, Arrow);
+        const Rect footprint = Footprint(*place);
         EXPECT_EQ(footprint.Intersection(Screen), footprint) << each.Name << ": on the screen";
         for (const Rect& part : Hud) EXPECT_TRUE(footprint.Intersection(part).IsEmpty()) << each.Name << ": clear";
         EXPECT_NEAR(glm::dot(Pointing(place->Degrees), glm::normalize(each.Goal - place->Position)), 1, 1e-4)

@@ -27,6 +27,13 @@ Vec2 KeptInside(Vec2 point, const Rect& box) {
     return middle + way * share;
 }
 
+// The box that the arrow takes once it is turned that far.
+Vec2 Turned(Vec2 size, float degrees) {
+    const float cosine = std::abs(std::cos(glm::radians(degrees)));
+    const float sine = std::abs(std::sin(glm::radians(degrees)));
+    return {size.x * cosine + size.y * sine, size.x * sine + size.y * cosine};
+}
+
 }  // namespace
 
 std::optional<GoalPointerPlace> PlaceGoalPointer(Vec2 goal, const Rect& screen, std::span<const Rect> cover,
@@ -39,12 +46,12 @@ std::optional<GoalPointerPlace> PlaceGoalPointer(Vec2 goal, const Rect& screen, 
     const Rect free = screen.Inset({half.x, half.y, half.x, half.y});
     const Vec2 middle = free.Center();
     const Vec2 start = KeptInside(goal, free);
-    const Vec2 footprint = arrowSize + 2 * Clearance;
     for (int step = 0; step <= Steps; ++step) {
         const Vec2 place = glm::mix(start, middle, static_cast<float>(step) / Steps);
-        if (IsUnder(cover, Rect::Around(place, footprint))) continue;
         const Vec2 way = goal - place;
-        return GoalPointerPlace{place, glm::degrees(std::atan2(way.y, way.x)) - 90};
+        const float degrees = glm::degrees(std::atan2(way.y, way.x)) - 90;
+        if (IsUnder(cover, Rect::Around(place, Turned(arrowSize, degrees) + 2 * Clearance))) continue;
+        return GoalPointerPlace{place, degrees};
     }
     return std::nullopt;
 }
