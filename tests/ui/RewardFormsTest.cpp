@@ -94,6 +94,28 @@ TEST_F(RewardForms, OfflineGoldIsPaidOnceAndDoubledOnlyForThePrice) {
     EXPECT_EQ(m_AdPoints, 0);
 }
 
+// At level 1 a second away earns 0.1 gold. A welcome back that would show 0 gold, and offer to double it for a video or
+// diamonds, is not shown; from one gold on, doubled where that was bought, it is.
+TEST_F(RewardForms, WelcomesBackOnlyWithAtLeastOneGold) {
+    struct Case {
+        support::Duration away;
+        bool isDoubled;
+        bool isWelcomed;
+    };
+    for (const Case& test : {Case{6s, false, false}, Case{6s, true, true}, Case{20s, false, true}}) {
+        SCOPED_TRACE(Format("{0} s away, doubled {1}", test.away.count(), test.isDoubled));
+        Lauch::World->IsDoubleOfflineReward->SetValue(test.isDoubled);
+        Restart(test.away);
+        Play(1s);
+        EXPECT_EQ(IsOpen<UIOfflineReward>(), test.isWelcomed);
+        if (IsOpen<UIOfflineReward>()) {
+            EXPECT_EQ(Lauch::UI->GetUIForm<UIOfflineReward>()->BindComponent->RewardText->Text(),
+                      test.isDoubled ? "1" : "2");
+            Tap("GetButton");
+        }
+    }
+}
+
 TEST_F(RewardForms, AnAdThatIsClosedInTheFrameOfItsEndEndsOnce) {
     for (int frames = 0; frames < 12; ++frames) {
         int grants = 0;

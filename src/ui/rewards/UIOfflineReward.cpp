@@ -7,11 +7,6 @@
 #include "world/model/WorldOfflineManager.h"
 
 namespace game {
-namespace {
-
-constexpr double LongestPaidSeconds = 300;
-
-}  // namespace
 
 void UIOfflineRewardBind::Describe(Fields& fields) {
     fields.Required("RewardText", RewardText);
@@ -24,9 +19,7 @@ void UIOfflineReward::OnOpen(const UserData& userData) {
     UIFormLogicBindBehaviour::OnOpen(userData);
     HoldGuidePause();
     const WorldInfo& world = *Lauch::World->WorldInfo;
-    const WorldOfflineManager& offline = *world.WorldOfflineManager;
-    double gold = offline.GetLineOffineSpeedSec() * std::min(LongestPaidSeconds, offline.OfflineSec);
-    if (Lauch::World->IsDoubleOfflineReward->Value()) gold *= 2;
+    const double gold = world.WorldOfflineManager->OfferedGold(Lauch::World->IsDoubleOfflineReward->Value());
     BindComponent->RewardText->SetText(BigNumber(std::floor(gold)).ToString());
     BindComponent->CurrencyButtonView->SetMessage(ToText(DiamondCost));
 

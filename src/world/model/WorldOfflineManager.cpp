@@ -1,5 +1,7 @@
 #include "world/model/WorldOfflineManager.h"
 
+#include <algorithm>
+
 #include "game/common/ConstClassValue.h"
 
 namespace game {
@@ -20,6 +22,12 @@ void WorldOfflineManager::RefreshOfflineSec() {
 double WorldOfflineManager::GetLineOffineSpeedSec() const {
     constexpr double GoldPerLevel = 0.1;
     return LevelInfo->Level->Value() * GoldPerLevel;
+}
+
+double WorldOfflineManager::OfferedGold(bool isDoubled) const {
+    constexpr double LongestPaidSeconds = 300;
+    const double gold = GetLineOffineSpeedSec() * std::min(LongestPaidSeconds, OfflineSec);
+    return isDoubled ? gold * 2 : gold;
 }
 
 }  // namespace game

@@ -17,6 +17,8 @@ public:
     void ResetOffline() { OfflineSec = 0; }
     // Gold a second.
     double GetLineOffineSpeedSec() const;
+    // What the welcome back offers: the income of at most five minutes, twice over where that was bought.
+    double OfferedGold(bool isDoubled) const;
     void OnUpdate() { LastLineTime->SetValue(Clock::UtcNow()); }
 
     std::string ToDataString() const override { return Key(); }
