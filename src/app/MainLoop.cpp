@@ -78,7 +78,11 @@ public:
 
 private:
     void Note(Severity severity, std::string_view message) {
-        if (severity == Severity::Error && m_Text.empty()) m_Text = message;
+        // The player is told what went wrong; where the game caught it is for the log.
+        if (severity == Severity::Error && m_Text.empty()) {
+            const std::string_view fault = Console::FaultBeingWritten();
+            m_Text = fault.empty() ? message : fault;
+        }
         if (m_Outer) return m_Outer(severity, message);
         // What the console does without a sink.
         constexpr const char* Labels[] = {"info", "warning", "error"};

@@ -18,6 +18,9 @@ Console::Sink& CurrentSink() {
     return sink;
 }
 
+// Set only while one thread writes a fault.
+thread_local std::string_view faultBeingWritten;
+
 }  // namespace
 
 void Console::Write(Severity severity, std::string_view written) {
@@ -31,7 +34,16 @@ void Console::Write(Severity severity, std::string_view written) {
 }
 
 void Console::Fault(std::string_view where, const std::exception& fault) {
+    const std::string said = Printable(fault.what(), LongestMessage);
+    faultBeingWritten = said;
+    const struct Done {
+        ~Done() { faultBeingWritten = {}; }
+    } done;
     Error(Format("{0}: {1}", where, fault.what()));
+}
+
+std::string_view Console::FaultBeingWritten() {
+    return faultBeingWritten;
 }
 
 int Console::ErrorCount() {

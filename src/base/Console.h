@@ -23,6 +23,9 @@ public:
     static void Warning(std::string_view message) { Write(Severity::Warning, message); }
     static void Error(std::string_view message) { Write(Severity::Error, message); }
     static void Fault(std::string_view where, const std::exception& fault);
+    // While a sink is given the error of a fault: what the fault itself said, without the log's note of where it was
+    // caught; empty at other times. A message for the player quotes this rather than the line of the log.
+    static std::string_view FaultBeingWritten();
 
     // Errors written in this run.
     static int ErrorCount();
