@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "content/ShippedTables.h"
+#include "engine/scene/Styles.h"
 #include "game/common/ConstClassValue.h"
 #include "game/common/config/RewardTables.h"
 #include "game/common/config/WorldTables.h"
@@ -88,7 +89,8 @@ void ExpectNamesIn(SceneObject& prototype) {
     }
 }
 
-void ExpectChoices(ModuleTakeLevelTakeConfig& station) {
+// `styles` are those that the world wears: a place other than its theme has pictures in its own paint.
+void ExpectChoices(ModuleTakeLevelTakeConfig& station, const std::vector<std::string>& styles) {
     GrowUpProgressGood& level = *station.LevelInfo;
     station.GMUnlockAll();
     for (int reached = level.Level(); reached > 0; --reached) {
@@ -98,7 +100,13 @@ void ExpectChoices(ModuleTakeLevelTakeConfig& station) {
                 level.ChooseIndex->SetValue(chosen);
                 const auto choice = DescribeChoice(station, index == GrowUpProgressGood::SpecialChoice).value();
                 EXPECT_FALSE(choice.Ability.starts_with('<')) << choice.Ability;
-                ExpectSprite(GetModuleLevelImage(choice.IconKey, level.Level(), index));
+                const std::string picture = GetModuleLevelImage(choice.IconKey, level.Level(), index);
+                ExpectSprite(picture);
+                const Sprite shown = SystemOf<SpriteLibrary>().Find(picture);
+                const std::string own = styles.at(0) == styles.at(1) ? picture : picture + "@" + styles[0];
+                if (shown) {
+                    EXPECT_EQ(shown.Source()->Name, own);
+                }
             }
         }
     }
@@ -192,14 +200,19 @@ TEST_F(NamedContent, WhatTheTablesNameExists) {
     }
 }
 
-TEST_F(NamedContent, EveryChoiceOfEveryStationHasItsPictureAndText) {
-    Lauch::World->AddNewWorld();
-    for (const int worldID : {1, 2}) {
+TEST_F(NamedContent, EveryChoiceOfEveryStationHasItsPictureAndTextInEveryWorld) {
+    for (int worldID = 1; worldID <= ShippedWorldTemplates; ++worldID) {
+        if (worldID > 1) Lauch::World->AddNewWorld();
         Lauch::World->CurrentWorldID->SetValue(worldID);
+        const std::vector<std::string> styles = GetWorldTemplate(worldID).GetComponent<WornStyles>()->Names;
+        SystemOf<Styles>().Wear(this, styles);
         for (const auto& station : Lauch::World->GetWorldInfo(worldID)->Stations()) {
-            if (auto* levelled = dynamic_cast<ModuleTakeLevelTakeConfig*>(station.Get())) ExpectChoices(*levelled);
+            if (auto* levelled = dynamic_cast<ModuleTakeLevelTakeConfig*>(station.Get())) {
+                ExpectChoices(*levelled, styles);
+            }
         }
     }
+    SystemOf<Styles>().TakeOff(this);
 }
 
 TEST_F(NamedContent, ATablesChoiceShowsItsOwnModelWhereverTheSceneHasIt) {

@@ -1,9 +1,12 @@
 #include "engine/canvas/Sprite.h"
 
+#include <algorithm>
+
 #include "base/Format.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/Fields.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Styles.h"
 
 namespace engine {
 
@@ -13,6 +16,22 @@ void SpriteSource::Describe(Fields& fields) {
     fields.Optional("size", Size);
     fields.Optional("zoom", Zoom);
     fields.Optional("focus", Focus);
+}
+
+const SpriteSource& SpriteSource::Worn() const {
+    if (Styled.empty()) return *this;
+    const Styles& styles = SystemOf<Styles>();
+    if (m_WornVersion != styles.Version()) {
+        m_WornVersion = styles.Version();
+        m_Worn = this;
+        for (const std::string& style : styles.Worn()) {
+            const auto found = std::ranges::find(Styled, style, &std::pair<std::string, const SpriteSource*>::first);
+            if (found == Styled.end()) continue;
+            m_Worn = found->second;
+            break;
+        }
+    }
+    return *m_Worn;
 }
 
 Sprite Sprite::Named(std::string_view name) {
@@ -36,6 +55,15 @@ SpriteLibrary::SpriteLibrary() : System(Phase::Never) {
     }
     for (const std::string& path : content.List("sprites")) {
         for (const auto& [name, picture] : content.Document(path).Entries()) ReadValue(Add(name), picture, {});
+    }
+    for (auto& [name, source] : m_Sources) {
+        const size_t at = name.find('@');
+        if (at == name.npos) continue;
+        const auto plain = m_Sources.find(std::string_view(name).substr(0, at));
+        if (plain == m_Sources.end())
+            throw ContentError(
+                Format("The sprite '{0}' is a style of '{1}', which there is not.", name, name.substr(0, at)));
+        plain->second.Styled.emplace_back(name.substr(at + 1), &source);
     }
 }
 

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/OrderedMap.h"
 #include "engine/content/Template.h"
@@ -22,7 +24,16 @@ struct SpriteSource {
     float Zoom = 1;
     Vec2 Focus;
 
+    // The pictures named `NAME@STYLE`, each of which stands in for this one while its style is worn (see Styles).
+    std::vector<std::pair<std::string, const SpriteSource*>> Styled;
+
     void Describe(Fields& fields);
+    // This one, or the one that stands in for it now.
+    const SpriteSource& Worn() const;
+
+private:
+    mutable int m_WornVersion = -1;
+    mutable const SpriteSource* m_Worn = this;
 };
 
 class Sprite {
@@ -32,8 +43,8 @@ public:
     static Sprite Named(std::string_view name);
 
     explicit operator bool() const { return m_Source != nullptr; }
-    // Null for no sprite.
-    const SpriteSource* Source() const { return m_Source; }
+    // Null for no sprite. A picture that comes in styles gives the one of the styles worn now.
+    const SpriteSource* Source() const { return m_Source ? &m_Source->Worn() : nullptr; }
     std::string_view Name() const { return m_Source ? m_Source->Name : std::string_view(); }
 
     // The same picture with every colour replaced by the mean of its red, green and blue.
@@ -57,7 +68,7 @@ class SpriteLibrary : public System {
 public:
     SpriteLibrary();
 
-    // No sprite if there is none of that name.
+    // No sprite if there is none of that name. Styles are found by their full name too.
     Sprite Find(std::string_view name) const;
 
 private:

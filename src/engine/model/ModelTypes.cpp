@@ -4,11 +4,12 @@
 #include "engine/model/MeshRenderer.h"
 #include "engine/model/Projector.h"
 #include "engine/scene/FollowRig.h"
+#include "engine/scene/Styles.h"
 
 namespace engine {
 
 void RegisterModelTypes() {
-    Types::RegisterAll<Camera, FollowRig, MeshRenderer, Projector, StaticBatch>();
+    Types::RegisterAll<Camera, FollowRig, MeshRenderer, Projector, StaticBatch, WornStyles, StyledChildren>();
 }
 
 }  // namespace engine
