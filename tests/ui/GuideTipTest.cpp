@@ -1,5 +1,8 @@
 #include "engine/canvas/CanvasSystem.h"
+#include "engine/canvas/GivesWayToInterface.h"
+#include "progression/guide/GuideUIEntity.h"
 #include "support/GameTest.h"
+#include "tarnikhost/entity/EntityComponent.h"
 #include "tarnikhost/ui/UIComponent.h"
 #include "ui/guide/UIGuideTip.h"
 #include "world/WorldEntity.h"
@@ -9,6 +12,7 @@ namespace game {
 namespace {
 
 constexpr float NearEnough = 500;
+constexpr double SettleSeconds = 2;
 
 // The first step of a new game points at the starting money; the player is put where that lands at a chosen point of
 // the screen.
@@ -44,28 +48,38 @@ protected:
     static UIGuideTipBind& Tip() { return *Lauch::UI->GetUIForm<UIGuideTip>()->BindComponent; }
 };
 
-TEST_F(GoalArrows, GoalOffTheScreenOrUnderTheHudIsNeverLeftWithoutAnArrow) {
+// A goal in view keeps the arrow over it, which sinks to keep clear of the guidance line; where that is not enough, and
+// for a goal off the screen or under the HUD, one flat arrow points at it: never two, which would point two ways.
+TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignNorGivenTwoArrows) {
     Frames(2);
     const Vec2 middle = Player();
     const Rect line = OnScreen(*Tip().jiantou->Node().Parent()->FindBelow("Text")->GetComponent<RectTransform>());
+    const Ref<GivesWayToInterface> sign =
+        Lauch::Entity->GetEntity<GuideUIEntity>()->Node().GetComponentInChildren<GivesWayToInterface>();
     struct Case {
         const char* Name;
         Vec2 Goal;
         bool IsHidden;
     };
     for (const Case& each :
-         {Case{"in the free middle", middle + Vec2(120, 150), false},
+         {Case{"in the free middle", middle + Vec2(120, -100), false},
+          Case{"so near the guidance line that its arrow sinks", {line.Center().x - 100, line.Min.y - 280}, false},
+          Case{"so near the guidance line that its arrow gives way", {line.Center().x + 60, line.Min.y - 60}, true},
           Case{"under the guidance line", line.Center() + Vec2(100, 0), true},
           Case{"just off the left edge", {-30, middle.y}, true},
-          Case{"just off the bottom", {middle.x + 50, -20}, true}, Case{"far off the top", {middle.x, 2400}, true}}) {
+          Case{"just off the bottom", {middle.x + 50, -20}, true}, Case{"far off the top", {middle.x, 2400}, true},
+          Case{"far off the bottom", {middle.x + 300, -900}, true}}) {
         const Vec2 goal = ShowGoalAt(each.Goal);
         const RectTransform& edge = *Tip().EdgeArrow;
         const RectTransform& beside = *Tip().jiantou;
         if (!each.IsHidden) {
+            // An arrow over the goal that gave way shows again once it has been clear for a moment.
+            Game().Wait(SettleSeconds);
             EXPECT_FALSE(edge.Node().IsActiveInHierarchy()) << each.Name;
+            EXPECT_FALSE(sign->IsGivingWay()) << each.Name << ": the arrow over it is seen";
             continue;
         }
-        ASSERT_TRUE(edge.Node().IsActiveInHierarchy() || beside.Node().IsActiveInHierarchy()) << each.Name;
+        ASSERT_NE(edge.Node().IsActiveInHierarchy(), beside.Node().IsActiveInHierarchy()) << each.Name << ": one arrow";
         // The arrow beside the player keeps away from a goal this near.
         if (glm::distance(Player(), goal) <= NearEnough) {
             EXPECT_TRUE(edge.Node().IsActiveInHierarchy()) << each.Name << ": at the edge";

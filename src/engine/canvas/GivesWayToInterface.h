@@ -1,6 +1,6 @@
 // Keeps a marker that stands in the world, such as the arrow over the next thing to do, from showing through the
-// interface: the meshes at and below its object are switched off while any of them would be seen where the interface
-// has a text or a button.
+// interface: where any of the meshes at and below its object would be seen where the interface has a text or a button,
+// the object first sinks, as far as `Sink` allows, and is switched off only if that does not clear it.
 #pragma once
 
 #include <vector>
@@ -10,14 +10,29 @@
 namespace engine {
 
 class GivesWayToInterface : public Component {
+public:
+    // How far down its parent the object may sink to keep clear, in world units; 0 switches it off at once.
+    float Sink = 0;
+    // Once switched off, how long it must have been clear before it is shown again, in seconds: a marker that bobs
+    // against the interface then stays off rather than blinking.
+    float Settle = 0;
+
+    void Describe(Fields& fields) override;
+    // True while it is switched off.
+    bool IsGivingWay() const { return m_IsHidden; }
+
 private:
     void OnLateFrame() override;
     void OnDisable() override;
 
     void Show(bool isShown);
+    void SinkBy(float depth);
 
     std::vector<Ref<MeshRenderer>> m_Meshes;
+    std::vector<Vec3> m_Corners;
     bool m_IsHidden = false;
+    float m_Sunk = 0;
+    float m_ClearFor = 0;
 };
 
 }  // namespace engine

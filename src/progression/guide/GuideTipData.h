@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Math.h"
+#include "engine/canvas/GivesWayToInterface.h"
 #include "game/Prelude.h"
 #include "tarnik/reference/ReferencePool.h"
 
@@ -21,9 +22,15 @@ public:
     // A text key; empty for an arrow without words.
     std::string Msg;
     Vec3 FollowPos{0};
+    // The sign that stands over the place in the world, if there is one; while it gives way to the HUD, the tip line
+    // points at the place instead.
+    Ref<engine::GivesWayToInterface> Marker;
 
     void SetFollowPos(const Vec3& followPos) { FollowPos = followPos; }
-    void Clear() override { Msg.clear(); }
+    void Clear() override {
+        Msg.clear();
+        Marker = nullptr;
+    }
 };
 
 }  // namespace game

@@ -21,8 +21,6 @@ constexpr float PulseSeconds = 0.5f;
 constexpr float NearEnough = 500;
 constexpr float ArrowOrbit = 200;
 constexpr float ArrowOverBubbleAlpha = 0.3f;
-// In the arrow's widths: nearer than this, two arrows that point the same way look like one that stutters.
-constexpr float LoneArrowSpan = 3;
 
 }  // namespace
 
@@ -67,13 +65,11 @@ void UIGuideTip::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     ShowText(tip ? tip->Msg : std::string_view());
     const bool isArrowShown = tip && AimArrow(tip->FollowPos, *camera);
     BindComponent->jiantou->Node().SetActive(isArrowShown);
+    // One arrow at a time: two in different places would point the player two ways. The arrow beside the player
+    // leads to a far place; the one at the edge to a near one that can not be seen, or whose sign gives way to the HUD.
     if (const Ref<RectTransform> edge = BindComponent->EdgeArrow) {
-        // Where the arrow beside the player already stands near the edge, it is enough.
-        const bool isShown =
-            tip && AimEdgeArrow(tip->FollowPos, *camera) &&
-            !(isArrowShown && glm::distance(BindComponent->jiantou->AnchoredPosition(), edge->AnchoredPosition()) <
-                                  LoneArrowSpan * edge->Size().x);
-        edge->Node().SetActive(isShown);
+        const bool isSignHidden = tip && tip->Marker && tip->Marker->IsGivingWay();
+        edge->Node().SetActive(tip && !isArrowShown && AimEdgeArrow(tip->FollowPos, isSignHidden, *camera));
     }
 }
 
@@ -110,15 +106,15 @@ bool UIGuideTip::AimArrow(const Vec3& place, const Camera& camera) {
     return true;
 }
 
-bool UIGuideTip::AimEdgeArrow(const Vec3& place, const Camera& camera) {
+bool UIGuideTip::AimEdgeArrow(const Vec3& place, bool isSignHidden, const Camera& camera) {
     const RectTransform& form = FormRect();
     const auto onForm = [&](Vec2 screenPoint) { return form.ScreenToLocal(screenPoint, *UIComponent::UICamera); };
     m_Cover.clear();
     for (const Rect& part : SystemOf<CanvasSystem>().InterfaceCover())
         m_Cover.push_back({onForm(part.Min), onForm(part.Max)});
     RectTransform& arrow = *BindComponent->EdgeArrow;
-    const std::optional<GoalPointerPlace> aim =
-        PlaceGoalPointer(onForm(Vec2(camera.WorldToScreenPoint(place))), form.LocalRect(), m_Cover, arrow.Size());
+    const std::optional<GoalPointerPlace> aim = PlaceGoalPointer(onForm(Vec2(camera.WorldToScreenPoint(place))),
+                                                                 form.LocalRect(), m_Cover, arrow.Size(), isSignHidden);
     if (!aim) return false;
     // It glides along the edge, but appears where it belongs.
     const bool wasShown = arrow.Node().IsActiveSelf();

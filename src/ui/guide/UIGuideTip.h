@@ -13,7 +13,8 @@ struct ChangeGuideTipEventArg;
 struct UIGuideTipBind : UIBindSceneBehaviour {
     // The arrow. It points up when it is not turned.
     Ref<RectTransform> jiantou;
-    // Stands at the edge of what the HUD leaves free while the tip's place is off the screen or under the HUD.
+    // Stands at the edge of what the HUD leaves free while the tip's place is near but off the screen or under the HUD,
+    // or while its sign in the world gives way to the HUD; never with the other arrow.
     Ref<RectTransform> EdgeArrow;
 
     void Describe(Fields& fields) override {
@@ -36,8 +37,8 @@ private:
     void ShowText(std::string_view key);
     // False if there is no need for the arrow.
     bool AimArrow(const Vec3& place, const Camera& camera);
-    // False while the place can be seen.
-    bool AimEdgeArrow(const Vec3& place, const Camera& camera);
+    // False while the place can be seen and its sign in the world is shown.
+    bool AimEdgeArrow(const Vec3& place, bool isSignHidden, const Camera& camera);
 
     Ref<CustomLabel> lb;
     std::string m_ShownKey;

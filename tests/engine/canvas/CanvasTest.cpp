@@ -149,6 +149,27 @@ TEST_F(Interface, MarkerInTheWorldIsSwitchedOffWhileItWouldShowThroughTheInterfa
     }
 }
 
+TEST_F(Interface, MarkerSinksClearOfTheInterfaceAndOnceItGaveWayWaitsToBeClear) {
+    Add("{name: Settings, use: button, rect: {anchor: top-left, at: [24, -24], size: 100}}");
+    SceneObject& holder = Spawn(
+        "{children: [{name: Marker, components: {GivesWayToInterface: {Sink: 0.5, Settle: 1}},"
+        " children: [{parts: [{box: 0.2}]}]}]}");
+    const Ref<SceneObject> marker = holder.Find("Marker");
+    const Ref<MeshRenderer> mesh = marker->GetComponentInChildren<MeshRenderer>();
+    const auto isShownAt = [&](Vec2 screenPoint) {
+        holder.SetPosition(Camera::Main()->ScreenToWorldPoint({screenPoint, 20}));
+        Frames(2);
+        return mesh->IsEnabled();
+    };
+    EXPECT_TRUE(isShownAt({74, 1230})) << "just under the button";
+    EXPECT_LT(marker->Position().y, holder.Position().y - 0.2f) << "sunk below it";
+    EXPECT_FALSE(isShownAt({74, 1290})) << "too far under the button";
+    EXPECT_FALSE(isShownAt({375, 667})) << "clear, but only just";
+    Play(1200ms);
+    EXPECT_TRUE(mesh->IsEnabled());
+    EXPECT_TRUE(Coincide(marker->Position(), holder.Position())) << "no longer sunk";
+}
+
 TEST_F(Interface, FingerClicksUnlessItIsCancelled) {
     Add("{name: A, use: button}");
     Input& input = SystemOf<Input>();

@@ -37,18 +37,21 @@ Vec2 Turned(Vec2 size, float degrees) {
 }  // namespace
 
 std::optional<GoalPointerPlace> PlaceGoalPointer(Vec2 goal, const Rect& screen, std::span<const Rect> cover,
-                                                 Vec2 arrowSize) {
+                                                 Vec2 arrowSize, bool isSignHidden) {
     const bool isSeen = screen.Inset({SeenInside, SeenInside, SeenInside, SeenInside}).Contains(goal) &&
-                        !IsUnder(cover, Rect::Around(goal, Vec2(0.001f)));
+                        !IsUnder(cover, Rect::Around(goal, Vec2(0.001f))) && !isSignHidden;
     if (isSeen) return std::nullopt;
 
     const Vec2 half = arrowSize * 0.5f + Margin;
     const Rect free = screen.Inset({half.x, half.y, half.x, half.y});
     const Vec2 middle = free.Center();
     const Vec2 start = KeptInside(goal, free);
+    const bool isInView = start == goal;
     for (int step = 0; step <= Steps; ++step) {
         const Vec2 place = glm::mix(start, middle, static_cast<float>(step) / Steps);
         const Vec2 way = goal - place;
+        // An arrow that stood on a goal in view would hide it and point nowhere.
+        if (isInView && glm::length(way) < glm::length(arrowSize)) continue;
         const float degrees = glm::degrees(std::atan2(way.y, way.x)) - 90;
         if (IsUnder(cover, Rect::Around(place, Turned(arrowSize, degrees) + 2 * Clearance))) continue;
         return GoalPointerPlace{place, degrees};

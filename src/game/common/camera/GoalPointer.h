@@ -16,10 +16,11 @@ struct GoalPointerPlace {
     float Degrees = 0;
 };
 
-// Nothing while the goal can be seen: well inside the screen and under none of the covered rectangles. Otherwise a
-// place in the part of the screen that is left free, on the way from the middle to the goal and as near the goal as the
-// arrow fits there. All in one space with y up, such as a form's.
+// Nothing while the goal can be seen: well inside the screen and under none of the covered rectangles, and with its
+// own sign in the world shown. Otherwise a place in the part of the screen that is left free, on the way from the
+// middle to the goal and as near the goal as the arrow fits there, but never on the goal. All in one space with y up,
+// such as a form's.
 std::optional<GoalPointerPlace> PlaceGoalPointer(Vec2 goal, const Rect& screen, std::span<const Rect> cover,
-                                                 Vec2 arrowSize);
+                                                 Vec2 arrowSize, bool isSignHidden = false);
 
 }  // namespace game
