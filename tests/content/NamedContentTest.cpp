@@ -215,6 +215,24 @@ TEST_F(NamedContent, EveryChoiceOfEveryStationHasItsPictureAndTextInEveryWorld) 
     SystemOf<Styles>().TakeOff(this);
 }
 
+TEST_F(NamedContent, EveryLaterWorldDressesTheFormsInItsPlaceAndInWhatItSells) {
+    const auto shown = [](const char* name) {
+        return std::string(SystemOf<SpriteLibrary>().Find(name).Source()->Name);
+    };
+    for (int worldID = 2; worldID <= ShippedWorldTemplates; ++worldID) {
+        const std::vector<std::string> styles = GetWorldTemplate(worldID).GetComponent<WornStyles>()->Names;
+        SystemOf<Styles>().Wear(this, styles);
+        EXPECT_EQ(shown("awning"), "awning@" + styles.at(0)) << "world " << worldID;
+        EXPECT_EQ(shown("icon_shop"), "icon_shop@" + styles.at(0)) << "world " << worldID;
+        // Pizzas and ovens belong to the first world.
+        for (const char* pizza : {"Dressability_SellPrize", "Dressability_ProduceSpeed", "icon_snack", "icon_oven"}) {
+            EXPECT_NE(shown(pizza), pizza) << "world " << worldID;
+        }
+    }
+    SystemOf<Styles>().TakeOff(this);
+    EXPECT_EQ(shown("awning"), "awning");
+}
+
 TEST_F(NamedContent, ATablesChoiceShowsItsOwnModelWhereverTheSceneHasIt) {
     Lauch::World->AddNewWorld();
     const auto choiceOf = [](int worldID, int tableID) -> std::optional<ChoiceDescription> {

@@ -45,10 +45,14 @@ STREET = (flat(SKYLINE) + tree(150, 290) + tree(752, 276)
           + line(" ".join(f"M{x} 490 h60" for x in range(20, 900, 130)), PAPER, 8)
           + put(TABLE, 214, 386, 0.8) + put(DELIVERY, 640, 416, 1.25))
 
+def awning_strip(colours):
+    return svg(flat(awning(0, 14, 9, 100, 110, (INK, INK)), 0.16) + awning(0, -6, 9, 100, 114, colours)
+               + flat(box(0, 0, 900, 36, 0, INK), 0.12), 900, 170)
+
+
 SPRITES = {
     "street": svg(STREET, 900, 520),
     "logo": svg(LOGO, 640, 440),
     "window_icon": svg(WINDOW_ICON),
-    "awning": svg(flat(awning(0, 14, 9, 100, 110, (INK, INK)), 0.16) + awning(0, -6, 9, 100, 114, ("#E8543F", PAPER))
-                  + flat(box(0, 0, 900, 36, 0, INK), 0.12), 900, 170),
+    "awning": awning_strip(("#E8543F", PAPER)),
 }

@@ -1,6 +1,6 @@
 """Stations, vehicles, people and tools, drawn small enough for a pad or a corner of the screen."""
 
-from goods import BOX, BOXES, COIN, JUICE, MONEY_STACK, PIZZA, STAR
+from goods import BOX, BOXES, BURGER, COIN, JUICE, MONEY_STACK, PIZZA, SHAKE, STAR
 from pen import *
 from signs import CROSS, CROWN, PIN, SLEEP, UP
 
@@ -49,15 +49,25 @@ def scooter(fill, load=""):
 
 
 SCOOTER = scooter(BLUE)
-DELIVERY = scooter(RED, box(10, 18, 46, 42, 7, GOLD) + put(PIZZA, 33, 39, 0.27))
+
+
+def delivery(meal):
+    return scooter(RED, box(10, 18, 46, 42, 7, GOLD) + put(meal, 33, 39, 0.27))
+
+
+DELIVERY = delivery(PIZZA)
 CAR = (path("M8 88 V74 Q8 62 22 60 L34 34 Q37 28 46 28 H76 Q83 28 87 34 L100 58 Q120 62 120 76 V88 Q120 94 114 94 H14 Q8 94 8 88Z", RED)
        + path("M35 59 L44 39 H58 V59Z M68 39 H78 L89 59 H68Z", BLUE_LIGHT) + flat(oval(111, 73, 5, 6, GOLD_LIGHT))
        + wheels((35, 94), (93, 94)) + shine("M18 72 H34", 4))
 ROBOT = (line("M64 36 V18") + disc(64, 14, 7, RED) + path("M24 102 L14 118 H44 L46 104 M104 102 L114 118 H84 L82 104", GOLD)
          + path("M14 94 C10 10 118 10 114 94Z", WHITE) + box(32, 50, 64, 32, 15, SLATE)
          + line("M45 69 Q51 59 57 69 M71 69 Q77 59 83 69", "#7DF3FF", 5) + box(8, 90, 112, 18, 9, BLUE))
-SHOP = (box(19, 50, 90, 66, 6, CREAM) + box(29, 76, 26, 40, 4, WOOD) + box(66, 76, 33, 25, 4, BLUE_LIGHT)
-        + box(22, 14, 84, 18, 6, GOLD) + awning(9, 30, 5, 22, 24, (RED, WHITE)))
+def shop(stripes):
+    return (box(19, 50, 90, 66, 6, CREAM) + box(29, 76, 26, 40, 4, WOOD) + box(66, 76, 33, 25, 4, BLUE_LIGHT)
+            + box(22, 14, 84, 18, 6, GOLD) + awning(9, 30, 5, 22, 24, stripes))
+
+
+SHOP = shop((RED, WHITE))
 MAP = (path("M10 38 L46 28 L82 38 L118 28 V104 L82 114 L46 104 L10 114Z", GREEN_LIGHT) + path("M46 28 L82 38 V114 L46 104Z", "#8FD16A")
        + path("M82 92 Q96 70 118 74 V104 L82 114Z", BLUE) + line("M22 96 L27 90 M36 84 L43 82 M54 82 L60 81", RED, 5) + put(PIN, 72, 42, 0.62))
 SHIRT = (path("M44 18 Q64 34 84 18 L120 42 L106 66 L94 59 V108 Q94 114 88 114 H40 Q34 114 34 108 V59 L22 66 L8 42Z", PINK)
@@ -92,8 +102,30 @@ FENCE = (box(6, 52, 116, 13, 4, WOOD) + box(6, 86, 116, 13, 4, WOOD)
          + "".join(path(f"M{x} 114 V36 l13 -18 l13 18 V114Z", PAPER) for x in (15, 51, 87)))
 BRIEFCASE = (tube("M46 38 V20 H82 V38", WOOD_DARK, 5) + box(10, 36, 108, 76, 12, WOOD) + line("M11 66 Q64 86 117 66") + box(54, 66, 20, 21, 5, GOLD)
              + shine("M22 48 H42"))
-PLATE = (disc(64, 64, 38, WHITE) + put(PIZZA, 64, 66, 0.42) + tube("M14 50 V110 M7 22 V42 Q14 54 21 42 V22", STEEL, 3)
-         + path("M110 110 V70 H104 Q102 30 120 18 V110 Q115 116 110 110Z", STEEL))
+# The later worlds' grill: a barbecue with a patty on its bars, over embers, under a chimney.
+GRILL = (box(80, 10, 18, 30, 4, STEEL_DARK) + path("M12 56 H116 C116 104 12 104 12 56Z", RED)
+         + flat(path("M40 92 Q36 80 46 74 Q48 82 52 80 Q52 70 62 66 Q80 82 74 92Z", ORANGE))
+         + box(8, 44, 112, 16, 7, STEEL) + oval(64, 42, 26, 9, WOOD_DARK) + line("M28 52 H100", STEEL_DARK, 4)
+         + tube("M40 98 L30 118 M88 98 L98 118", STEEL_DARK, 5) + shine("M24 68 Q30 82 42 88"))
+SHAKER = (tube("M92 34 H108 Q110 62 88 66", STEEL, 5) + shaded("M30 24 H94 L86 84 H38Z", PINK, path("M30 24 H94 L92 42 H32Z", WHITE))
+          + box(26, 12, 72, 14, 6, MINT) + path("M36 82 H88 L98 112 Q99 118 92 118 H32 Q25 118 26 112Z", MINT) + disc(62, 100, 8, WHITE)
+          + shine("M43 50 L46 70"))
+
+
+def plate(meal):
+    return (disc(64, 64, 38, WHITE) + put(meal, 64, 66, 0.42) + tube("M14 50 V110 M7 22 V42 Q14 54 21 42 V22", STEEL, 3)
+            + path("M110 110 V70 H104 Q102 30 120 18 V110 Q115 116 110 110Z", STEEL))
+
+
+def eat_speed(meal):
+    return badged(disc(64, 64, 54, WHITE) + stroked(disc(64, 64, 42), STEEL, 4) + put(meal, 64, 66, 0.66), BOLT)
+
+
+def meals(meal, drink):
+    return put(drink, 88, 58, 0.72, 8) + put(meal, 46, 72, 0.74)
+
+
+PLATE = plate(PIZZA)
 BOLT = path("M76 8 L22 72 H56 L48 120 L106 50 H70Z", GOLD) + shine("M42 62 L60 40")
 COFFEE = (tube("M90 60 C122 54 120 94 86 92", WHITE, 7) + path("M18 48 H96 V78 C96 122 18 122 18 78Z", RED) + oval(57, 48, 39, 10, WOOD_DARK)
           + box(10, 107, 98, 12, 6, WHITE) + line("M44 28 C34 20 52 16 44 8 M68 28 C58 20 76 16 68 8", STEEL_DARK) + shine("M29 68 V82"))
@@ -103,10 +135,17 @@ ICONS = {
     "staff": STAFF, "guest": GUEST, "vip": put(person(PURPLE, ""), 64, 70, 0.92) + put(CROWN, 64, 27, 0.52),
     "courier": person(GOLD, cap(ORANGE)), "streamer": badged(person(PINK, HAIR), LIVE), "sleeper": badged(GUEST, SLEEP),
     "speed": SHOE, "glove": GLOVE, "income": badged(MONEY_STACK, UP), "duck": DUCK, "scooter": SCOOTER, "delivery": DELIVERY,
-    "staff_speed": badged(STAFF, BOLT), "staff_capacity": badged(STAFF, BOXES), "eat_speed": badged(disc(64, 64, 54, WHITE) + stroked(disc(64, 64, 42), STEEL, 4) + put(PIZZA, 64, 66, 0.66), BOLT),
+    "staff_speed": badged(STAFF, BOLT), "staff_capacity": badged(STAFF, BOXES), "eat_speed": eat_speed(PIZZA),
     "oven_speed": badged(OVEN, BOLT), "sell_price": badged(PIZZA, COIN), "pack_price": badged(BOX, COIN),
     "car": CAR, "robot": ROBOT, "shop": SHOP, "map": MAP, "dress": SHIRT, "mission": CLIPBOARD, "live": LIVE, "phone": PHONE,
     "toilet": TOILET, "no_seat": badged(CHAIR, CROSS), "table": TABLE, "oven": OVEN, "juicer": JUICER, "till": TILL,
     "door": DOOR, "bin": BIN, "build": HAMMER, "area": FENCE, "special_area": badged(FENCE, STAR), "office": BRIEFCASE,
-    "plate": PLATE, "bolt": BOLT, "rest": COFFEE, "offline": MOON, "meal": put(JUICE, 88, 58, 0.72, 8) + put(PIZZA, 46, 72, 0.74),
+    "plate": PLATE, "snack": PIZZA, "bolt": BOLT, "rest": COFFEE, "offline": MOON, "meal": meals(PIZZA, JUICE),
+}
+
+# The icons that the later worlds, which sell burgers and shakes from grills, draw otherwise. A place may have its own,
+# as `icon_shop` has the stripes of its awning; see make-sprites.
+LATER_WORLDS = {
+    "oven": GRILL, "oven_speed": badged(GRILL, BOLT), "juicer": SHAKER, "sell_price": badged(BURGER, COIN),
+    "eat_speed": eat_speed(BURGER), "plate": plate(BURGER), "snack": BURGER, "meal": meals(BURGER, SHAKE), "delivery": delivery(BURGER),
 }
