@@ -215,7 +215,7 @@ TEST_F(NamedContent, EveryChoiceOfEveryStationHasItsPictureAndTextInEveryWorld) 
     SystemOf<Styles>().TakeOff(this);
 }
 
-TEST_F(NamedContent, EveryLaterWorldDressesTheFormsInItsPlaceAndInWhatItSells) {
+TEST_F(NamedContent, EveryLaterWorldDressesTheFormsAndCarsInItsPlaceAndInWhatItSells) {
     const auto shown = [](const char* name) {
         return std::string(SystemOf<SpriteLibrary>().Find(name).Source()->Name);
     };
@@ -228,6 +228,8 @@ TEST_F(NamedContent, EveryLaterWorldDressesTheFormsInItsPlaceAndInWhatItSells) {
         for (const char* pizza : {"Dressability_SellPrize", "Dressability_ProduceSpeed", "icon_snack", "icon_oven"}) {
             EXPECT_NE(shown(pizza), pizza) << "world " << worldID;
         }
+        // The drive-thru's cars show their look of the place, and never the town's taxi.
+        for (const Template& car : Lauch::App->CarList) EXPECT_TRUE(car->Find("Body/" + styles[0])) << car->Name;
     }
     SystemOf<Styles>().TakeOff(this);
     EXPECT_EQ(shown("awning"), "awning");
