@@ -107,8 +107,11 @@ Vec3 CharacterController::ClearPlace() {
     const auto consider = [&](const Vec2& place) {
         if ((!best || glm::distance(here, place) < glm::distance(here, *best)) && isFree(place)) best = place;
     };
-    // Straight out of each side of what it stands in: exact, and enough unless that leads into something else.
-    for (const BoxGrid::Entry* box : boxes.Near(body)) {
+    // Straight out of each side of what it stands in: exact, and enough unless that leads into something else. Each
+    // place considered asks the grid again, which replaces what it found, so the boxes around are kept apart.
+    const std::span<BoxGrid::Entry* const> near = boxes.Near(body);
+    const std::vector<const BoxGrid::Entry*> around(near.begin(), near.end());
+    for (const BoxGrid::Entry* box : around) {
         if (!IsSolidFor(*box, body) || box->Shape.DistanceTo(here) >= body.Radius) continue;
         const Footprint& shape = box->Shape;
         const Vec2 local(glm::dot(here - shape.Center, shape.Across), glm::dot(here - shape.Center, shape.Along()));
