@@ -5,7 +5,10 @@
 #include "characters/robot/RobotEntityChild.h"
 #include "characters/robot/RobotStates.h"
 #include "characters/takeout/TakeoutStates.h"
+#include "game/shell/procedures/MapProcedures.h"
+#include "game/shell/procedures/PlayProcedures.h"
 #include "progression/robots/ClearBotManager.h"
+#include "tarnikhost/procedure/ProcedureComponent.h"
 #include "world/scene/AreaShowComponent.h"
 
 namespace game {
@@ -57,6 +60,31 @@ TEST_F(StaffedRestaurant, ACarPaysForItsPackagesAndTheNextMovesUp) {
     ASSERT_TRUE(PlayUntil([&] { return !car.Available(); }, 30s));
     EXPECT_TRUE(
         PlayUntil([&] { return Any<CarEntity>() && Coincide(Any<CarEntity>()->Node().Position(), window); }, 60s));
+}
+
+// The cars that served the first world come back from their pool to a later world's drive-thru in its place's colours.
+TEST_F(StaffedRestaurant, TheDriveThruIsVisitedByTheCarsOfThePlace) {
+    const auto travel = [&](int worldID) {
+        ProcedureWorldTransition::RequestWorld(worldID);
+        return PlayUntil(
+            [&] { return Lauch::Procedure->CurrentProcedure().As<ProcedureBattle>() && World().WorldID == worldID; },
+            10s);
+    };
+    const auto carLook = [&]() -> std::string {
+        if (!PlayUntil([] { return Any<CarEntity>(); }, 90s)) return "no car";
+        const SceneObject& body = *Any<CarEntity>()->Node().Find("Body");
+        const auto shown = std::ranges::find_if(body.Children(), &SceneObject::IsActiveSelf);
+        return shown == body.Children().end() ? "none" : (*shown)->Name;
+    };
+    Open(0);
+    EXPECT_EQ(carLook(), "Default");
+    Lauch::World->AddNewWorld();
+    ASSERT_TRUE(travel(2));
+    BuildEverything();
+    // Built, the world opens with its drive-thru working.
+    ASSERT_TRUE(travel(1));
+    ASSERT_TRUE(travel(2));
+    EXPECT_EQ(carLook(), "seaside");
 }
 
 TEST_F(StaffedRestaurant, AChargedRobotClearsATableAndReturnsToItsDockUnlessThatIsHidden) {
