@@ -240,6 +240,30 @@ TEST_P(WorldScene, AStationsPadsAndTakingsDoNotShareGround) {
     }
 }
 
+// Paths lead through any gap that their clearance leaves, but a walker passes only where the gap is as wide as its
+// body: in between, the player and the bot stick. An ornament that a level reveals stands where everything else is
+// already built, so it keeps either close to its neighbours or clear of them.
+TEST_P(WorldScene, AnOrnamentLeavesNoGapThatPathsTakeButTheBodyCannot) {
+    constexpr float PathClearance = 0.25f, Rounding = 0.01f;
+    m_World.GetComponentInChildren<AreaShowComponent>()->ShowLevel(
+        std::ranges::count_if(m_Stations, [](const auto& entry) { return entry.first.first == Area; }));
+    for (const auto& [key, station] : m_Stations) {
+        station->Lock->SetActive(false);
+        station->Unlock->SetActive(true);
+    }
+    for (const Ref<SceneObject>& ornament : {m_Bind.Decorate_Level5Show, m_Bind.Decorate_Level10Show}) {
+        ornament->SetActive(true);
+        const Footprint shape = ornament->GetComponent<BoxCollider>()->WorldFootprint();
+        for (const Ref<BoxCollider>& box : m_World.GetComponentsInChildren<BoxCollider>()) {
+            if (box->IsTrigger || box->WorldFootprint().Top <= CharacterController::StepHeight) continue;
+            if (&box->Node() == ornament.Get()) continue;
+            const float gap = DistanceBetween(shape, box->WorldFootprint());
+            EXPECT_FALSE(gap > 2 * PathClearance + Rounding && gap < 2 * m_Body.Radius - Rounding)
+                << ornament->Path() << " and " << box->Node().Path() << ": " << gap;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Worlds, WorldScene, testing::Range(1, ShippedWorldTemplates + 1));
 
 }  // namespace
