@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "content/ShippedTables.h"
+#include "engine/model/MeshRenderer.h"
 #include "engine/scene/Styles.h"
 #include "game/common/ConstClassValue.h"
 #include "game/common/config/RewardTables.h"
@@ -233,6 +234,34 @@ TEST_F(NamedContent, EveryLaterWorldDressesTheFormsAndCarsInItsPlaceAndInWhatItS
     }
     SystemOf<Styles>().TakeOff(this);
     EXPECT_EQ(shown("awning"), "awning");
+}
+
+// Whether a model's parts name a colour of that place, as in `paint: cove.20`.
+bool NamesPaintOf(const ContentNode& parts, const std::string& place) {
+    const auto either = [&](const auto& children, const auto& node) {
+        return std::ranges::any_of(children, [&](const auto& child) { return NamesPaintOf(node(child), place); });
+    };
+    if (parts.IsScalar()) return parts.Text().starts_with(place + ".");
+    if (parts.IsList())
+        return either(parts.Items(), [](const ContentNode& item) -> const ContentNode& { return item; });
+    if (parts.IsMap())
+        return either(parts.Entries(), [](const ContentEntry& entry) -> const ContentNode& { return entry.Value; });
+    return false;
+}
+
+TEST_F(NamedContent, EveryStationOfEveryWorldIsPaintedInItsPlace) {
+    for (int worldID = 1; worldID <= ShippedWorldTemplates; ++worldID) {
+        const SceneObject& world = GetWorldTemplate(worldID);
+        const std::string place = world.GetComponent<WornStyles>()->Names.at(0);
+        int looks = 0;
+        for (const auto& look : world.GetComponentsInChildren<MeshRenderer>(Search::All)) {
+            const std::string& name = look->Node().Name;
+            if (!name.starts_with("Best") && name != "Shelves") continue;
+            ++looks;
+            EXPECT_TRUE(NamesPaintOf(look->Parts(), place)) << look->Node().Path() << " is not painted in " << place;
+        }
+        EXPECT_GT(looks, 0) << "world " << worldID;
+    }
 }
 
 TEST_F(NamedContent, ATablesChoiceShowsItsOwnModelWhereverTheSceneHasIt) {
