@@ -2,6 +2,8 @@
 
 #include "engine/canvas/Pointer.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/Footprint.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Screen.h"
@@ -16,6 +18,7 @@
 #include "ui/widgets/BtnTakeTextComponent.h"
 #include "world/WorldEntity.h"
 #include "world/model/DataWorld.h"
+#include "world/scene/WorldBinds.h"
 
 namespace playtest {
 namespace {
@@ -59,6 +62,17 @@ int Advancement() {
     return sum + static_cast<int>(std::ranges::count_if(world.AllGameEventList, &GameEventInfo::IsFinished));
 }
 
+// Whether the straight way from one place to another is all floor that can be walked on.
+bool IsClearWay(Navigation& paths, Vec2 from, Vec2 to) {
+    constexpr float Step = 0.25f;
+    const float length = glm::distance(from, to);
+    for (float along = 0; along <= length; along += Step) {
+        const Vec2 place = from + (to - from) * (length > 0 ? along / length : 0.f);
+        if (glm::distance(OnFloor(paths.NearestWalkable(Vec3(place.x, 0, place.y))), place) > Step) return false;
+    }
+    return true;
+}
+
 bool HasDesk() {
     return std::ranges::any_of(Lauch::World->WorldInfo->CashierDeskInfoList, &CashierDeskInfo::IsUnlocked);
 }
@@ -69,6 +83,37 @@ bool HasSold() {
 }
 
 }  // namespace
+
+std::optional<Vec3> RoundAPad(const Vec3& here, const Vec3& ahead, const SceneObject* errand, float radius) {
+    constexpr float Step = 0.25f, Margin = 0.15f, ErrandsOwn = 1.5f;
+    const Vec2 from = OnFloor(here), to = OnFloor(ahead);
+    const float length = glm::distance(from, to);
+    if (length < Step) return std::nullopt;
+    const Vec2 along = (to - from) / length, side(-along.y, along.x);
+    Navigation& paths = SystemOf<Navigation>();
+    for (const Ref<ProgressUIBind>& pad : WorldEntity::Current()->Node().GetComponentsInChildren<ProgressUIBind>()) {
+        const Ref<BoxCollider> box = pad->UI->GetComponent<BoxCollider>();
+        if (!box || !pad->UI->IsActiveInHierarchy() || pad->UI.Get() == errand) continue;
+        const Footprint shape = box->WorldFootprint();
+        const float clear = radius + Margin;
+        // Whoever stands on it already walks on, and the errand's own place may lie beside it.
+        if (shape.DistanceTo(from) < clear || (errand && shape.DistanceTo(OnFloor(errand->Position())) < ErrandsOwn)) {
+            continue;
+        }
+        std::optional<float> crossing;
+        for (float at = 0; at <= length && !crossing; at += Step) {
+            if (shape.DistanceTo(from + along * at) < clear) crossing = at;
+        }
+        if (!crossing) continue;
+        const float reach = glm::length(shape.Reach()) + clear;
+        const float nearer = glm::dot(from + along * *crossing - shape.Center, side) >= 0 ? 1.f : -1.f;
+        for (const float sign : {nearer, -nearer}) {
+            const Vec2 round = shape.Center + side * (sign * reach);
+            if (IsClearWay(paths, from, round) && IsClearWay(paths, round, to)) return Vec3(round.x, here.y, round.y);
+        }
+    }
+    return std::nullopt;
+}
 
 Autoplayer::Autoplayer(Driver& driver, Spending spending) : m_Driver(driver), m_Errands(spending) {
     if (!driver.WaitUntil([] { return Lauch::World && Lauch::World->WorldInfo; }, LongestLoad)) {
@@ -210,6 +255,12 @@ void Autoplayer::RunErrand() {
         m_NextSearchAt = now + SearchInterval;
         Navigation& paths = SystemOf<Navigation>();
         paths.FindPath(here, paths.NearestWalkable(m_Errand->Place->Position()), {}, m_Path);
+        const float radius = WorldEntity::Current()->PlayerNode()->GetComponent<CharacterController>()->Radius;
+        if (!m_Path.empty()) {
+            if (const std::optional<Vec3> round = RoundAPad(here, m_Path.front(), m_Errand->Place.Get(), radius)) {
+                m_Path.insert(m_Path.begin(), *round);
+            }
+        }
     }
     while (!m_Path.empty() && glm::distance(OnFloor(here), OnFloor(m_Path.front())) < CloseEnough) {
         m_Path.erase(m_Path.begin());
