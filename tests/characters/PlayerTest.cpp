@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/physics/Footprint.h"
 #include "game/common/GameEvents.h"
 #include "progression/buffs/DataBuff.h"
 #include "progression/dress/DataDress.h"
@@ -12,7 +13,18 @@
 
 namespace game {
 
-using PlayerTest = ServiceTest;
+class PlayerTest : public ServiceTest {
+protected:
+    static void Steer(const Vec2& way) { Lauch::TouchScreen->ClientControlData->SetPlayerInput(way); }
+
+    void Walk(const Vec3& from, const Vec2& way) {
+        Player().Node().SetPosition(from);
+        Steer(way);
+        Play(1500ms);
+        Steer(Vec2(0));
+        Frames();
+    }
+};
 
 TEST_F(PlayerTest, CarriesAsManyPizzasAsItCanFromTheOvenToTheDesk) {
     OpenForBusiness();
@@ -140,25 +152,37 @@ TEST_F(PlayerTest, StopsAtCountersRopesAndWallsAndHoldsItsStackOverTheLowOnesOnl
     OpenForBusiness();
     for (int i = 0; i < 2; ++i) Player().GetItem(NewItem(ProduceItemType::Pizza));
     const SceneObject& hands = *Player().BindComponent->ItemParent;
-    const auto walk = [&](const Vec3& from, const Vec2& way) {
-        Player().Node().SetPosition(from);
-        Lauch::TouchScreen->ClientControlData->SetPlayerInput(way);
-        Play(1500ms);
-        Lauch::TouchScreen->ClientControlData->SetPlayerInput(Vec2(0));
-        Frames();
-    };
-    walk({4.5f, 0, -2}, {0, 1});
+    Walk({4.5f, 0, -2}, {0, 1});
     EXPECT_NEAR(Player().Node().Position().z, -0.8f, 0.01f);
     EXPECT_EQ(hands.LocalPosition(), Player().BindComponent->posItemParent);
 
-    walk({7.5f, 0, 3.2f}, {-1, 0});
+    Walk({7.5f, 0, 3.2f}, {-1, 0});
     EXPECT_NEAR(Player().Node().Position().x, 6.55f, 0.01f);
     EXPECT_EQ(hands.LocalPosition(), Player().BindComponent->posItemParent);
 
-    walk({0, 0, 8}, {0, 1});
+    Walk({0, 0, 8}, {0, 1});
     EXPECT_NEAR(Player().Node().Position().z, 9.3f, 0.01f);
     EXPECT_LT(hands.Position().z, 9.8f - 0.35f);
     EXPECT_EQ(Player().itemEntities.size(), 2u);
+}
+
+// Guests walk through the chairs to their seats; the player meets them, and so never stands in a chair or a guest.
+TEST_F(PlayerTest, StopsAtEveryChairOfATableWhileItsGuestsSitDown) {
+    constexpr float ChairHalf = 0.32f, BodyRadius = 0.5f, Run = 2.5f;
+    OpenForBusiness();
+    const Ref<CustomerEntity> guest = ServeNextGuest();
+    ASSERT_TRUE(PlayUntil([&] { return guest->IsHaveDinner(); }, 20s));
+    const Vec3 middle = Table().Root->Position() * Vec3(1, 0, 1);
+    for (const Ref<SceneObject>& seat : Table().BindComponent->SeatList) {
+        const Vec3 place = seat->Position() * Vec3(1, 0, 1);
+        const Vec3 out = Normalized(place - middle);
+        Walk(place + out * Run, -OnFloor(out));
+        EXPECT_NEAR(glm::distance(Player().Node().Position(), place), ChairHalf + BodyRadius, 0.01f) << seat->Path();
+    }
+    EXPECT_TRUE(guest->IsHaveDinner());
+    EXPECT_TRUE(std::ranges::any_of(Table().BindComponent->SeatList, [&](const Ref<SceneObject>& seat) {
+        return glm::distance(seat->Position(), guest->Node().Position()) < 0.01f;
+    }));
 }
 
 TEST_F(PlayerTest, WalksWithTheJoystickAndReturnsWhenUnstuck) {

@@ -1,11 +1,13 @@
 #include "playtest/Autoplayer.h"
 
+#include "characters/common/PathMove.h"
 #include "engine/canvas/Pointer.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Footprint.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
 #include "game/common/camera/DataControlCamera.h"
 #include "game/shell/Lauch.h"
@@ -33,6 +35,55 @@ constexpr double TransitionSeconds = 2;
 constexpr double SearchInterval = 0.25;
 constexpr float CloseEnough = 0.25f;
 constexpr float JoystickPixels = 60;
+// The player can not pass a table's chairs, which walkers' paths lead through. It goes round them, and to a place by
+// the table where it fits and still reaches the table's trigger, by a little less than its body's radius.
+constexpr int ChairsPenalty = 1000000;
+constexpr float FarthestStand = 3;
+constexpr float ReachSlack = 0.05f;
+constexpr unsigned StraightExits = 0b01010101;
+
+engine::TagPenalties PlayersPenalties() {
+    engine::TagPenalties tags{};
+    tags.at(static_cast<size_t>(Lane::Chairs)) = ChairsPenalty;
+    return tags;
+}
+
+// The walkable place nearest to a station's trigger, or if that is by a chair, the nearest where the player fits.
+Vec3 StandingPlaceBy(const SceneObject& place) {
+    Navigation& paths = SystemOf<Navigation>();
+    const NavGrid* grid = paths.Grid();
+    const Vec3 nearest = paths.NearestWalkable(place.Position());
+    if (!grid || grid->Cell(grid->NodeAt(nearest)).Tag != static_cast<int>(Lane::Chairs)) return nearest;
+    std::vector<Footprint> chairs;
+    for (const Ref<BoxCollider>& box : Engine::Current().Scene().FindComponents<BoxCollider>()) {
+        const Footprint shape = box->WorldFootprint();
+        if (!box->BlocksPaths && box->IsActiveAndEnabled() &&
+            shape.DistanceTo(OnFloor(place.Position())) < FarthestStand)
+            chairs.push_back(shape);
+    }
+    const float radius = WorldEntity::Current()->PlayerNode()->GetComponent<CharacterController>()->Radius;
+    const Ref<BoxCollider> trigger = place.GetComponent<BoxCollider>();
+    const int reach = static_cast<int>(FarthestStand / grid->CellSize());
+    const NavNode middle = grid->NodeAt(place.Position());
+    const int x = grid->XOf(middle), z = grid->ZOf(middle);
+    const CellRange extent = grid->Extent();
+    const auto away = [&](const Vec3& point) { return glm::distance(OnFloor(point), OnFloor(place.Position())); };
+    std::optional<Vec3> best;
+    for (int dz = -reach; dz <= reach; ++dz) {
+        for (int dx = -reach; dx <= reach; ++dx) {
+            if (x + dx < 0 || z + dz < 0 || x + dx >= extent.MaxX || z + dz >= extent.MaxZ) continue;
+            // Where walkers may go on in every straight direction, the player fits, unless a chair is in the way.
+            const NavNode node = grid->NodeAt(x + dx, z + dz);
+            if ((grid->Exits(node) & StraightExits) != StraightExits) continue;
+            const Vec2 centre = OnFloor(grid->CentreOf(node));
+            if (trigger && trigger->WorldFootprint().DistanceTo(centre) >= radius - ReachSlack) continue;
+            if (std::ranges::any_of(chairs, [&](const Footprint& chair) { return chair.DistanceTo(centre) < radius; }))
+                continue;
+            if (!best || away(grid->CentreOf(node)) < away(*best)) best = grid->CentreOf(node);
+        }
+    }
+    return best.value_or(nearest);
+}
 
 // What a player who declines every ad and offer taps, the most urgent first. Failing these, the dialog is closed.
 constexpr std::string_view WelcomeButtons[] = {"btn_Guide", "ClaimButton", "btn_Select", "btn_get",
@@ -254,7 +305,7 @@ void Autoplayer::RunErrand() {
     if (now >= m_NextSearchAt) {
         m_NextSearchAt = now + SearchInterval;
         Navigation& paths = SystemOf<Navigation>();
-        paths.FindPath(here, paths.NearestWalkable(m_Errand->Place->Position()), {}, m_Path);
+        paths.FindPath(here, StandingPlaceBy(*m_Errand->Place), PlayersPenalties(), m_Path);
         const float radius = WorldEntity::Current()->PlayerNode()->GetComponent<CharacterController>()->Radius;
         if (!m_Path.empty()) {
             if (const std::optional<Vec3> round = RoundAPad(here, m_Path.front(), m_Errand->Place.Get(), radius)) {

@@ -138,7 +138,7 @@ class WalkerWatch {
 public:
     WalkerWatch() {
         for (const Ref<BoxCollider>& box : Engine::Current().Scene().FindComponents<BoxCollider>()) {
-            if (!box->IsTrigger && box->WorldFootprint().Top > 0.5f) m_Solids.push_back(box);
+            if (!box->IsTrigger && box->BlocksPaths && box->WorldFootprint().Top > 0.5f) m_Solids.push_back(box);
         }
     }
 

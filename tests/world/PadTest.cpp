@@ -1,3 +1,4 @@
+#include "engine/animation/Tween.h"
 #include "engine/physics/CharacterController.h"
 #include "game/common/GameEvents.h"
 #include "game/common/camera/DataControlCamera.h"
@@ -121,6 +122,27 @@ TEST_F(PadTest, WhatIsBuiltOverThePlayerPutsItOnClearFloorThatItCanNotLeaveForTh
         EXPECT_LT(glm::distance(Player().Node().Position(), put), 0.1f);
         EXPECT_EQ(body.ClearPlace(), Player().Node().Position());
     }
+}
+
+// The move to clear floor wins over the joystick: one who keeps pushing towards a chair ends beside the table.
+TEST_F(PadTest, APlayerWhoKeepsSteeringWhileATableIsBuiltOverItEndsOnClearFloor) {
+    OpenForBusiness();
+    DiningTableEntityChild& table = *WorldEntity::Current()->GetEntityChild<DiningTableEntityChild>(
+        [](const DiningTableEntityChild& view) { return view.Data->ModuleID == 2; });
+    CharacterController& body = *Player().Node().GetComponent<CharacterController>();
+    ClientControlData& joystick = *Lauch::TouchScreen->ClientControlData;
+    const Vec3 paid = table.UnlockUINode().Position() * Vec3(1, 0, 1);
+    Player().Node().SetPosition(paid);
+    joystick.SetPlayerInput(Normalized(OnFloor(table.BindComponent->SeatList.back()->Position() - paid)));
+    table.UnlockInfo().Unlock();
+    for (int i = 0; i < 20; ++i) {
+        Play(100ms);
+        if (!Tween::IsRunningOn(Player().Node())) {
+            EXPECT_EQ(body.ClearPlace(), Player().Node().Position()) << i;
+        }
+    }
+    joystick.SetPlayerInput(Vec2(0));
+    EXPECT_EQ(body.ClearPlace(), Player().Node().Position());
 }
 
 TEST_F(PadTest, AnOrnamentThatALevelRevealsUnderThePlayerPutsItBeside) {

@@ -15,8 +15,9 @@ class SceneObject;
 
 namespace game {
 
-// The tags painted on the floor: the ground that each queue stands on.
-enum class Lane { PickUp = 1, Juice, Pizza };
+// The tags painted on the floor: the ground that each queue stands on, and the ground about a table's chairs, which
+// walkers cross freely and the player, who can not pass through a chair, keeps off.
+enum class Lane { PickUp = 1, Juice, Pizza, Chairs };
 
 class IPathMoveInterface {
 public:

@@ -20,7 +20,7 @@ FloorSurvey::FloorSurvey(const NavFloor& floor)
     const Scene& scene = Engine::Current().Scene();
     const float ground = floor.Node().Position().y;
     for (const Ref<BoxCollider>& box : scene.FindComponents<BoxCollider>()) {
-        if (box->IsTrigger || !box->IsActiveAndEnabled()) continue;
+        if (box->IsTrigger || !box->BlocksPaths || !box->IsActiveAndEnabled()) continue;
         const Footprint solid = box->WorldFootprint();
         const bool isInTheWay =
             solid.Top > ground + CharacterController::StepHeight && solid.Bottom < ground + HeadHeight;

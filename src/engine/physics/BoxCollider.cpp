@@ -10,6 +10,7 @@ void BoxCollider::Describe(Fields& fields) {
     Collider::Describe(fields);
     fields.Optional("Size", Size);
     fields.Optional("IsTrigger", IsTrigger);
+    fields.Optional("BlocksPaths", BlocksPaths);
 }
 
 void BoxCollider::OnEnable() {

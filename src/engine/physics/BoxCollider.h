@@ -10,6 +10,8 @@ class BoxCollider : public Collider {
 public:
     Vec3 Size{1};
     bool IsTrigger = false;
+    // A solid that only steered bodies meet, such as a chair: walkers' paths lead through it.
+    bool BlocksPaths = true;
 
     Footprint WorldFootprint() const { return Footprint::OfBox(Node().WorldMatrix(), Center, Size); }
 

@@ -2,6 +2,7 @@
 
 #include "engine/navigation/NavAreas.h"
 #include "engine/navigation/PathAgent.h"
+#include "engine/physics/BoxCollider.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -82,6 +83,12 @@ TEST_F(NavigationTest, TagsCostButNeverForbid) {
     EXPECT_GT(WalkTo(Beyond).value(), 8);
     SetDoor("RightDoor", true);
     EXPECT_LT(WalkTo({-2, 0, -5}).value(), -8);
+}
+
+TEST_F(NavigationTest, WalksStraightThroughASolidThatBlocksNoPath) {
+    Floor.Find("Wall")->GetComponent<BoxCollider>()->BlocksPaths = false;
+    Paths.ScanNow();
+    EXPECT_NEAR(WalkTo(Beyond).value(), Beyond.x, 0.3f);
 }
 
 TEST_F(NavigationTest, TurnsBackWhenAnObstacleAppears) {
