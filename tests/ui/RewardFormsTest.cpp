@@ -1,5 +1,6 @@
 #include "game/common/GameEvents.h"
 #include "game/common/goods/DataGood.h"
+#include "game/shell/procedures/PlayProcedures.h"
 #include "monetization/DataAdvertising.h"
 #include "progression/buffs/DataBuff.h"
 #include "progression/orders/SpecialOrderData.h"
@@ -7,6 +8,7 @@
 #include "progression/robots/ClearBotManager.h"
 #include "support/GameTest.h"
 #include "tarnikhost/events/EventComponent.h"
+#include "tarnikhost/procedure/ProcedureComponent.h"
 #include "tarnikhost/ui/UIComponent.h"
 #include "ui/guide/UIGuide.h"
 #include "ui/hr/UIHr.h"
@@ -94,25 +96,29 @@ TEST_F(RewardForms, OfflineGoldIsPaidOnceAndDoubledOnlyForThePrice) {
     EXPECT_EQ(m_AdPoints, 0);
 }
 
-// At level 1 a second away earns 0.1 gold. A welcome back that would show 0 gold, and offer to double it for a video or
-// diamonds, is not shown; from one gold on, doubled where that was bought, it is.
-TEST_F(RewardForms, WelcomesBackOnlyWithAtLeastOneGold) {
+// At level 1 a second away earns 0.1 gold. A world that is shown, at start or from the map, welcomes the player back
+// after any time away, even below one gold; the world shown last, entered again, only from one gold on.
+TEST_F(RewardForms, WelcomesBackToAShownWorldAfterAnyTimeAndToTheSameWorldFromOneGold) {
+    Restart(2s);
+    Play(1s);
+    ASSERT_TRUE(IsOpen<UIOfflineReward>());
+    EXPECT_EQ(Lauch::UI->GetUIForm<UIOfflineReward>()->BindComponent->RewardText->Text(), "0");
+    Tap("GetButton");
+
     struct Case {
         support::Duration away;
-        bool isDoubled;
         bool isWelcomed;
     };
-    for (const Case& test : {Case{6s, false, false}, Case{6s, true, true}, Case{20s, false, true}}) {
-        SCOPED_TRACE(Format("{0} s away, doubled {1}", test.away.count(), test.isDoubled));
-        Lauch::World->IsDoubleOfflineReward->SetValue(test.isDoubled);
-        Restart(test.away);
+    for (const Case& test : {Case{5s, false}, Case{20s, true}}) {
+        SCOPED_TRACE(Format("{0} s away from the same world", test.away.count()));
+        Play(0.5s);
+        ASSERT_FALSE(IsOpen<UIOfflineReward>());
+        Game().WallClock().Now += FromSeconds(test.away.count());
+        Lauch::Event->FireNow(Lauch::App, ChangeProcedureEventArg::Create(&TypeOf<ProcedureMain>(), "", nullptr));
         Play(1s);
+        ASSERT_TRUE(Lauch::Procedure->CurrentProcedure().As<ProcedureBattle>());
         EXPECT_EQ(IsOpen<UIOfflineReward>(), test.isWelcomed);
-        if (IsOpen<UIOfflineReward>()) {
-            EXPECT_EQ(Lauch::UI->GetUIForm<UIOfflineReward>()->BindComponent->RewardText->Text(),
-                      test.isDoubled ? "1" : "2");
-            Tap("GetButton");
-        }
+        if (IsOpen<UIOfflineReward>()) Tap("GetButton");
     }
 }
 

@@ -58,12 +58,12 @@ void ProcedureMain::ShowWorldEntity(int currentWorldID, bool isFirstEnter) {
     const Ref entity = Lauch::Entity->ShowEntity<WorldEntity>(scene.Name, scene, WorldData::Create(currentWorldID));
     entity->StartRoutine(RescanPaths());
 
-    // The first world's offline time was counted when the save was loaded. A welcome back that would show 0 gold, and
-    // offer to double it for a price, is not shown.
+    // The first world's offline time was counted when the save was loaded. A world that is shown welcomes the player
+    // back after any time away, even when what it earned meanwhile is below one gold; only the world shown last,
+    // entered again, waits for a whole gold.
     WorldOfflineManager& offline = *Lauch::World->WorldInfo->WorldOfflineManager;
     if (!isFirstEnter) offline.RefreshOfflineSec();
-    if (offline.OfferedGold(Lauch::World->IsDoubleOfflineReward->Value()) >= 1)
-        Lauch::UI->OpenUIForm("UIOfflineReward");
+    if (offline.OfflineSec > 0) Lauch::UI->OpenUIForm("UIOfflineReward");
 }
 
 Routine ProcedureMain::RescanPaths() {
