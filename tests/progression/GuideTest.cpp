@@ -99,20 +99,17 @@ TEST_F(Guide, LeadsANewPlayerToAnEarlySaleAndToLevelTwo) {
 }
 
 // A stranger who cleared the only table before buying a second one was once left with no line and no arrow, as the
-// clearing step then waited for a table to get dirty. The line goes blank only while a step waits a short while.
+// clearing step then waited for a table to get dirty; and a later world once said nothing for twenty seconds while
+// its first guest was served and ate. The line goes blank only while a step waits a short while, in the first world
+// and in the later ones, which share their steps; the longest wait is for the first guest to finish its meal.
 TEST_F(Guide, KeepsALineAndASignThroughTheFirstTables) {
-    constexpr double LongestBlank = 20;
+    constexpr double LongestBlank = 10;
     const auto table = [](int id) {
         return std::ranges::find_if(World().AllGameEventList, [id](const GameEventInfo* step) {
             return step->configInfo->GameEventType == GameEventType::Unlock &&
                    step->configInfo->ModuleType == ModuleType::DiningTable && step->configInfo->UserData == id;
         });
     };
-    GameEventInfo& second = **table(2);
-    GameEventInfo& third = **table(3);
-    const Label& line = *Lauch::UI->GetUIForm<UIGuideTip>()->Node().Find("Text")->GetComponent<Label>();
-    const auto isShown = [&] { return !line.Text.empty() && Arrow(); };
-
     // As the stranger did, whatever the line asks.
     const auto clearTheTables = [] {
         const WorldEntity& world = *WorldEntity::Current();
@@ -123,23 +120,41 @@ TEST_F(Guide, KeepsALineAndASignThroughTheFirstTables) {
         }
     };
 
-    playtest::Autoplayer player(Game());
-    double blankSince = Game().Time();
-    double longest = 0;
-    std::optional<double> secondBought;
-    bool isSignedAfterSecond = false;
-    while (!third.IsFinished() && Game().Time() < 600) {
-        const bool isClearing = second.IsRunning();
-        if (isClearing) clearTheTables();
-        player.PlayFor(isClearing ? 1 / 60. : 0.25);
-        if (!secondBought && second.IsFinished()) secondBought = Game().Time();
-        isSignedAfterSecond |= secondBought && Game().Time() - *secondBought < 3 && isShown();
-        if (!line.Text.empty() || WorldEntity::Current()->paushCount > 0) blankSince = Game().Time();
-        longest = std::max(longest, Game().Time() - blankSince);
+    for (const int worldID : {1, 2}) {
+        SCOPED_TRACE(Format("world {0}", worldID));
+        if (worldID > 1) {
+            Lauch::World->MaxWorldID->SetValue(worldID);
+            Restart();
+            playtest::Autoplayer(Game()).PlayToWorld(worldID);
+        }
+        playtest::Autoplayer player(Game());
+        GameEventInfo& second = **table(2);
+        GameEventInfo& third = **table(3);
+        const Label& line = *Lauch::UI->GetUIForm<UIGuideTip>()->Node().Find("Text")->GetComponent<Label>();
+        const auto isShown = [&] { return !line.Text.empty() && Arrow(); };
+
+        const double start = Game().Time();
+        double blankSince = start;
+        double longest = 0;
+        double longestEnd = start;
+        std::optional<double> secondBought;
+        bool isSignedAfterSecond = false;
+        while (!third.IsFinished() && Game().Time() - start < 600) {
+            const bool isClearing = second.IsRunning();
+            if (isClearing) clearTheTables();
+            player.PlayFor(isClearing ? 1 / 60. : 0.25);
+            if (!secondBought && second.IsFinished()) secondBought = Game().Time();
+            isSignedAfterSecond |= secondBought && Game().Time() - *secondBought < 3 && isShown();
+            if (!line.Text.empty() || WorldEntity::Current()->paushCount > 0) blankSince = Game().Time();
+            if (Game().Time() - blankSince > longest) {
+                longest = Game().Time() - blankSince;
+                longestEnd = Game().Time();
+            }
+        }
+        ASSERT_TRUE(third.IsFinished()) << DescribePlay();
+        EXPECT_TRUE(isSignedAfterSecond) << "a line and an arrow soon after the second table";
+        EXPECT_LT(longest, LongestBlank) << "the line was blank until " << longestEnd - start << " s";
     }
-    ASSERT_TRUE(third.IsFinished()) << DescribePlay();
-    EXPECT_TRUE(isSignedAfterSecond) << "a line and an arrow soon after the second table";
-    EXPECT_LT(longest, LongestBlank);
 }
 
 // The first bin that the tutorial asks for stands in the hall; the others wait in wings that are still lots.
