@@ -4,6 +4,7 @@
 #include "characters/customer/CustomerBind.h"
 #include "characters/hire/HireEntity.h"
 #include "characters/player/ClientCharacterBind.h"
+#include "characters/player/RefusalSign.h"
 #include "characters/robot/RobotEntityChild.h"
 #include "characters/robot/RobotMoveEntityChild.h"
 #include "characters/takeout/SpecialTakeoutCharacterEntity.h"
@@ -13,7 +14,7 @@
 namespace game {
 
 void RegisterCharacterTypes() {
-    Types::RegisterAll<ClientCharacterBind, CustomerBind, SpecialOrderUIBind>();
+    Types::RegisterAll<ClientCharacterBind, RefusalSign, CustomerBind, SpecialOrderUIBind>();
     Types::RegisterAll<CarBind, HireBind, RealEstateAgentBind, SpecialTakeoutCharacterBind>();
     Types::RegisterAll<RobotEntityBind, RobotMoveEntityBind>();
 }

@@ -57,6 +57,7 @@ TEST_F(PlayerTest, SaysOverItsHeadWhyAStationRefusesWhatItCarries) {
     OpenForBusiness();
     ASSERT_TRUE(PlayUntil([] { return Oven().CanGetItem(); }, 10s)) << DescribePlay();
     const ClientCharacterBind& bind = *Player().BindComponent;
+    const RefusalSign& refusal = *Player().Node().GetComponent<RefusalSign>();
     const auto carry = [](ProduceItemType type, int count) {
         while (const Ref<ItemEntity> item = Player().PutOutItem(Player().CurrentProduceItemType)) item->Hide();
         for (int i = 0; i < count; ++i) Player().GetItem(NewItem(type));
@@ -68,7 +69,7 @@ TEST_F(PlayerTest, SaysOverItsHeadWhyAStationRefusesWhatItCarries) {
         std::string_view sign;
     };
     const Case cases[] = {
-        {ProduceItemType::Rubbish, 3, Oven().GetItemNode().Node(), "Hands full"},
+        {ProduceItemType::Rubbish, 3, Oven().GetItemNode().Node(), "Hands busy"},
         {ProduceItemType::Pizza, 1, Station<TrashCanEntityChild>().GetPutItemNode(), "Not wanted here"},
         {ProduceItemType::Pizza, 1, Table().GetItemNode().Node(), ""},
         {ProduceItemType::Pizza, 2, Oven().GetItemNode().Node(), ""},
@@ -78,16 +79,16 @@ TEST_F(PlayerTest, SaysOverItsHeadWhyAStationRefusesWhatItCarries) {
         carry(test.carried, test.count);
         StandAt(test.place);
         Play(500ms);
-        EXPECT_EQ(bind.RefusalObj->IsActiveSelf(), !test.sign.empty());
+        EXPECT_EQ(refusal.Sign->IsActiveSelf(), !test.sign.empty());
         if (!test.sign.empty()) {
-            EXPECT_EQ(bind.lb_Refusal->Text(), test.sign);
+            EXPECT_EQ(refusal.Text->Text(), test.sign);
         }
         EXPECT_EQ(Player().CurrentProduceItemType, test.carried);
         EXPECT_EQ(std::ssize(Player().itemEntities), test.count);
 
         Player().Node().SetPosition({0, 0, 8});
         Play(200ms);
-        EXPECT_FALSE(bind.RefusalObj->IsActiveSelf());
+        EXPECT_FALSE(refusal.Sign->IsActiveSelf());
     }
     EXPECT_TRUE(bind.MaxObj->IsActiveSelf());
 }

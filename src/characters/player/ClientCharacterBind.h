@@ -7,16 +7,11 @@
 
 namespace game {
 
-class CustomLabel;
-
 struct ClientCharacterBind : BindSceneBehaviour {
     Ref<SceneObject> ItemParent;
     Ref<SceneObject> rubbish;
     // The sign over a full stack.
     Ref<SceneObject> MaxObj;
-    // The sign that says why a station refused the player, and its text.
-    Ref<SceneObject> RefusalObj;
-    Ref<CustomLabel> lb_Refusal;
     // The scooter.
     Ref<SceneObject> ShoeObj;
     Ref<SceneObject> Gloves, Gloves2;

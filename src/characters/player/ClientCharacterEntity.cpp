@@ -15,10 +15,8 @@
 #include "progression/buffs/DataBuff.h"
 #include "progression/dress/DataDress.h"
 #include "tarnikhost/events/EventComponent.h"
-#include "tarnikhost/localization/LocalizationComponent.h"
 #include "tarnikhost/sound/SoundComponent.h"
 #include "tarnikhost/touch/TouchScreenComponent.h"
-#include "ui/widgets/CustomLabel.h"
 #include "world/model/DataWorld.h"
 #include "world/model/HireInfo.h"
 #include "world/model/WorldInfo.h"
@@ -58,6 +56,7 @@ void ClientCharacterEntity::OnInit(const UserData& userData) {
     controller->Center = Axis::Up * (BodyHeight / 2);
     rubbishHeldAt = BindComponent->rubbish->LocalPosition();
     m_Animator = Node().GetComponentInChildren<Animator>();
+    refusalSign = Node().GetComponent<RefusalSign>();
 }
 
 void ClientCharacterEntity::OnShow(const UserData& userData) {
@@ -72,7 +71,7 @@ void ClientCharacterEntity::OnShow(const UserData& userData) {
 
     CurrentProduceItemType = ProduceItemType::None;
     BindComponent->MaxObj->SetActive(false);
-    ShowRefusal({});
+    refusalSign->Show({});
     canShowTranSound = true;
 
     unlockCashierDesk = World().FirstGameEvent(GameEventType::Unlock, ModuleType::CashierDesk);
@@ -101,7 +100,7 @@ void ClientCharacterEntity::OnUpdate(float elapseSeconds, float realElapseSecond
     const bool isFull = carriesFood && std::ssize(itemEntities) >= maxCount;
     BindComponent->MaxObj->SetActive(isFull);
     // Over a full stack, MAX already says why nothing more is taken.
-    ShowRefusal(isFull ? std::string_view{} : m_Touches.Refusal());
+    refusalSign->Show(isFull ? std::string_view{} : m_Touches.Refusal());
 
     if (Lauch::Cinema->CanMove()) return Walk(hasSpeedBuff, isRiding);
     SetSpeed(0);
@@ -237,12 +236,6 @@ void ClientCharacterEntity::PlayGetItemSound() {
     params->Pitch = LowestPitch + addPitch;
     addPitch += PitchStep;
     Lauch::Sound->PlaySound(GetItemSound, EffectGroup, params);
-}
-
-void ClientCharacterEntity::ShowRefusal(std::string_view key) {
-    BindComponent->RefusalObj->SetActive(!key.empty());
-    if (key == std::exchange(shownRefusal, key) || key.empty()) return;
-    BindComponent->lb_Refusal->SetText(Lauch::Localization->GetString(key));
 }
 
 void ClientCharacterEntity::SetWorking(bool isWorking) {

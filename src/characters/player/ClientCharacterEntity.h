@@ -4,6 +4,7 @@
 
 #include "characters/player/ClientCharacterBind.h"
 #include "characters/player/PlayerTouches.h"
+#include "characters/player/RefusalSign.h"
 #include "engine/physics/Collider.h"
 #include "game/common/ProgressionEnums.h"
 #include "game/common/SpawnData.h"
@@ -57,8 +58,6 @@ private:
     void OnTriggerExit(Collider& other) override;
 
     void RefreshDressInfo();
-    // The sign that says why a station refuses the player; an empty key hides it.
-    void ShowRefusal(std::string_view key);
     // Back to the spawn point, for a player who is stuck.
     void OnEvent_Unstuck();
     // The door's unlock step: a dance once it has finished.
@@ -73,14 +72,13 @@ private:
     Ref<CharacterController> controller;
     Ref<Animator> m_Animator;
     PlayerTouches m_Touches;
+    Ref<RefusalSign> refusalSign;
     // Until this step has finished, the player deals with no station.
     Ref<GameEventInfo> unlockCashierDesk;
     // Items in quick succession sound higher and higher.
     Ref<TimeKeepData> timeKeepData;
     float addPitch = 0;
     bool canShowTranSound = true;
-    // The text key that the refusal sign shows.
-    std::string_view shownRefusal;
     // Where the rubbish is held when nothing is in the way.
     Vec3 rubbishHeldAt{0};
 };
