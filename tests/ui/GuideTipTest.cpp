@@ -63,6 +63,8 @@ TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignNorGivenTwoArrows) {
     };
     for (const Case& each :
          {Case{"in the free middle", middle + Vec2(120, -100), false},
+          // As high over the player as this, the arrow over the goal reaches the guidance line however far it sinks.
+          Case{"in the middle, a little above the player", middle + Vec2(120, 150), true},
           Case{"so near the guidance line that its arrow sinks", {line.Center().x - 100, line.Min.y - 280}, false},
           Case{"so near the guidance line that its arrow gives way", {line.Center().x + 60, line.Min.y - 60}, true},
           Case{"under the guidance line", line.Center() + Vec2(100, 0), true},
