@@ -1,4 +1,5 @@
 // Everything that the code, the templates or the tables ask for by name is there, and every text in both languages.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -216,7 +217,32 @@ TEST_F(NamedContent, EveryChoiceOfEveryStationHasItsPictureAndTextInEveryWorld) 
     SystemOf<Styles>().TakeOff(this);
 }
 
+// The pictures that draw a pizza or the pizzeria's red carton, found in the drawings themselves so that a new one
+// cannot reach the later worlds unnoticed. The pizza's own picture stays: it names what a pizzeria guest orders.
+std::vector<std::string> PicturesOfThePizzeria() {
+    std::vector<std::string> names;
+    for (const char* folder : {"icons", "looked-up"}) {
+        for (const auto& file : std::filesystem::directory_iterator(support::SourcePath("content/sprites/") + folder)) {
+            const std::string name = file.path().stem().string();
+            if (name.find('@') != std::string::npos || name == "icon_pizza") continue;
+            std::ostringstream text;
+            text << std::ifstream(file.path()).rdbuf();
+            const std::string drawing = text.str();
+            if (drawing.find(R"(fill="#FFD75E")") != std::string::npos ||
+                drawing.find(R"(d="M9 54 V76 L64 106 L119 76 V54Z" fill="#F0604A")") != std::string::npos) {
+                names.push_back(name);
+            }
+        }
+    }
+    return names;
+}
+
 TEST_F(NamedContent, EveryLaterWorldDressesTheFormsAndCarsInItsPlaceAndInWhatItSells) {
+    const std::vector<std::string> pizzeria = PicturesOfThePizzeria();
+    // Both marks still find what they stand for, however the pictures are redrawn.
+    for (const char* pizza : {"icon_snack", "icon_capacity"}) {
+        EXPECT_NE(std::ranges::find(pizzeria, pizza), pizzeria.end()) << pizza;
+    }
     const auto shown = [](const char* name) {
         return std::string(SystemOf<SpriteLibrary>().Find(name).Source()->Name);
     };
@@ -225,10 +251,10 @@ TEST_F(NamedContent, EveryLaterWorldDressesTheFormsAndCarsInItsPlaceAndInWhatItS
         SystemOf<Styles>().Wear(this, styles);
         EXPECT_EQ(shown("awning"), "awning@" + styles.at(0)) << "world " << worldID;
         EXPECT_EQ(shown("icon_shop"), "icon_shop@" + styles.at(0)) << "world " << worldID;
-        // Pizzas and ovens belong to the first world.
-        for (const char* pizza : {"Dressability_SellPrize", "Dressability_ProduceSpeed", "icon_snack", "icon_oven"}) {
-            EXPECT_NE(shown(pizza), pizza) << "world " << worldID;
-        }
+        // Pizzas, their cartons and ovens belong to the first world.
+        for (const std::string& pizza : pizzeria) EXPECT_NE(shown(pizza.c_str()), pizza) << "world " << worldID;
+        for (const char* oven : {"icon_oven", "Dressability_ProduceSpeed"})
+            EXPECT_NE(shown(oven), oven) << "world " << worldID;
         // The drive-thru's cars show their look of the place, and never the town's taxi.
         for (const Template& car : Lauch::App->CarList) EXPECT_TRUE(car->Find("Body/" + styles[0])) << car->Name;
     }

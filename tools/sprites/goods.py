@@ -102,6 +102,8 @@ BOX = carton(RED, RED_DARK, stroked(oval(64, 54, 25, 14, GOLD), CRUST, 5)
 BOXES = put(BOX, 64, 86, 0.86) + put(BOX, 64, 64, 0.86) + put(BOX, 64, 42, 0.86)
 BAG = (line("M46 40 C46 2 82 2 82 40", INK, 6) + path("M25 36 H103 L109 110 Q109 118 101 118 H27 Q19 118 19 110Z", MINT)
        + put(BURGER, 64, 78, 0.48) + shine("M33 47 L32 62"))
+# The later worlds pack burgers and shakes in bags where the pizzeria boxes its pizzas.
+BAGS = put(BAG, 36, 72, 0.66, -10) + put(BAG, 92, 72, 0.66, 10) + put(BAG, 64, 62, 0.74)
 
 ICONS = {
     "money": MONEY, "money_stack": MONEY_STACK, "money_bag": MONEY_BAG, "money_chest": MONEY_CHEST, "coin": COIN,

@@ -1,6 +1,6 @@
 """Stations, vehicles, people and tools, drawn small enough for a pad or a corner of the screen."""
 
-from goods import BOX, BOXES, BURGER, COIN, JUICE, MONEY_STACK, PIZZA, SHAKE, STAR
+from goods import BAG, BAGS, BOX, BOXES, BURGER, COIN, JUICE, MONEY_STACK, PIZZA, SHAKE, STAR
 from pen import *
 from signs import CROSS, CROWN, PIN, SLEEP, UP
 
@@ -148,4 +148,5 @@ ICONS = {
 LATER_WORLDS = {
     "oven": GRILL, "oven_speed": badged(GRILL, BOLT), "juicer": SHAKER, "sell_price": badged(BURGER, COIN),
     "eat_speed": eat_speed(BURGER), "plate": plate(BURGER), "snack": BURGER, "meal": meals(BURGER, SHAKE), "delivery": delivery(BURGER),
+    "box": BAG, "capacity": BAGS, "staff_capacity": badged(STAFF, BAGS), "pack_price": badged(BAG, COIN),
 }
