@@ -214,28 +214,38 @@ TEST_P(WorldScene, WhoeverStandsOnAMarkTouchesItsTrigger) {
     EXPECT_GT(pads, 20);
 }
 
-// Whoever collects a station's takings, or pays for its next level, is not paying for the other at the same time.
-TEST_P(WorldScene, AStationsPadsAndTakingsDoNotShareGround) {
+// Whoever collects takings, or pays for a level, is not paying for a level at the same time, of the same station or
+// of a neighbour.
+TEST_P(WorldScene, NoPadSharesGroundWithAnotherPadOrTakings) {
     const Tuning tuning;
     const MoneyBind& note = *m_Engine.Content().Prototype("templates/money/banknote").GetComponent<MoneyBind>();
+    struct Place {
+        Ref<BoxCollider> box;
+        const BaseUnlockModuleBind* station;
+        bool isPad;
+    };
+    std::vector<Place> places;
     for (const auto& [key, station] : m_Stations) {
-        std::vector<Ref<BoxCollider>> places;
         for (const Ref<MoneyKuangBind>& pile : station->Node().GetComponentsInChildren<MoneyKuangBind>(Search::All)) {
             BoxCollider& box = *pile->Node().GetComponent<BoxCollider>();
             box.Size = {note.width * static_cast<float>(pile->lieCount) * tuning.moneyKuangWidthScale, 1,
                         note.length * static_cast<float>(pile->lineCount) * tuning.moneyKuangLengthScale};
             box.Center = {0, 0.5f, 0};
-            places.push_back(&box);
+            places.push_back({&box, station.Get(), false});
         }
-        // The unlock pad is gone before the rest appears.
+        // A station's unlock pad is gone once it is built, before its takings and level pads appear.
         for (const Ref<ProgressUIBind>& pad : station->Node().GetComponentsInChildren<ProgressUIBind>(Search::All)) {
-            if (pad != station->UnlockUIBind) places.push_back(pad->UI->GetComponent<BoxCollider>());
+            if (pad != station->UnlockUIBind)
+                places.push_back({pad->UI->GetComponent<BoxCollider>(), station.Get(), true});
         }
-        for (size_t i = 0; i < places.size(); ++i) {
-            for (size_t j = i + 1; j < places.size(); ++j) {
-                EXPECT_GE(DistanceBetween(places[i]->WorldFootprint(), places[j]->WorldFootprint()), 2 * m_Body.Radius)
-                    << places[i]->Node().Path() << " and " << places[j]->Node().Path();
-            }
+    }
+    for (size_t i = 0; i < places.size(); ++i) {
+        for (size_t j = i + 1; j < places.size(); ++j) {
+            const Place &a = places[i], &b = places[j];
+            // Neighbours' takings may lie side by side: both are the player's.
+            if (!a.isPad && !b.isPad && a.station != b.station) continue;
+            EXPECT_GE(DistanceBetween(a.box->WorldFootprint(), b.box->WorldFootprint()), 2 * m_Body.Radius)
+                << a.box->Node().Path() << " and " << b.box->Node().Path();
         }
     }
 }
