@@ -206,7 +206,10 @@ bool CanvasSystem::ShowsThroughInterface(std::span<const CanvasItem> items) cons
     return std::ranges::any_of(items, [&](const CanvasItem& item) {
         if (!item.Element) return false;
         const Rect bounds = item.ScreenBounds();
-        return !bounds.IsEmpty() &&
+        if (bounds.IsEmpty()) return false;
+        // Half a tag at the screen's edge reads as a broken one, so a label the edge would cut is not drawn either.
+        const Rect screen{Vec2(0), item.Viewer->PixelSize()};
+        return screen.Intersection(bounds) != bounds ||
                std::ranges::any_of(cover, [&](const Rect& part) { return !bounds.Intersection(part).IsEmpty(); });
     });
 }

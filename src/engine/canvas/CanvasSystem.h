@@ -45,7 +45,8 @@ public:
 
     // What the interface in front of the world takes of the screen, in screen points: the rectangles of its texts and
     // of what takes the pointer, bar backdrops and dimmers. Labels that stand in the world and face the camera are not
-    // drawn where they would show through it. Worked out once after each layout.
+    // drawn where they would show through it, nor where the screen's edge would cut them. Worked out once after each
+    // layout.
     const std::vector<Rect>& InterfaceCover() const;
     // Where the labels that stand in the world and face the camera are drawn, in screen points: one rectangle each.
     const std::vector<Rect>& StandingLabels() const;

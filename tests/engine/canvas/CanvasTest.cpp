@@ -127,12 +127,14 @@ TEST_F(Interface, LabelsStandingInTheWorldGiveWayToTheInterface) {
     standAt("beside the button", {180, 1230}, true);
     standAt("under the line", {375, 1034}, true);
     standAt("in the middle", {375, 667}, true);
+    standAt("cut by the edge", {20, 667}, true);
+    standAt("inside the edge", {680, 400}, true);
     standAt("on the floor", {90, 1240}, false);
     Frames();
     EXPECT_THAT(SystemOf<CanvasSystem>().VisibleTexts(),
-                testing::UnorderedElementsAre("Add a table", "in the middle", "on the floor"));
-    // The one that is drawn and faces the camera.
-    EXPECT_EQ(SystemOf<CanvasSystem>().StandingLabels().size(), 1u);
+                testing::UnorderedElementsAre("Add a table", "in the middle", "inside the edge", "on the floor"));
+    // The ones that are drawn and face the camera.
+    EXPECT_EQ(SystemOf<CanvasSystem>().StandingLabels().size(), 2u);
 }
 
 TEST_F(Interface, MarkerInTheWorldIsSwitchedOffWhileItWouldShowThroughTheInterface) {
