@@ -45,6 +45,16 @@ protected:
         return bounds;
     }
 
+    // Whether the rectangle, in screen points, lies over the player anywhere from his feet to the top of his head.
+    static bool CoversPlayer(const Rect& area) {
+        constexpr float Height = 1.8f;
+        const Vec3 feet = WorldEntity::Current()->PlayerNode()->Position();
+        for (float up = 0; up <= Height; up += 0.1f) {
+            if (area.Contains(Vec2(Camera::Main()->WorldToScreenPoint(feet + Vec3(0, up, 0))))) return true;
+        }
+        return false;
+    }
+
     static UIGuideTipBind& Tip() { return *Lauch::UI->GetUIForm<UIGuideTip>()->BindComponent; }
 };
 
@@ -91,6 +101,7 @@ TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignNorGivenTwoArrows) {
         EXPECT_EQ(arrow.Intersection({Vec2(0), Vec2(750, 1334)}), arrow) << each.Name << ": on the screen";
         for (const Rect& part : SystemOf<CanvasSystem>().InterfaceCover())
             EXPECT_TRUE(arrow.Intersection(part).IsEmpty()) << each.Name << ": clear of the HUD";
+        EXPECT_FALSE(CoversPlayer(arrow)) << each.Name << ": clear of the player";
         const Vec2 up(UIComponent::UICamera->WorldToScreenPoint(edge.Node().LocalToWorld({0, 1, 0})) -
                       UIComponent::UICamera->WorldToScreenPoint(edge.Node().Position()));
         EXPECT_GT(glm::dot(glm::normalize(up), glm::normalize(goal - arrow.Center())), 0.99f)

@@ -4,6 +4,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/Image.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/scene/Engine.h"
 #include "game/common/GameEvents.h"
 #include "game/common/camera/GoalPointer.h"
@@ -112,9 +113,22 @@ bool UIGuideTip::AimEdgeArrow(const Vec3& place, bool isSignHidden, const Camera
     m_Cover.clear();
     for (const Rect& part : SystemOf<CanvasSystem>().InterfaceCover())
         m_Cover.push_back({onForm(part.Min), onForm(part.Max)});
+    // The player's body as it stands, which the arrow keeps off.
+    Rect figure = Rect::Nothing();
+    if (clientCharacterEntity) {
+        if (const Ref<CapsuleCollider> body = clientCharacterEntity->Node().GetComponent<CapsuleCollider>()) {
+            const Cylinder shape = body->WorldShape();
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 point(shape.Center.x + (corner & 1 ? shape.Radius : -shape.Radius),
+                                 corner & 2 ? shape.Top : shape.Bottom,
+                                 shape.Center.y + (corner & 4 ? shape.Radius : -shape.Radius));
+                figure = figure.Including(onForm(Vec2(camera.WorldToScreenPoint(point))));
+            }
+        }
+    }
     RectTransform& arrow = *BindComponent->EdgeArrow;
-    const std::optional<GoalPointerPlace> aim = PlaceGoalPointer(onForm(Vec2(camera.WorldToScreenPoint(place))),
-                                                                 form.LocalRect(), m_Cover, arrow.Size(), isSignHidden);
+    const std::optional<GoalPointerPlace> aim = PlaceGoalPointer(
+        onForm(Vec2(camera.WorldToScreenPoint(place))), form.LocalRect(), m_Cover, arrow.Size(), isSignHidden, figure);
     if (!aim) return false;
     // It glides along the edge, but appears where it belongs.
     const bool wasShown = arrow.Node().IsActiveSelf();

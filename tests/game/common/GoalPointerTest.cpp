@@ -57,5 +57,18 @@ TEST(GoalPointer, StandsAtTheEdgeOnTheWayToTheGoal) {
     EXPECT_LT(besideColumn.x, -255 + Arrow.x);
 }
 
+// A goal in view whose sign gave way gets an arrow beside it, never over the player, even where he stands between the
+// goal and the middle.
+TEST(GoalPointer, KeepsOffThePlayer) {
+    const Rect player{{-50, -10}, {50, 160}};
+    for (const Vec2& goal : {Vec2(120, 150), Vec2(0, 250), Vec2(-200, -100), Vec2(0, 0)}) {
+        const std::optional<GoalPointerPlace> place = PlaceGoalPointer(goal, Screen, Hud, Arrow, true, player);
+        ASSERT_TRUE(place) << goal.x << ", " << goal.y;
+        EXPECT_TRUE(Footprint(*place).Intersection(player).IsEmpty()) << goal.x << ", " << goal.y;
+        EXPECT_FALSE(Footprint(*place).Contains(goal)) << goal.x << ", " << goal.y;
+        EXPECT_NEAR(glm::dot(Pointing(place->Degrees), glm::normalize(goal - place->Position)), 1, 1e-4);
+    }
+}
+
 }  // namespace
 }  // namespace game

@@ -10,6 +10,8 @@ constexpr float Margin = 24;
 constexpr float Clearance = 12;
 // Of the walk from the edge toward the middle, looking for a free place.
 constexpr int Steps = 64;
+// Of the turn about a goal in view, each way, looking for a side clear of the player.
+constexpr int TurnSteps = 12;
 
 bool IsUnder(std::span<const Rect> cover, const Rect& area) {
     return std::ranges::any_of(cover, [&](const Rect& part) { return !part.Intersection(area).IsEmpty(); });
@@ -37,7 +39,7 @@ Vec2 Turned(Vec2 size, float degrees) {
 }  // namespace
 
 std::optional<GoalPointerPlace> PlaceGoalPointer(Vec2 goal, const Rect& screen, std::span<const Rect> cover,
-                                                 Vec2 arrowSize, bool isSignHidden) {
+                                                 Vec2 arrowSize, bool isSignHidden, const Rect& figure) {
     const bool isSeen = screen.Inset({SeenInside, SeenInside, SeenInside, SeenInside}).Contains(goal) &&
                         !IsUnder(cover, Rect::Around(goal, Vec2(0.001f))) && !isSignHidden;
     if (isSeen) return std::nullopt;
@@ -47,14 +49,31 @@ std::optional<GoalPointerPlace> PlaceGoalPointer(Vec2 goal, const Rect& screen, 
     const Vec2 middle = free.Center();
     const Vec2 start = KeptInside(goal, free);
     const bool isInView = start == goal;
+    const auto isFreeAt = [&](Vec2 place, float degrees) {
+        const Rect taken = Rect::Around(place, Turned(arrowSize, degrees) + 2 * Clearance);
+        return !IsUnder(cover, taken) && taken.Intersection(figure).IsEmpty();
+    };
+    const auto pointingFrom = [&](Vec2 place) {
+        return glm::degrees(std::atan2(goal.y - place.y, goal.x - place.x)) - 90;
+    };
     for (int step = 0; step <= Steps; ++step) {
         const Vec2 place = glm::mix(start, middle, static_cast<float>(step) / Steps);
-        const Vec2 way = goal - place;
         // An arrow that stood on a goal in view would hide it and point nowhere.
-        if (isInView && glm::length(way) < glm::length(arrowSize)) continue;
-        const float degrees = glm::degrees(std::atan2(way.y, way.x)) - 90;
-        if (IsUnder(cover, Rect::Around(place, Turned(arrowSize, degrees) + 2 * Clearance))) continue;
-        return GoalPointerPlace{place, degrees};
+        if (isInView && glm::length(goal - place) < glm::length(arrowSize)) continue;
+        if (isFreeAt(place, pointingFrom(place))) return GoalPointerPlace{place, pointingFrom(place)};
+    }
+    if (!isInView) return std::nullopt;
+    // The player, or the HUD, is in the way: one arrow's length from the goal, on the side nearest to the middle that
+    // is clear.
+    const Vec2 towardsMiddle = (goal == middle ? Vec2(0, -1) : glm::normalize(middle - goal)) * glm::length(arrowSize);
+    for (int step = 1; step <= TurnSteps; ++step) {
+        for (const float side : {1.f, -1.f}) {
+            const float turn = side * glm::pi<float>() * static_cast<float>(step) / TurnSteps;
+            const Vec2 place = goal + Vec2(towardsMiddle.x * std::cos(turn) - towardsMiddle.y * std::sin(turn),
+                                           towardsMiddle.x * std::sin(turn) + towardsMiddle.y * std::cos(turn));
+            if (free.Contains(place) && isFreeAt(place, pointingFrom(place)))
+                return GoalPointerPlace{place, pointingFrom(place)};
+        }
     }
     return std::nullopt;
 }
