@@ -16,6 +16,9 @@ namespace {
 
 // Ways up or down in a second.
 constexpr float BobRate = 1.5f;
+// A price pad lies flat on the floor, so the arrow over it comes down until its tip reaches the pad: seen from the
+// game's camera, an arrow as high as over a station would point at whatever stands behind the pad.
+constexpr float DownToPad = 1.1f;
 
 }  // namespace
 
@@ -90,7 +93,8 @@ void GuideUIEntity::ShowArrow(const Vec3& position, float elapseSeconds) {
     Lauch::Event->FireNow(this, ChangeGuideTipEventArg::Create(guideTipData, true));
 
     time = std::fmod(time + elapseSeconds * BobRate, 2.f);
-    moveChild->SetLocalPosition(Axis::Up * OutQuadCurve::Instance().Evaluate(1 - std::abs(time - 1)));
+    const float drop = Data->GameEventInfo->configInfo->GameEventType == GameEventType::Unlock ? DownToPad : 0;
+    moveChild->SetLocalPosition(Axis::Up * (OutQuadCurve::Instance().Evaluate(1 - std::abs(time - 1)) - drop));
 }
 
 void GuideUIEntity::HideArrow() {
