@@ -35,11 +35,6 @@ bool Footprint::Touches(const Cylinder& body) const {
     return body.Bottom <= Top && body.Top >= Bottom && DistanceTo(body.Center) < body.Radius;
 }
 
-bool Footprint::TouchesSquarely(const Cylinder& body) const {
-    const Vec2 beyond = glm::abs(ToLocal(body.Center)) - HalfSize;
-    return body.Bottom <= Top && body.Top >= Bottom && std::max(beyond.x, beyond.y) < body.Radius;
-}
-
 std::optional<Vec2> Footprint::WayOut(const Cylinder& body) const {
     if (!Touches(body)) return std::nullopt;
     const Vec2 local = ToLocal(body.Center);

@@ -35,8 +35,6 @@ struct Footprint {
     // 0 inside.
     float DistanceTo(const Vec2& point) const;
     bool Touches(const Cylinder& body) const;
-    // Like Touches, but with square corners: the body's middle is within its radius of the rectangle along both sides.
-    bool TouchesSquarely(const Cylinder& body) const;
     // The shortest move that takes the body out; nothing if it is not in.
     std::optional<Vec2> WayOut(const Cylinder& body) const;
 
