@@ -1,8 +1,12 @@
+#include <array>
+#include <limits>
 #include <map>
+#include <optional>
 
 #include "content/ShippedTables.h"
 #include "engine/animation/Spline.h"
 #include "engine/content/ContentLibrary.h"
+#include "engine/navigation/NavAreas.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
@@ -165,12 +169,49 @@ std::vector<Vec2> CornersOf(const Footprint& shape) {
     return corners;
 }
 
-// Two rectangles of which neither lies across the other.
+// Whether a line parts two rectangles: one along a side of either.
+bool AreApart(const Footprint& a, const Footprint& b) {
+    const auto spread = [](const Footprint& shape, const Vec2& axis) {
+        return std::abs(glm::dot(shape.Across, axis)) * shape.HalfSize.x +
+               std::abs(glm::dot(shape.Along(), axis)) * shape.HalfSize.y;
+    };
+    return std::ranges::any_of(std::array{a.Across, a.Along(), b.Across, b.Along()}, [&](const Vec2& axis) {
+        return std::abs(glm::dot(b.Center - a.Center, axis)) > spread(a, axis) + spread(b, axis);
+    });
+}
+
+Vec2 NearestOn(const Footprint& shape, const Vec2& point) {
+    const Vec2 local(glm::dot(point - shape.Center, shape.Across), glm::dot(point - shape.Center, shape.Along()));
+    const Vec2 inside = glm::clamp(local, -shape.HalfSize, shape.HalfSize);
+    return shape.Center + shape.Across * inside.x + shape.Along() * inside.y;
+}
+
+// Where two rectangles come nearest to each other: nowhere if they overlap, and otherwise at a corner of one of them,
+// or all along two sides that face each other.
+struct Gap {
+    float Width = 0;
+    std::vector<Vec2> Middles;
+};
+
+Gap GapBetween(const Footprint& a, const Footprint& b) {
+    constexpr float Rounding = 0.001f;
+    if (!AreApart(a, b)) return {};
+    Gap narrowest{std::numeric_limits<float>::max()};
+    const auto consider = [&](const Footprint& from, const Footprint& to) {
+        for (const Vec2& corner : CornersOf(from)) {
+            const Vec2 nearest = NearestOn(to, corner);
+            const float width = glm::distance(corner, nearest);
+            if (width < narrowest.Width - Rounding) narrowest = {width, {}};
+            if (width < narrowest.Width + Rounding) narrowest.Middles.push_back((corner + nearest) / 2.f);
+        }
+    };
+    consider(a, b);
+    consider(b, a);
+    return narrowest;
+}
+
 float DistanceBetween(const Footprint& a, const Footprint& b) {
-    float distance = std::min(a.DistanceTo(b.Center), b.DistanceTo(a.Center));
-    for (const Vec2& corner : CornersOf(a)) distance = std::min(distance, b.DistanceTo(corner));
-    for (const Vec2& corner : CornersOf(b)) distance = std::min(distance, a.DistanceTo(corner));
-    return distance;
+    return GapBetween(a, b).Width;
 }
 
 TEST_P(WorldScene, WhoeverStandsOnAMarkTouchesItsTrigger) {
@@ -250,26 +291,122 @@ TEST_P(WorldScene, NoPadSharesGroundWithAnotherPadOrTakings) {
     }
 }
 
-// Paths lead through any gap that their clearance leaves, but a walker passes only where the gap is as wide as its
-// body: in between, the player and the bot stick. An ornament that a level reveals stands where everything else is
-// already built, so it keeps either close to its neighbours or clear of them.
-TEST_P(WorldScene, AnOrnamentLeavesNoGapThatPathsTakeButTheBodyCannot) {
-    constexpr float PathClearance = 0.25f, Rounding = 0.01f;
+// Where the body's centre can go on foot from some places, on a grid finer than any gap that matters.
+class ReachableFloor {
+public:
+    static constexpr float Cell = 0.05f;
+
+    ReachableFloor(const NavFloor& floor, const std::vector<Footprint>& solids, float radius,
+                   const std::vector<Vec2>& starts)
+        : m_Low(OnFloor(floor.Node().Position()) - floor.Size / 2.f),
+          m_Columns(static_cast<int>(floor.Size.x / Cell)),
+          m_Rows(static_cast<int>(floor.Size.y / Cell)),
+          m_Reached(static_cast<size_t>(m_Columns * m_Rows), false) {
+        std::vector<bool> blocked(m_Reached.size(), false);
+        for (const Footprint& solid : solids) {
+            ForEachCell(solid.Center - solid.Reach() - radius, solid.Center + solid.Reach() + radius,
+                        [&](int cell, const Vec2& centre) {
+                            blocked[cell] = blocked[cell] || solid.DistanceTo(centre) < radius;
+                        });
+        }
+        std::vector<int> open;
+        for (const Vec2& start : starts) {
+            const int cell = CellAt(start);
+            if (cell >= 0 && !blocked[cell]) open.push_back(cell);
+        }
+        while (!open.empty()) {
+            const int cell = open.back();
+            open.pop_back();
+            if (m_Reached[cell]) continue;
+            m_Reached[cell] = true;
+            const int column = cell % m_Columns, row = cell / m_Columns;
+            for (const auto& [dx, dy] : {std::pair(1, 0), std::pair(-1, 0), std::pair(0, 1), std::pair(0, -1)}) {
+                if (column + dx < 0 || column + dx >= m_Columns || row + dy < 0 || row + dy >= m_Rows) continue;
+                const int next = cell + dx + dy * m_Columns;
+                if (!blocked[next] && !m_Reached[next]) open.push_back(next);
+            }
+        }
+    }
+
+    // A reached place between the corners for which `where` holds.
+    template <class Where>
+    std::optional<Vec2> Find(const Vec2& low, const Vec2& high, const Where& where) const {
+        std::optional<Vec2> found;
+        ForEachCell(low, high, [&](int cell, const Vec2& centre) {
+            if (!found && m_Reached[cell] && where(centre)) found = centre;
+        });
+        return found;
+    }
+
+private:
+    int CellAt(const Vec2& place) const {
+        const Vec2 grid = (place - m_Low) / Cell;
+        const int column = static_cast<int>(grid.x), row = static_cast<int>(grid.y);
+        return column < 0 || column >= m_Columns || row < 0 || row >= m_Rows ? -1 : column + row * m_Columns;
+    }
+
+    template <class Visit>
+    void ForEachCell(const Vec2& low, const Vec2& high, const Visit& visit) const {
+        const glm::ivec2 first = glm::max(glm::ivec2((low - m_Low) / Cell), 0);
+        const glm::ivec2 last = glm::min(glm::ivec2((high - m_Low) / Cell), glm::ivec2(m_Columns - 1, m_Rows - 1));
+        for (int row = first.y; row <= last.y; ++row) {
+            for (int column = first.x; column <= last.x; ++column)
+                visit(column + row * m_Columns, m_Low + (Vec2(column, row) + 0.5f) * Cell);
+        }
+    }
+
+    Vec2 m_Low;
+    int m_Columns, m_Rows;
+    std::vector<bool> m_Reached;
+};
+
+// Paths lead through any gap that their clearance leaves, and the body slides into a gap that is narrower than itself
+// and sticks between its sides. So wherever the player can walk, two solids either meet or leave the body room to pass
+// with a little to spare; a gap that the body cannot come up to, such as one outside the walls, does not matter.
+TEST_P(WorldScene, WhatIsBuiltLeavesNoGapThatTheBodyWedgesIn) {
+    constexpr float Closed = 0.05f, Room = 0.2f, Rounding = 0.01f;
+    const CharacterController& player =
+        *m_Engine.Content().Prototype("templates/characters/player").GetComponent<CharacterController>();
     m_World.GetComponentInChildren<AreaShowComponent>()->ShowLevel(
         std::ranges::count_if(m_Stations, [](const auto& entry) { return entry.first.first == Area; }));
     for (const auto& [key, station] : m_Stations) {
         station->Lock->SetActive(false);
         station->Unlock->SetActive(true);
     }
-    for (const Ref<SceneObject>& ornament : {m_Bind.Decorate_Level5Show, m_Bind.Decorate_Level10Show}) {
-        ornament->SetActive(true);
-        const Footprint shape = ornament->GetComponent<BoxCollider>()->WorldFootprint();
-        for (const Ref<BoxCollider>& box : m_World.GetComponentsInChildren<BoxCollider>()) {
-            if (box->IsTrigger || box->WorldFootprint().Top <= CharacterController::StepHeight) continue;
-            if (&box->Node() == ornament.Get()) continue;
-            const float gap = DistanceBetween(shape, box->WorldFootprint());
-            EXPECT_FALSE(gap > 2 * PathClearance + Rounding && gap < 2 * m_Body.Radius - Rounding)
-                << ornament->Path() << " and " << box->Node().Path() << ": " << gap;
+    m_Bind.Decorate_Level5Show->SetActive(true);
+    m_Bind.Decorate_Level10Show->SetActive(true);
+
+    std::vector<Ref<BoxCollider>> boxes;
+    std::vector<Footprint> solids;
+    for (const Ref<BoxCollider>& box : m_World.GetComponentsInChildren<BoxCollider>()) {
+        const Footprint shape = box->WorldFootprint();
+        if (box->IsTrigger || shape.Top <= CharacterController::StepHeight || shape.Bottom >= player.Height) continue;
+        boxes.push_back(box);
+        solids.push_back(shape);
+    }
+    const ReachableFloor floor(
+        *m_World.GetComponentInChildren<NavFloor>(), solids, player.Radius,
+        {OnFloor(m_Bind.ClientSpawnManage->Position()), OnFloor(m_Bind.ClientSpawnUnmanage->Position())});
+    // Whoever stands here touches both sides of the gap, or passes it with no more than the room to spare.
+    const float near = player.Radius + Room / 2 + ReachableFloor::Cell;
+    for (size_t i = 0; i < solids.size(); ++i) {
+        for (size_t j = i + 1; j < solids.size(); ++j) {
+            const Footprint &a = solids[i], &b = solids[j];
+            const Gap gap = GapBetween(a, b);
+            if (gap.Width < Closed + Rounding || gap.Width > 2 * player.Radius + Room - Rounding) continue;
+            // Third solids that reach into the gap wherever it is narrowest close it: a plant in the corner of two
+            // walls.
+            const auto isFilled = [&](const Vec2& middle) {
+                return std::ranges::any_of(solids, [&](const Footprint& c) {
+                    return &c != &a && &c != &b && c.DistanceTo(middle) < Closed + Rounding;
+                });
+            };
+            if (std::ranges::all_of(gap.Middles, isFilled)) continue;
+            const auto between = floor.Find(a.Center - a.Reach() - near, a.Center + a.Reach() + near, [&](Vec2 place) {
+                return a.DistanceTo(place) < near && b.DistanceTo(place) < near;
+            });
+            EXPECT_FALSE(between) << boxes[i]->Node().Path() << " and " << boxes[j]->Node().Path() << ": " << gap.Width
+                                  << " apart, by " << between->x << ", " << between->y;
         }
     }
 }
