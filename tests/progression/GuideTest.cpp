@@ -157,6 +157,35 @@ TEST_F(Guide, KeepsALineAndASignThroughTheFirstTables) {
     }
 }
 
+// Steps put into the first level's line later, to walk the round of oven and counter again, are missing from a save
+// made before them, and a game that knew them once began them at once in a save that was past them: they showed
+// beside the step that the save was at, as further arrows at the oven and the counter. A save goes on where it was.
+class OldSave : public Guide, public testing::WithParamInterface<GameEventProgress> {};
+
+TEST_P(OldSave, GoesOnWithItsOwnStepAlone) {
+    constexpr int Rounds[] = {1094, 1095, 1096, 1097, 1098, 1099};
+    Build(ModuleType::DiningTable, 4);
+    for (const int id : Rounds) World().GameEventById(id)->CurrentPrgress->SetValue(GetParam());
+    Restart();
+    Play(1s);
+    Tap("GetButton");
+
+    for (const double start = Game().Time(); Game().Time() - start < 15;) {
+        Frames();
+        std::vector<Ref<GuideUIEntity>> arrows;
+        Lauch::Entity->GetEntities<GuideUIEntity>([](GuideUIEntity& each) { return each.Node().IsActiveSelf(); },
+                                                  &arrows);
+        ASSERT_LE(arrows.size(), 1u) << arrows.front()->gameEventType << " and " << arrows.back()->gameEventType;
+        if (!arrows.empty()) {
+            EXPECT_EQ(arrows.front()->gameEventType, "Level|CashierDesk");
+        }
+    }
+    for (const int id : Rounds) EXPECT_TRUE(World().GameEventById(id)->IsFinished()) << id;
+    EXPECT_TRUE(Step(GameEventType::Level, ModuleType::CashierDesk).IsRunning());
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, OldSave, testing::Values(GameEventProgress::Init, GameEventProgress::Start));
+
 // The first bin that the tutorial asks for stands in the hall; the others wait in wings that are still lots.
 TEST_F(Guide, RubbishStepPointsAtTheBinInTheHall) {
     playtest::Autoplayer player(Game());

@@ -70,6 +70,20 @@ void WorldInfo::InitGameEvent() {
         AllGameEventDict[{row->GameEventType, row->ModuleType}].push_back(step);
         AllGameEventList.push_back(step);
     }
+    FinishStepsThatTheSaveIsPast();
+}
+
+// A step that was put into the line after a save was made reads there as never begun, though a step after it has begun
+// or is done: the player is past it. Every step left unfinished before a begun one counts as done, without a word, so
+// that such a save goes on where it was and never shows two arrows, or one out of its place.
+void WorldInfo::FinishStepsThatTheSaveIsPast() {
+    for (const GameEventInfo* step : AllGameEventList) {
+        if (step->Progress() == GameEventProgress::Init) continue;
+        for (Ref<GameEventInfo> before = GameEventById(step->configInfo->UnlockGameEventID);
+             before && !before->IsFinished(); before = GameEventById(before->configInfo->UnlockGameEventID)) {
+            before->CurrentPrgress->SetValue(GameEventProgress::Finish);
+        }
+    }
 }
 
 const WorldInfo::GameEventList& WorldInfo::GameEvents(GameEventType type, ModuleType station) const {

@@ -80,6 +80,7 @@ private:
     void Init();
     void AddStation(UnlockModuleConfigInfo& row);
     void InitGameEvent();
+    void FinishStepsThatTheSaveIsPast();
 
     std::vector<Ref<BaseModuleTaskConfig>> m_Stations;
     bool m_IsOffline = true;
