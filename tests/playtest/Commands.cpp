@@ -64,8 +64,8 @@ void Measure(Driver& driver, const Arguments& arguments, std::ostream& out) {
 
 // The last word, if it is one of these.
 Spending SpendingOf(const Arguments& arguments) {
-    constexpr std::pair<std::string_view, Spending> Ways[] = {{"randomly", Spending::Randomly},
-                                                              {"dearest", Spending::DearestFirst}};
+    constexpr std::pair<std::string_view, Spending> Ways[] = {
+        {"randomly", Spending::Randomly}, {"dearest", Spending::DearestFirst}, {"guided", Spending::ByTheGuide}};
     const std::string& last = arguments.Word(arguments.Count() - 1);
     const auto way = std::ranges::find(Ways, last, &std::pair<std::string_view, Spending>::first);
     return way == std::end(Ways) ? Spending::Sensibly : way->second;
@@ -99,8 +99,10 @@ constexpr Command Table[] = {
          driver.Move({to.Float(0), to.Float(1)});
      }},
     {"release", "", "the pointer comes up", [](Driver& driver, const Arguments&, std::ostream&) { driver.Release(); }},
-    {"autoplay", "SECONDS|level N|world N [randomly|dearest]",
-     "plays by touches alone, for that long or until it gets there; spends foolishly if told how", Autoplay},
+    {"autoplay", "SECONDS|level N|world N [randomly|dearest|guided]",
+     "plays by touches alone, for that long or until it gets there; spends foolishly if told how, or goes only where "
+     "the guide points",
+     Autoplay},
     {"state", "", "prints one JSON line about the game",
      [](Driver& driver, const Arguments&, std::ostream& out) { out << StateOf(driver) << '\n'; }},
     {"audit", "", "fails with what it finds if the books do not balance",

@@ -77,6 +77,7 @@ public:
         });
         Lauch::Entity->GetEntities<GuideUIEntity>([](GuideUIEntity& guide) { return guide.Node().IsActiveSelf(); },
                                                   &m_Arrows);
+        if (!m_Arrows.empty() && m_Arrows.front()->GuideTarget) m_Arrowed = m_Arrows.front()->GuideTarget->Node();
     }
 
     std::optional<Errand> Best() {
@@ -97,9 +98,12 @@ public:
 
 private:
     static WorldInfo& Records() { return *Lauch::World->WorldInfo; }
+    bool IsFoolish() const { return m_Spending == Spending::Randomly || m_Spending == Spending::DearestFirst; }
     static double Gold() { return Records().GoldData->Count(); }
 
-    void Offer(double worth, Errand errand) {
+    // One that earns money is taken by the guide's follower while the arrow asks for a price that it can not pay.
+    void Offer(double worth, Errand errand, bool isGuided, bool earns) {
+        if (m_Spending == Spending::ByTheGuide && !isGuided && !(earns && m_IsEarning)) return;
         const auto visit = m_Memory.LastVisits.find(errand.Place);
         const double neglect =
             std::min(m_Now - (visit == m_Memory.LastVisits.end() ? 0 : visit->second), 4 * NeglectSeconds);
@@ -137,11 +141,13 @@ private:
     void WeighPad(SceneObject& pad, double due, const std::function<bool()>& isPaid) {
         if (!pad.IsActiveInHierarchy()) return;
         m_CheapestPad = std::min(m_CheapestPad, due);
+        const bool isArrowed = &pad == m_Arrowed;
+        m_IsEarning |= isArrowed && due > Gold();
         const auto offersAd = [bind = pad.GetComponent<ProgressUIBind>()] { return bind->AD->IsActiveSelf(); };
         if (due > Gold() || offersAd()) return;
         Errand errand{"pay", &pad, [=] { return isPaid() || offersAd(); }, 2};
-        if (m_Spending != Spending::Sensibly) return m_Purchases.push_back({due, std::move(errand)});
-        Offer(Worth::Building, std::move(errand));
+        if (IsFoolish()) return m_Purchases.push_back({due, std::move(errand)});
+        Offer(Worth::Building, std::move(errand), isArrowed, false);
     }
 
     void WeighPiles() {
@@ -156,7 +162,8 @@ private:
         const bool isDecisive = Gold() + lying >= m_CheapestPad && Gold() < m_CheapestPad;
         for (const Ref<MoneyKuangChild>& pile : piles) {
             Offer((isDecisive ? Worth::DecisiveMoney : 1) * pile->Gold() / lying,
-                  {"collect", pile->Root, [pile] { return pile->usingMoneyObjList.empty(); }, 6});
+                  {"collect", pile->Root, [pile] { return pile->usingMoneyObjList.empty(); }, 6},
+                  pile->Root.Get() == m_Arrowed, true);
         }
     }
 
@@ -174,8 +181,10 @@ private:
         // Rubbish can wait while there is more to pick up.
         const bool isRubbish = m_Player->CurrentProduceItemType == ProduceItemType::Rubbish;
         const double worth = isRubbish ? Worth::Delivery / 4 : Worth::Delivery * (*need + 0.05);
-        Offer(IsGuided(GameEventType::PutOut, trigger) ? Worth::Delivery * 100 : worth,
-              {"deliver", &trigger.Node(), [player = m_Player] { return player->itemEntities.empty(); }});
+        const bool isGuided = IsGuided(GameEventType::PutOut, trigger);
+        Offer(isGuided ? Worth::Delivery * 100 : worth,
+              {"deliver", &trigger.Node(), [player = m_Player] { return player->itemEntities.empty(); }}, isGuided,
+              true);
     }
 
     void WeighFetching(TriggerComponent& trigger) {
@@ -189,13 +198,16 @@ private:
         double need = 0;
         for (const TriggerComponent* other : m_Triggers) need = std::max(need, NeedAt(*other, kind).value_or(0));
         double worth = isRubbish ? Worth::Clearing : Worth::Fetching * need;
-        if (IsGuided(GameEventType::GetItem, trigger)) worth = Worth::Guided;
+        const bool isGuided = IsGuided(GameEventType::GetItem, trigger);
+        if (isGuided) worth = Worth::Guided;
         Offer(isEmptyHanded ? worth : Worth::Delivery / 4,
-              {"fetch", &trigger.Node(), [=, player = m_Player] {
+              {"fetch", &trigger.Node(),
+               [=, player = m_Player] {
                    const bool isFull = !isRubbish && std::ssize(player->itemEntities) >= player->Capacity();
                    const bool holdsOther = !player->itemEntities.empty() && player->CurrentProduceItemType != kind;
                    return isFull || holdsOther || !station || !station->CanGetItem();
-               }});
+               }},
+              isGuided, true);
     }
 
     void WeighWork(TriggerComponent& trigger) {
@@ -209,16 +221,18 @@ private:
             idleFrames = station->CanWork() ? 0 : idleFrames + 1;
             return idleFrames > 60;
         };
-        Offer(isGuided ? Worth::Guided : Worth::Working, {"work", &trigger.Node(), isDone, 10});
+        Offer(isGuided ? Worth::Guided : Worth::Working, {"work", &trigger.Node(), isDone, 10}, isGuided, true);
     }
 
     void WeighWaking(TriggerComponent& trigger) {
-        Offer(Worth::Waking, {"wake", &trigger.Node(),
-                              [sleeper = Ref(&trigger)] {
-                                  return !sleeper || !sleeper->SendTarget ||
-                                         sleeper->SendTarget->GetOperate(*sleeper) != Operate::WakeUp;
-                              },
-                              6});
+        Offer(Worth::Waking,
+              {"wake", &trigger.Node(),
+               [sleeper = Ref(&trigger)] {
+                   return !sleeper || !sleeper->SendTarget ||
+                          sleeper->SendTarget->GetOperate(*sleeper) != Operate::WakeUp;
+               },
+               6},
+              false, true);
     }
 
     void WeighShop(TriggerComponent& trigger) {
@@ -251,15 +265,15 @@ private:
         const bool isInside = glm::distance(trigger.Node().Position(), m_Player->Node().Position()) < 2;
         if (isInside || cheapest > Gold()) return;
         Errand errand{"shop", &trigger.Node(), [] { return false; }, 0.5, isStaffRoom ? "UpgradeCost" : "Button1"};
-        if (m_Spending != Spending::Sensibly) return m_Purchases.push_back({dearest, std::move(errand)});
-        if (cheapest <= m_CheapestPad / 2) Offer(Worth::Shopping, std::move(errand));
+        if (IsFoolish()) return m_Purchases.push_back({dearest, std::move(errand)});
+        if (cheapest <= m_CheapestPad / 2) Offer(Worth::Shopping, std::move(errand), false, false);
     }
 
     void Squander() {
         const auto chosen = m_Spending == Spending::DearestFirst
                                 ? std::ranges::max_element(m_Purchases, {}, &Purchase::Price)
                                 : m_Purchases.begin() + m_Dice.Range(0, static_cast<int>(m_Purchases.size()));
-        Offer(Worth::Squandering, std::move(chosen->What));
+        Offer(Worth::Squandering, std::move(chosen->What), false, false);
     }
 
     struct Purchase {
@@ -271,6 +285,9 @@ private:
     Ref<ClientCharacterEntity> m_Player;
     std::vector<Ref<TriggerComponent>> m_Triggers;
     std::vector<Ref<GuideUIEntity>> m_Arrows;
+    // What the first arrow points at, and whether that is a price out of reach.
+    const SceneObject* m_Arrowed = nullptr;
+    bool m_IsEarning = false;
     const Errands::Memory& m_Memory;
     double m_Now;
     Spending m_Spending;
@@ -284,9 +301,11 @@ private:
 
 }  // namespace
 
-// A sensible player leaves the game's own random numbers alone, so that the same seed plays the same game.
+// Only a foolish player draws on the game's own random numbers: the others leave them alone, so that the same seed
+// plays the same game.
 Errands::Errands(Spending spending)
-    : m_Spending(spending), m_Dice(spending == Spending::Sensibly ? 0 : Random::Source().Next()) {}
+    : m_Spending(spending),
+      m_Dice(spending == Spending::Randomly || spending == Spending::DearestFirst ? Random::Source().Next() : 0) {}
 
 std::optional<Errand> Errands::Choose(double now) {
     WorldEntity& world = *WorldEntity::Current();

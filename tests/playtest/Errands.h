@@ -27,7 +27,7 @@ struct Errand {
     std::string Purchase;
 };
 
-// How money is spent. All but the first are foolish, and show that no order of spending leads to a dead end.
+// How money is spent. Randomly and DearestFirst are foolish, and show that no order of spending leads to a dead end.
 enum class Spending {
     // Buildings as soon as they can be paid; staff and office upgrades only when they cost little beside the next.
     Sensibly,
@@ -35,6 +35,10 @@ enum class Spending {
     Randomly,
     // Of what can be paid, the dearest.
     DearestFirst,
+    // Only what the guide's arrow points at, as a new player who knows nothing else does. Under an arrow at a price
+    // that it can not pay yet, it earns that as the line says: it serves, fetches, stocks and collects money. Without
+    // an arrow it stands and waits.
+    ByTheGuide,
 };
 
 class Errands {
