@@ -34,6 +34,12 @@ protected:
     static GameEventInfo& Step(GameEventType type, ModuleType station = ModuleType::None) {
         return *World().FirstGameEvent(type, station);
     }
+    // By the map, in a save that has that world open, from its start.
+    void TravelTo(int worldID) {
+        Lauch::World->MaxWorldID->SetValue(worldID);
+        Restart();
+        playtest::Autoplayer(Game()).PlayToWorld(worldID);
+    }
 };
 
 TEST_F(Guide, StepWaitsOutAPauseAndThenHandsOverToTheNext) {
@@ -98,6 +104,19 @@ TEST_F(Guide, LeadsANewPlayerToAnEarlySaleAndToLevelTwo) {
     EXPECT_LT(Game().Time(), 300);
 }
 
+// A table's first guests eat only once it is full, and the arrow over the till asks for serving only once: a player
+// who went only where the arrow pointed once served the first guest, and then waited for ever with no arrow while it
+// sat alone at its table. In every world the guide's own arrows lead to the next level.
+TEST_F(Guide, LeadsAPlayerWhoGoesOnlyWhereItPointsToLevelTwo) {
+    for (const int worldID : {1, 2}) {
+        SCOPED_TRACE(Format("world {0}", worldID));
+        if (worldID > 1) TravelTo(worldID);
+        const double start = Game().Time();
+        playtest::Autoplayer(Game(), playtest::Spending::ByTheGuide).PlayToLevel(2);
+        EXPECT_LT(Game().Time() - start, 180);
+    }
+}
+
 // A stranger who cleared the only table before buying a second one was once left with no line and no arrow, as the
 // clearing step then waited for a table to get dirty; and a later world once said nothing for twenty seconds while
 // its first guest was served and ate. The line goes blank only while a step waits a short while, in the first world
@@ -122,11 +141,7 @@ TEST_F(Guide, KeepsALineAndASignThroughTheFirstTables) {
 
     for (const int worldID : {1, 2}) {
         SCOPED_TRACE(Format("world {0}", worldID));
-        if (worldID > 1) {
-            Lauch::World->MaxWorldID->SetValue(worldID);
-            Restart();
-            playtest::Autoplayer(Game()).PlayToWorld(worldID);
-        }
+        if (worldID > 1) TravelTo(worldID);
         playtest::Autoplayer player(Game());
         GameEventInfo& second = **table(2);
         GameEventInfo& third = **table(3);

@@ -1,5 +1,7 @@
 #include "world/model/WorldInfo.h"
 
+#include <unordered_set>
+
 #include "game/common/ConstClassValue.h"
 #include "game/shell/Lauch.h"
 #include "progression/guests/DisturbingCustomerManager.h"
@@ -73,15 +75,18 @@ void WorldInfo::InitGameEvent() {
     FinishStepsThatTheSaveIsPast();
 }
 
-// A step that was put into the line after a save was made reads there as never begun, though a step after it has begun
-// or is done: the player is past it. Every step left unfinished before a begun one counts as done, without a word, so
-// that such a save goes on where it was and never shows two arrows, or one out of its place.
+// A step that was put into the line after a save was made, or moved in it, reads there as never begun, or as begun
+// though the player has gone on past it: a step after it has begun or is done. Every step left unfinished before a
+// begun one counts as done, without a word, so that such a save goes on at a step of its own and never shows two
+// arrows, or one out of its place.
 void WorldInfo::FinishStepsThatTheSaveIsPast() {
+    std::unordered_set<int> settled;
     for (const GameEventInfo* step : AllGameEventList) {
         if (step->Progress() == GameEventProgress::Init) continue;
         for (Ref<GameEventInfo> before = GameEventById(step->configInfo->UnlockGameEventID);
-             before && !before->IsFinished(); before = GameEventById(before->configInfo->UnlockGameEventID)) {
-            before->CurrentPrgress->SetValue(GameEventProgress::Finish);
+             before && settled.insert(before->GameEventID).second;
+             before = GameEventById(before->configInfo->UnlockGameEventID)) {
+            if (!before->IsFinished()) before->CurrentPrgress->SetValue(GameEventProgress::Finish);
         }
     }
 }
