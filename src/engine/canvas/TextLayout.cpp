@@ -32,6 +32,9 @@ char32_t TakeCharacter(std::string_view& text) {
     return code;
 }
 
+// Holds a number to its unit, as in "+3 XP": it is laid out as a space where no line may break.
+constexpr char32_t NoBreakSpace = 0xA0;
+
 bool IsIdeographic(char32_t code) {
     return (code >= 0x2E80 && code <= 0xD7AF) || (code >= 0xFF00 && code <= 0xFFEF);
 }
@@ -120,10 +123,11 @@ void TextLayout::Read(std::string_view text, const TextStyle& style) {
 void TextLayout::Measure(const TextStyle& style, FontMetrics* metrics) {
     for (size_t i = 0; i < m_Characters.size(); ++i) {
         Character& character = m_Characters[i];
-        float advance = IsIdeographic(character.Code) ? 1 : EstimatedAdvance;
+        const char32_t code = character.Code == NoBreakSpace ? U' ' : character.Code;
+        float advance = IsIdeographic(code) ? 1 : EstimatedAdvance;
         if (metrics) {
-            advance = metrics->Advance(character.Code);
-            if (i + 1 < m_Characters.size()) advance += metrics->Kerning(character.Code, m_Characters[i + 1].Code);
+            advance = metrics->Advance(code);
+            if (i + 1 < m_Characters.size()) advance += metrics->Kerning(code, m_Characters[i + 1].Code);
         }
         character.Advance = advance * character.Size + style.CharacterSpacing;
     }
@@ -189,7 +193,7 @@ void TextLayout::Place(const TextStyle& style, const Rect& box, float scale) {
                  bottom + size * (1 - BaselineBelowTop));
         for (size_t i = line.Begin; i < line.End; ++i) {
             const Character& character = m_Characters[i];
-            if (character.Code > U' ')
+            if (character.Code > U' ' && character.Code != NoBreakSpace)
                 m_Placed.push_back({character.Code, pen, character.Size * scale, character.Tint});
             pen.x += character.Advance * scale;
         }

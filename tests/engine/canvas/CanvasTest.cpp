@@ -260,5 +260,19 @@ TEST_F(Interface, TextWrapsAndThenShrinksToFit) {
     }
 }
 
+// A number and its unit stay on one line when a no-break space joins them, and the space shows as a space.
+TEST_F(Interface, ANoBreakSpaceHoldsItsWordsOnOneLine) {
+    const Ref<RichLabel> label =
+        Add("{rect: {size: [300, 200]}, components: {RichLabel: {Size: 30}}}").GetComponent<RichLabel>();
+    label->Text = "Build an oven: +3\xC2\xA0XP";
+    const std::vector<PlacedCharacter>& placed = label->Layout().Characters();
+    ASSERT_EQ(placed.size(), 16u);
+    const PlacedCharacter &plus = placed[12], &three = placed[13], &x = placed[14];
+    EXPECT_EQ(plus.Code, U'+');
+    EXPECT_EQ(x.Code, U'X');
+    EXPECT_EQ(plus.Origin.y, x.Origin.y);
+    EXPECT_GT(x.Origin.x - three.Origin.x, three.Origin.x - plus.Origin.x);
+}
+
 }  // namespace
 }  // namespace engine
