@@ -1,17 +1,23 @@
+#include "characters/player/ClientCharacterEntity.h"
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/Pointer.h"
 #include "game/common/goods/DataGood.h"
 #include "playtest/Monkey.h"
+#include "progression/guide/GuideTipData.h"
+#include "progression/orders/SpecialOrderData.h"
 #include "support/GameTest.h"
 #include "tarnikhost/effects/CoinComponent.h"
 #include "tarnikhost/entity/EntityComponent.h"
+#include "tarnikhost/persistence/SavedValues.h"
 #include "tarnikhost/touch/TouchScreenComponent.h"
 #include "tarnikhost/ui/UIComponent.h"
 #include "ui/general/UIConfirmMessage.h"
 #include "ui/general/UIMessage.h"
 #include "ui/guide/UIDiamondGuide.h"
 #include "ui/guide/UIGuide.h"
+#include "ui/guide/UIGuideTip.h"
 #include "ui/hud/UIMain.h"
+#include "ui/orders/UISpecialOrder.h"
 #include "ui/rewards/UIAdReward.h"
 #include "ui/rewards/UIRest.h"
 #include "world/model/WorldInfo.h"
@@ -25,6 +31,12 @@ using testing::Not;
 
 class Overlays : public support::GameTest {
 protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        // Or the first close of the hiring form would ask for a rating.
+        saved::Write("IsShowWinRate", true);
+    }
+
     static std::vector<std::string> Texts() { return SystemOf<CanvasSystem>().VisibleTexts(); }
     static Vec2 Stick() { return Lauch::TouchScreen->ClientControlData->PlayerInput; }
 
@@ -42,6 +54,27 @@ protected:
         }
         return names;
     }
+    // Whether anything of the form is drawn on the screen.
+    static bool IsDrawn(std::string_view name) {
+        std::vector<CanvasItem> items;
+        SystemOf<CanvasSystem>().CollectScreen(CanvasPurpose::Drawing, items);
+        const Ref<UIForm> form = Showing(name);
+        return form && std::ranges::any_of(items, [&](const CanvasItem& item) {
+                   return item.Element && item.Node->GetComponentInParent<UIForm>() == form;
+               });
+    }
+};
+
+// The pages that open over the HUD, those that leave the world in view among them; each is opened by a case.
+const std::pair<std::string, std::function<void()>> Pages[] = {
+    {"UIHr", [] { Lauch::UI->OpenUIForm("UIHr"); }},
+    {"UISpecialOrder",
+     [] {
+         SpecialOrderData* order = SpecialOrderData::Create(300, SpecialOrderType::TakeOutOrder);
+         order->StartOrder();
+         Lauch::UI->OpenUIForm<UISpecialOrder>(order);
+     }},
+    {"UIUpgrade", [] { Lauch::UI->OpenUIForm("UIUpgrade"); }},
 };
 
 TEST_F(Overlays, PushingTheStickUpLeadsAwayFromTheCameraUntilItIsLetGo) {
@@ -129,6 +162,58 @@ TEST_F(Overlays, DialogOverAGuidedFormTakesEveryTapAndTheGuideWaitsBehindIt) {
         Play(0.5s);
         EXPECT_FALSE(Game().CanTap("btn_Guide"));
         EXPECT_EQ(guided, 0);
+    }
+}
+
+// The tip line speaks of the world and its arrows point into it: over a page they would seem to be part of it, also
+// while the guide's hand leads into the page. They come back with the HUD.
+TEST_F(Overlays, TipLineAndItsArrowsStandBackWhileAPageIsOpen) {
+    const Vec3 far = Lauch::Entity->GetEntity<ClientCharacterEntity>()->Node().Position() + Vec3(30, 0, 0);
+    Lauch::UI->GetUIForm<UIGuideTip>()->AddMessage(GuideTipData::Create("", far));
+    for (const auto& [page, open] : Pages) {
+        SCOPED_TRACE(page);
+        Play(0.5s);
+        ASSERT_TRUE(IsDrawn("UIGuideTip"));
+        open();
+        Play(1s);
+        EXPECT_FALSE(IsDrawn("UIGuideTip"));
+        UIGuide::PointAt(*Showing(page)->Node().FindBelow("btn_close")->GetComponent<RectTransform>(), [] {});
+        Play(0.6s);
+        EXPECT_FALSE(IsDrawn("UIGuideTip"));
+        EXPECT_THAT(TappableForms(), Not(Contains("UIGuideTip")));
+        Lauch::UI->CloseUIForm(Showing(page));
+        Play(0.5s);
+        EXPECT_TRUE(IsDrawn("UIGuideTip"));
+    }
+}
+
+// Also a page that does not dim the world dims the form that it was opened over, whose ribbon and buttons would seem to
+// be in use; when it closes, the form beneath is as it was.
+TEST_F(Overlays, PageOpenedOverAnotherFormDimsIt) {
+    const Ref<SceneObject> dim = Lauch::UI->GetBg("Modal");
+    for (const auto& [lower, openLower] : Pages) {
+        for (const auto& [upper, openUpper] : Pages) {
+            if (lower == upper) continue;
+            SCOPED_TRACE(upper + " over " + lower);
+            openLower();
+            Play(1s);
+            const bool isLowerDimming = dim->IsActiveSelf();
+            openUpper();
+            Play(1s);
+            EXPECT_TRUE(dim->IsActiveSelf());
+            EXPECT_EQ(dim->SiblingIndex() + 1, Showing(upper)->Node().SiblingIndex());
+            EXPECT_THAT(TappableForms(), Not(Contains(lower)));
+
+            Lauch::UI->CloseUIForm(Showing(upper));
+            Play(0.5s);
+            EXPECT_EQ(dim->IsActiveSelf(), isLowerDimming);
+            if (isLowerDimming) {
+                EXPECT_EQ(dim->SiblingIndex() + 1, Showing(lower)->Node().SiblingIndex());
+            }
+            Lauch::UI->CloseUIForm(Showing(lower));
+            Play(0.5s);
+            EXPECT_FALSE(dim->IsActiveSelf());
+        }
     }
 }
 

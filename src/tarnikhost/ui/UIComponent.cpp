@@ -171,6 +171,13 @@ bool UIComponent::IsCovered(const UIForm& form) const {
     });
 }
 
+bool UIComponent::Dims(const UIForm& form) const {
+    if (form.BlocksControl()) return true;
+    return form.IsDialog() && std::ranges::any_of(m_ShowingForms, [&](const Ref<UIForm>& other) {
+               return other && other != &form && IsOpenDialog(*other) && IsDrawnAbove(form, *other);
+           });
+}
+
 Ref<UIForm> UIComponent::TopDialog() const {
     for (const Ref<UIForm>& form : m_ShowingForms) {
         if (form && IsOpenDialog(*form) && !IsCovered(*form)) return form;
@@ -193,17 +200,24 @@ void UIComponent::OpenShowingForm(UIForm& form) {
         m_ShowingForms.push_back(&form);
         if (form.IsFullScreenUI) AddFullScreenKey();
     }
-    if (form.BlocksControl()) DimBehind(form);
+    if (Dims(form)) DimBehind(form);
 }
 
 void UIComponent::RemoveShowingForm(UIForm& form) {
     if (std::erase(m_ShowingForms, &form) > 0 && form.IsFullScreenUI) RemoveFullScreenKey();
-    const std::vector<Ref<IUIForm>>& open = form.UIGroup()->UIForms();
+    // A dialog that dims only because it lies over another can lose that reason in any group.
+    for (const IUIGroup* group : m_UIManager->GetAllUIGroups()) {
+        if (group == form.UIGroup() || form.IsDialog()) DimTopOf(*group, form);
+    }
+}
+
+void UIComponent::DimTopOf(const IUIGroup& group, const UIForm& leaving) {
+    const std::vector<Ref<IUIForm>>& open = group.UIForms();
     for (auto each = open.rbegin(); each != open.rend(); ++each) {
         const Ref<UIForm> other = each->As<UIForm>();
-        if (other != &form && other->BlocksControl()) return DimBehind(*other);
+        if (other != &leaving && Dims(*other)) return DimBehind(*other);
     }
-    GetBg(form.UIGroup()->Name())->SetActive(false);
+    GetBg(group.Name())->SetActive(false);
 }
 
 void UIComponent::DimBehind(const UIForm& form) {

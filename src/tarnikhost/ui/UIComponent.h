@@ -82,7 +82,12 @@ private:
     UIFormLogic* Open(const Type& logicType, std::string_view uiAssetName, std::string_view uiGroupName,
                       SceneObject& uiAsset, const UserData& userData);
     UIFormLogic* FindOpen(const Type& logicType) const;
+    // Whether the background is put under the form: it asks for it, or it is a dialog opened over another, which then
+    // must not show through or seem to be in use.
+    bool Dims(const UIForm& form) const;
     void DimBehind(const UIForm& form);
+    // Under the last opened form of the group that dims, or nowhere.
+    void DimTopOf(const IUIGroup& group, const UIForm& leaving);
     void ChangeFullScreenKeys(int change);
 
     Ref<IUIManager> m_UIManager;

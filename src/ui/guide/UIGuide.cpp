@@ -69,10 +69,7 @@ void UIGuide::OnOpen(const UserData& userData) {
 void UIGuide::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     UIFormLogicBindBehaviour::OnUpdate(elapseSeconds, realElapseSeconds);
     if (m_Owner && (!m_OwnersOpening || !m_Owner->IsOpen())) Forget();
-    const bool isShown = !m_Owner || !Lauch::UI->IsCovered(*m_Owner);
-    CanvasGroup& overlay = *Node().GetComponent<CanvasGroup>();
-    overlay.Alpha = isShown ? 1 : 0;
-    overlay.BlocksRaycasts = isShown;
+    StandBack(m_Owner && Lauch::UI->IsCovered(*m_Owner));
 }
 
 void UIGuide::OnShowGuide(const UserData& sender, const ShowGuideEventArg& e) {

@@ -58,6 +58,9 @@ void UIGuideTip::OnTipChanged(const ChangeGuideTipEventArg& e) {
 
 void UIGuideTip::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     UIFormLogicBindBehaviour::OnUpdate(elapseSeconds, realElapseSeconds);
+    // Every tip points at a place in the world, so over any page or dialog its line and arrows would seem to speak of
+    // the page; that holds while the guide's hand leads into the page too, as its hole is not the tip's place.
+    StandBack(Lauch::UI->IsCovered(*UIForm()));
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return;
     // A tip that was released without being removed has nothing more to say.

@@ -1,5 +1,6 @@
 #include "game/common/binding/UIFormLogicBindBehaviour.h"
 
+#include "engine/canvas/CanvasElement.h"
 #include "game/common/GameEvents.h"
 #include "tarnikhost/events/EventComponent.h"
 
@@ -20,6 +21,12 @@ void BoundFormLogic::HoldGuidePause() {
     };
     pause(true);
     Hold([pause] { pause(false); });
+}
+
+void BoundFormLogic::StandBack(bool isBack) {
+    CanvasGroup& overlay = Node().GetOrAddComponent<CanvasGroup>();
+    overlay.Alpha = isBack ? 0 : 1;
+    overlay.BlocksRaycasts = !isBack;
 }
 
 void BoundFormLogic::RouteClick(Ref<AutoAddListenerButton> button) {

@@ -15,6 +15,8 @@ protected:
 
     // Makes the guide wait until this opening ends.
     void HoldGuidePause();
+    // For an overlay that means nothing under a dialog: it is hidden and lets taps through, but stays open.
+    void StandBack(bool isBack);
 
 private:
     void RouteClick(Ref<AutoAddListenerButton> button) override;
