@@ -29,6 +29,15 @@ protected:
 
     bool IsShadedBeside(float x, float z) { return SeenAt(x + 0.8f, z - 0.8f).r < 230; }
 
+    // Draws until the shadows ahead of the view are cast too.
+    void Settle() {
+        for (int i = 0; i < 30; ++i) {
+            m_Driver.Draw();
+            if (m_Driver.Painter().Counts().ShadowTiles == 0) return;
+        }
+        ADD_FAILURE() << "The shadows never settled";
+    }
+
     Ref<Camera> m_Camera = Camera::Main();
 };
 
@@ -70,7 +79,7 @@ TEST_F(Floor, BatchAndShadowsFollowAnObjectThatIsSwitchedMovedAndDestroyed) {
 
 // A station that pops in near many tiles must not cost one long frame: the changed tiles are spread over a few.
 TEST_F(Floor, ShadowsOfThingsBuiltAllAtOnceArriveOverAFewFrames) {
-    m_Driver.Draw();
+    Settle();
     std::vector<Vec3> places;
     for (float x = -8; x <= 8; x += 4) {
         for (float z = -8; z <= 8; z += 4) places.push_back({x, 0, z});
@@ -88,6 +97,20 @@ TEST_F(Floor, ShadowsOfThingsBuiltAllAtOnceArriveOverAFewFrames) {
     for (const Vec3& place : places) EXPECT_TRUE(IsShadedBeside(place.x, place.z)) << place.x << ", " << place.z;
 }
 
+// A view that walks on finds the tiles ahead of it cast already, a few a frame, rather than a whole row in one.
+TEST_F(Floor, ShadowsAheadOfAWalkingViewAreCastAFewAFrame) {
+    for (float x = -8; x <= 40; x += 4) Block("#FF0000", {x, 0, 4}, &Named("Still"));
+    Settle();
+    size_t mostAFrame = 0;
+    for (float x = 0; x <= 24; x += 0.5f) {
+        m_Camera->Node().SetPosition({x, 30, 0});
+        m_Driver.Draw();
+        mostAFrame = std::max(mostAFrame, m_Driver.Painter().Counts().ShadowTiles);
+    }
+    EXPECT_LE(mostAFrame, 2u);
+    for (float x = 16; x <= 32; x += 4) EXPECT_TRUE(IsShadedBeside(x, 4)) << x;
+}
+
 TEST_F(Floor, InstancesKeepTheirOwnPlaceAndTintAndMirroredOnesTheirOutside) {
     std::vector<SceneObject*> blocks;
     for (int i = 0; i < 50; ++i) blocks.push_back(&Block("#FF00FF", Vec3(i % 10 - 5, 0, i / 10) * 1.5f));
@@ -95,14 +118,14 @@ TEST_F(Floor, InstancesKeepTheirOwnPlaceAndTintAndMirroredOnesTheirOutside) {
     blocks[6]->GetComponent<MeshRenderer>()->Tint = {0, 0, 1};
     blocks[6]->SetLocalScale({-1, 1, 1});
     blocks[7]->GetComponent<MeshRenderer>()->Tint = {1, 1, 1, 0.5f};
+    Settle();
     EXPECT_EQ(SeenAt(0, 0), Red);
     EXPECT_EQ(SeenAt(1.5f, 0), Blue);
     EXPECT_NEAR(SeenAt(3, 0).g, 128, 2);
     EXPECT_LE(m_Driver.Painter().Counts().Calls, 4u);
 
     m_Camera->Node().SetPosition({50, 30, 0});
-    m_Driver.Draw();
-    m_Driver.Draw();
+    Settle();
     EXPECT_LE(m_Driver.Painter().Counts().Triangles, 2u);
 }
 

@@ -17,6 +17,10 @@ constexpr size_t MostCastsAtOnce = 16;
 // changed at once, because many things came to rest or were built together, the rest wait for the next frames: a
 // shadow late by a frame or two is not seen, but casting them all would cost a frame several times the usual.
 constexpr size_t MostChangesAFrame = 4;
+// Around the tiles in view lies a ring of this many that are cast ahead, a few a frame and only in what is left of the
+// changes' share, so that a view that walks on finds its next row ready rather than casting it all in one frame.
+constexpr int TilesAhead = 1;
+constexpr size_t MostCastsAheadAFrame = 2;
 
 bool OverlapOnFloor(const Extent& a, const Extent& b) {
     return a.Min.x <= b.Max.x && b.Min.x <= a.Max.x && a.Min.z <= b.Max.z && b.Min.z <= a.Max.z;
@@ -55,6 +59,10 @@ void GroundShadows::Cover(const View& view) {
     while (std::max(to.x - from.x, to.y - from.y) > m_TileSide * (Tiles - 1)) m_TileSide *= 2;
     m_First = glm::floor(from / m_TileSide);
     m_Last = glm::floor(to / m_TileSide);
+    // As far ahead on each side as the texture has room for.
+    const glm::ivec2 ahead = glm::min(glm::ivec2(TilesAhead), (Tiles - 1 - (m_Last - m_First)) / 2);
+    m_AheadFirst = m_First - ahead;
+    m_AheadLast = m_Last + ahead;
     m_Floor = view.Floor;
     m_Slant = -Vec2(view.ToSun.x, view.ToSun.z) / view.ToSun.y;
 }
@@ -65,7 +73,7 @@ Extent GroundShadows::ReachOf(const Extent& box) const {
 }
 
 bool GroundShadows::Touches(const Extent& reach) const {
-    return OverlapOnFloor(reach, AreaOf(m_First, m_Last));
+    return OverlapOnFloor(reach, AreaOf(m_AheadFirst, m_AheadLast));
 }
 
 Extent GroundShadows::AreaOf(glm::ivec2 first, glm::ivec2 last) const {
@@ -76,31 +84,41 @@ Extent GroundShadows::AreaOf(glm::ivec2 first, glm::ivec2 last) const {
 void GroundShadows::Refresh(std::span<const ShadowCaster> casters, const MeshBuffers& buffers) {
     // Tiles are cast before any is softened: softening waits for its cast to be finished, and a software rasteriser
     // would otherwise finish them one at a time.
-    size_t changes = 0;
-    for (glm::ivec2 cell = m_First; cell.y <= m_Last.y; ++cell.y) {
-        for (cell.x = m_First.x; cell.x <= m_Last.x; ++cell.x) {
-            const Extent area = AreaOf(cell, cell);
-            Tile wanted{{area.Centre().x, m_Floor, area.Centre().z}, m_TileSide};
-            for (const ShadowCaster& caster : casters) {
-                if (OverlapOnFloor(caster.Reach, area)) wanted.Casters += Scrambled(caster.Serial);
-            }
-            const glm::ivec2 slot = cell & (Tiles - 1);
-            Tile& tile = m_Tiles[slot.y * Tiles + slot.x];
-            if (tile == wanted) continue;
-            const bool isMoved = tile.Centre != wanted.Centre || tile.Side != wanted.Side;
-            if (!isMoved && changes++ >= MostChangesAFrame) continue;
+    size_t changes = 0, castsAhead = 0;
+    const auto refresh = [&](glm::ivec2 cell, bool isSeen) {
+        const Extent area = AreaOf(cell, cell);
+        Tile wanted{{area.Centre().x, m_Floor, area.Centre().z}, m_TileSide};
+        for (const ShadowCaster& caster : casters) {
+            if (OverlapOnFloor(caster.Reach, area)) wanted.Casters += Scrambled(caster.Serial);
+        }
+        const glm::ivec2 slot = cell & (Tiles - 1);
+        Tile& tile = m_Tiles[slot.y * Tiles + slot.x];
+        if (tile == wanted) return;
+        const bool isMoved = tile.Centre != wanted.Centre || tile.Side != wanted.Side;
+        if (isSeen && !isMoved && changes++ >= MostChangesAFrame) return;
+        if (!isSeen && (changes >= MostChangesAFrame || castsAhead++ >= MostCastsAheadAFrame)) return;
 
-            tile = wanted;
-            m_Indices.clear();
-            for (const ShadowCaster& caster : casters) {
-                if (!OverlapOnFloor(caster.Reach, area)) continue;
-                m_Indices.insert(m_Indices.end(), caster.Indices.begin(), caster.Indices.end());
+        tile = wanted;
+        m_Indices.clear();
+        for (const ShadowCaster& caster : casters) {
+            if (!OverlapOnFloor(caster.Reach, area)) continue;
+            m_Indices.insert(m_Indices.end(), caster.Indices.begin(), caster.Indices.end());
+        }
+        if (m_CastSlots.size() == MostCastsAtOnce) SoftenCasts();
+        if (m_CastSlots.size() == m_Castings.size()) m_Castings.emplace_back();
+        Cast(tile, m_Castings[m_CastSlots.size()], buffers);
+        ++m_Counts.ShadowTiles;
+        m_CastSlots.push_back(slot);
+    };
+    const auto isSeen = [&](glm::ivec2 cell) {
+        return glm::all(glm::greaterThanEqual(cell, m_First)) && glm::all(glm::lessThanEqual(cell, m_Last));
+    };
+    // Those in view first, so that the ones ahead take what is left of the frame's share.
+    for (const bool seen : {true, false}) {
+        for (glm::ivec2 cell = m_AheadFirst; cell.y <= m_AheadLast.y; ++cell.y) {
+            for (cell.x = m_AheadFirst.x; cell.x <= m_AheadLast.x; ++cell.x) {
+                if (isSeen(cell) == seen) refresh(cell, seen);
             }
-            if (m_CastSlots.size() == MostCastsAtOnce) SoftenCasts();
-            if (m_CastSlots.size() == m_Castings.size()) m_Castings.emplace_back();
-            Cast(tile, m_Castings[m_CastSlots.size()], buffers);
-            ++m_Counts.ShadowTiles;
-            m_CastSlots.push_back(slot);
         }
     }
     SoftenCasts();

@@ -74,8 +74,11 @@ private:
     float m_TileSide = 0;
     float m_Floor = 0;
     Vec2 m_Slant;
+    // The tiles in view, and those with the ones that are cast ahead of it.
     glm::ivec2 m_First;
     glm::ivec2 m_Last;
+    glm::ivec2 m_AheadFirst;
+    glm::ivec2 m_AheadLast;
 };
 
 }  // namespace platform
