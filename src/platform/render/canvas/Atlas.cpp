@@ -27,18 +27,29 @@ Pixels Padded(const Pixels& picture) {
 
 AtlasRegion Atlas::Add(const Pixels& picture) {
     if (picture.Data.empty()) return {};
-    AtlasRegion region;
     for (Page& page : m_Pages) {
-        if (page.TryAdd(picture, region)) return region;
+        if (const std::optional<Viewport> area = page.Place(picture)) return Put(page, *area, picture);
     }
     if (std::max(picture.Width, picture.Height) > LargestPicture) throw base::Error("A picture is too large to draw.");
     Page& page = m_Pages.emplace_back();
-    page.TryAdd(Pixels(1, 1, Pixel(255)), region);
-    page.TryAdd(picture, region);
-    return region;
+    const Pixels white(1, 1, Pixel(255));
+    Put(page, *page.Place(white), white);
+    return Put(page, *page.Place(picture), picture);
 }
 
-bool Atlas::Page::TryAdd(const Pixels& picture, AtlasRegion& region) {
+void Atlas::Upload() {
+    for (const Waiting& waiting : m_Waiting) waiting.Page->Update(waiting.Area, waiting.Padded.Data.data());
+    m_Waiting.clear();
+}
+
+AtlasRegion Atlas::Put(Page& page, Viewport area, const Pixels& picture) {
+    m_Waiting.push_back({&page.Image, area, Padded(picture)});
+    const Vec2 bottomLeft(area.X + 1, area.Y + 1 + picture.Height);
+    const Vec2 topRight = bottomLeft + Vec2(picture.Width, -picture.Height);
+    return {&page.Image, {bottomLeft / Vec2(PageSize), topRight / Vec2(PageSize)}};
+}
+
+std::optional<Viewport> Atlas::Page::Place(const Pixels& picture) {
     const int width = picture.Width + 2;
     const int height = (picture.Height + 2 + ShelfStep - 1) / ShelfStep * ShelfStep;
     auto shelf = std::find_if(Shelves.begin(), Shelves.end(), [&](const Shelf& candidate) {
@@ -46,17 +57,12 @@ bool Atlas::Page::TryAdd(const Pixels& picture, AtlasRegion& region) {
     });
     if (shelf == Shelves.end()) {
         const int y = Shelves.empty() ? 0 : Shelves.back().Y + Shelves.back().Height;
-        if (y + height > PageSize || width > PageSize) return false;
+        if (y + height > PageSize || width > PageSize) return {};
         shelf = Shelves.insert(shelf, {y, height, 0});
     }
-
-    const Pixels padded = Padded(picture);
-    Image.Update({shelf->Used, shelf->Y, padded.Width, padded.Height}, padded.Data.data());
-    const Vec2 bottomLeft(shelf->Used + 1, shelf->Y + 1 + picture.Height);
-    const Vec2 topRight = bottomLeft + Vec2(picture.Width, -picture.Height);
-    region = {&Image, {bottomLeft / Vec2(PageSize), topRight / Vec2(PageSize)}};
+    const Viewport area{shelf->Used, shelf->Y, width, picture.Height + 2};
     shelf->Used += width;
-    return true;
+    return area;
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "engine/canvas/Rect.h"
@@ -24,10 +25,18 @@ public:
     // Every page is white here, so that plain colours need no draw of their own.
     static constexpr float WhiteUv = 1.5f / PageSize;
 
+    // The region may be drawn from once `Upload` was called.
     AtlasRegion Add(const Pixels& picture);
+    // Copies the pictures added since the last call into their pages, all together: a software rasteriser finishes
+    // every draw that reads a page before that page can change, and pictures copied one by one between draws made
+    // it do so for each of them, several milliseconds at a time.
+    void Upload();
     size_t PageCount() const { return m_Pages.size(); }
     // Ends the life of every region.
-    void Clear() { m_Pages.clear(); }
+    void Clear() {
+        m_Pages.clear();
+        m_Waiting.clear();
+    }
 
 private:
     struct Shelf {
@@ -40,10 +49,20 @@ private:
         Texture Image{PageSize, PageSize};
         std::vector<Shelf> Shelves;
 
-        bool TryAdd(const Pixels& picture, AtlasRegion& region);
+        // Where the picture goes, with its padding; nothing if it does not fit.
+        std::optional<Viewport> Place(const Pixels& picture);
     };
 
+    struct Waiting {
+        const Texture* Page;
+        Viewport Area;
+        Pixels Padded;
+    };
+
+    AtlasRegion Put(Page& page, Viewport area, const Pixels& picture);
+
     std::deque<Page> m_Pages;
+    std::vector<Waiting> m_Waiting;
 };
 
 }  // namespace platform

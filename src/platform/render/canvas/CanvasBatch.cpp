@@ -15,8 +15,9 @@ bool IsLarge(std::span<const Polygon::Corner> corners, const Mat4& toClip) {
 
 }  // namespace
 
-CanvasBatch::CanvasBatch(std::string_view shader, DrawCounts& counts)
-    : m_Counts(counts),
+CanvasBatch::CanvasBatch(std::string_view shader, Atlas& pages, DrawCounts& counts)
+    : m_Pages(pages),
+      m_Counts(counts),
       m_Textured("shaders/canvas.glsl", shader),
       m_Plain("shaders/canvas.glsl", shader, "#define PLAIN") {
     m_Layout.Attribute(0, m_Buffer, 4, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, Position));
@@ -45,6 +46,7 @@ void CanvasBatch::Add(const Polygon& outline, const Texture* page, const Color& 
 
 void CanvasBatch::Flush() {
     if (!m_Vertices.empty()) {
+        m_Pages.Upload();
         (m_Page ? m_Textured : m_Plain).Use();
         if (m_Page) m_Page->Bind();
         m_TestsDepth ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);

@@ -8,9 +8,12 @@
 
 namespace platform {
 
+class Atlas;
+
 class CanvasBatch {
 public:
-    CanvasBatch(std::string_view shader, DrawCounts& counts);
+    // The pictures of the outlines are taken from `pages`.
+    CanvasBatch(std::string_view shader, Atlas& pages, DrawCounts& counts);
 
     // Without a page the outline is of plain colour. `toClip` leads from its plane to clip space.
     void Add(const Polygon& outline, const Texture* page, const Color& colour, const Mat4& toClip, bool testsDepth);
@@ -25,6 +28,7 @@ private:
         PackedColor Color;
     };
 
+    Atlas& m_Pages;
     DrawCounts& m_Counts;
     Program m_Textured;
     Program m_Plain;

@@ -20,7 +20,7 @@ Mat4 ToClip(const Canvas& canvas, const Camera& camera) {
 CanvasRenderer::CanvasRenderer(ContentLibrary& content, ModelPainter& models, Fonts& fonts, DrawCounts& counts)
     : m_Models(models),
       m_Pictures(content, models, fonts, counts),
-      m_Batch(content.ReadFile("shaders/canvas.glsl"), counts) {}
+      m_Batch(content.ReadFile("shaders/canvas.glsl"), m_Pictures.Pages(), counts) {}
 
 void CanvasRenderer::Draw(const Camera& camera, const Viewport& viewport) {
     m_Pictures.Trim();

@@ -53,6 +53,8 @@ public:
     // Starts afresh if the atlas has grown large. No region may be in use.
     void Trim();
 
+    Atlas& Pages() { return m_Atlas; }
+
 private:
     struct Opened {
         SpriteShape Shape;
