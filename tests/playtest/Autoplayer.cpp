@@ -146,17 +146,17 @@ std::optional<Vec3> RoundAPad(const Vec3& here, const Vec3& ahead, const SceneOb
         const Ref<BoxCollider> box = pad->UI->GetComponent<BoxCollider>();
         if (!box || !pad->UI->IsActiveInHierarchy() || pad->UI.Get() == errand) continue;
         const Footprint shape = box->WorldFootprint();
+        const auto away = [&](const Vec2& point) { return box->TouchDistance(shape, point); };
         const float clear = radius + Margin;
         // Whoever stands on it already walks on, and the errand's own place may lie beside it.
-        if (shape.DistanceTo(from) < clear || (errand && shape.DistanceTo(OnFloor(errand->Position())) < ErrandsOwn)) {
-            continue;
-        }
+        if (away(from) < clear || (errand && away(OnFloor(errand->Position())) < ErrandsOwn)) continue;
         std::optional<float> crossing;
         for (float at = 0; at <= length && !crossing; at += Step) {
-            if (shape.DistanceTo(from + along * at) < clear) crossing = at;
+            if (away(from + along * at) < clear) crossing = at;
         }
         if (!crossing) continue;
-        const float reach = glm::length(shape.Reach()) + clear;
+        // A pad is touched on ground with square corners, so the place beside it lies beyond them from any side.
+        const float reach = glm::length(shape.HalfSize + clear);
         const float nearer = glm::dot(from + along * *crossing - shape.Center, side) >= 0 ? 1.f : -1.f;
         for (const float sign : {nearer, -nearer}) {
             const Vec2 round = shape.Center + side * (sign * reach);

@@ -1,4 +1,5 @@
 #include "engine/animation/Tween.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/physics/CharacterController.h"
 #include "game/common/GameEvents.h"
 #include "game/common/camera/DataControlCamera.h"
@@ -52,6 +53,29 @@ TEST_F(PadTest, TakesWhatTheWalletHoldsAndRemembersItAfterARestart) {
     StandAt(Door().UnlockUINode());
     EXPECT_TRUE(PlayUntil([] { return UnlockStep(ModuleType::Door).IsFinished(); }, 5s));
     EXPECT_EQ(Gold(), 3);
+}
+
+// Wherever the feet stand on the face, up to its corners, the pad takes all it can and goes on taking while the
+// player stands still.
+TEST_F(PadTest, TakesTheWalletFromAPlayerStandingAnywhereOnItsFace) {
+    CollectStartingMoney();
+    SceneObject& pad = Door().UnlockUINode();
+    const std::array<Vec3, 4> face = pad.Find("Face")->GetComponent<RectTransform>()->WorldCorners();
+    const Vec3 middle = (face[0] + face[2]) / 2.0f;
+    const double price = Door().UnlockInfo().GetUnlockCost();
+    for (const Vec2& at : {Vec2(0), Vec2(0.9f, 0), Vec2(-0.9f, 0), Vec2(0, 0.9f), Vec2(0, -0.9f), Vec2(0.9f, 0.9f),
+                           Vec2(-0.9f, 0.9f), Vec2(0.9f, -0.9f), Vec2(-0.9f, -0.9f)}) {
+        Player().Node().SetPosition(Vec3(0, -50, 0));
+        Play(200ms);
+        Door().UnlockInfo().GetGold->SetValue(0);
+        World().GoldData->SetCount(price - 1);
+        const Vec3 across = (face[3] - face[0]) / 2.0f;
+        const Vec3 along = (face[1] - face[0]) / 2.0f;
+        Player().Node().SetPosition((middle + across * at.x + along * at.y) * Vec3(1, 0, 1));
+        Play(10s);
+        EXPECT_EQ(Gold(), 0) << at.x << ", " << at.y;
+        EXPECT_EQ(Door().GetEntityChild<UnlockProgressUIChild>()->RemainingCost(), 1) << at.x << ", " << at.y;
+    }
 }
 
 TEST_F(PadTest, WithNothingLeftToPayCompletesOnAnEmptyWalletAndShrinksBack) {

@@ -11,6 +11,7 @@ void BoxCollider::Describe(Fields& fields) {
     fields.Optional("Size", Size);
     fields.Optional("IsTrigger", IsTrigger);
     fields.Optional("BlocksPaths", BlocksPaths);
+    fields.Optional("TouchedByFeet", TouchedByFeet);
 }
 
 void BoxCollider::OnEnable() {

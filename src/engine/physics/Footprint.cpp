@@ -1,5 +1,7 @@
 #include "engine/physics/Footprint.h"
 
+#include <algorithm>
+
 namespace engine {
 
 Footprint Footprint::OfBox(const Mat4& pose, const Vec3& center, const Vec3& size) {
@@ -33,6 +35,11 @@ float Footprint::DistanceTo(const Vec2& point) const {
 
 bool Footprint::Touches(const Cylinder& body) const {
     return body.Bottom <= Top && body.Top >= Bottom && DistanceTo(body.Center) < body.Radius;
+}
+
+float Footprint::SideDistanceTo(const Vec2& point) const {
+    const Vec2 beyond = glm::abs(ToLocal(point)) - HalfSize;
+    return std::max({beyond.x, beyond.y, 0.f});
 }
 
 std::optional<Vec2> Footprint::WayOut(const Cylinder& body) const {

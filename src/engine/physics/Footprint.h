@@ -35,6 +35,9 @@ struct Footprint {
     // 0 inside.
     float DistanceTo(const Vec2& point) const;
     bool Touches(const Cylinder& body) const;
+    // How far the point lies beyond the rectangle along the farther of its two sides; 0 inside. The points nearer than
+    // d by this measure make the rectangle grown by d on every side with square corners, which DistanceTo rounds.
+    float SideDistanceTo(const Vec2& point) const;
     // The shortest move that takes the body out; nothing if it is not in.
     std::optional<Vec2> WayOut(const Cylinder& body) const;
 

@@ -19,7 +19,7 @@ void Physics::Tick() {
     m_Boxes.Refresh();
     TakeOutContacts([](const Contact& contact) {
         return IsBroken(contact) || !contact.Trigger->IsTrigger ||
-               !contact.Placement->Shape.Touches(contact.Body->WorldShape());
+               !Touches(*contact.Trigger, contact.Placement->Shape, contact.Body->WorldShape());
     });
     FindNewContacts();
 
@@ -40,6 +40,11 @@ bool Physics::IsBroken(const Contact& contact) {
     return contact.TimesDisabled != TimesDisabled(*contact.Body, *contact.Trigger);
 }
 
+bool Physics::Touches(const BoxCollider& trigger, const Footprint& shape, const Cylinder& body) {
+    return body.Bottom <= shape.Top && body.Top >= shape.Bottom &&
+           trigger.TouchDistance(shape, body.Center) < body.Radius;
+}
+
 void Physics::Notify(const Contact& contact, Collider::Notice notice, Search whom) {
     contact.Trigger->Notify(notice, *contact.Body, whom);
     contact.Body->Notify(notice, *contact.Trigger, whom);
@@ -50,7 +55,7 @@ void Physics::FindNewContacts() {
         const Cylinder shape = body->WorldShape();
         for (const BoxGrid::Entry* entry : m_Boxes.Near(shape)) {
             BoxCollider* box = entry->Box;
-            if (!box->IsTrigger || !entry->Shape.Touches(shape)) continue;
+            if (!box->IsTrigger || !Touches(*box, entry->Shape, shape)) continue;
             if (std::ranges::count(body->m_Touching, box) > 0 || box->Node().IsWithin(body->Node())) continue;
             body->m_Touching.push_back(box);
             m_Contacts.push_back({body, box, entry, TimesDisabled(*body, *box)});

@@ -33,6 +33,7 @@ private:
     static uint32_t TimesDisabled(const Collider& a, const Collider& b);
     // Either side was switched off, even if it is on again: a pooled object is somebody else by then.
     static bool IsBroken(const Contact& contact);
+    static bool Touches(const BoxCollider& trigger, const Footprint& shape, const Cylinder& body);
     static void Notify(const Contact& contact, Collider::Notice notice, Search whom);
 
     template <class Condition>
