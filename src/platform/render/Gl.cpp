@@ -65,7 +65,9 @@ Texture::Texture(int width, int height, GLenum format, const void* pixels)
     : GlObject(glGenTextures, glDeleteTextures),
       m_Width(width),
       m_Height(height),
-      m_Channels(format == GL_R8 ? GL_RED : GL_RGBA) {
+      m_Channels(format == GL_R8    ? GL_RED
+                 : format == GL_RG8 ? GL_RG
+                                    : GL_RGBA) {
     Bind();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, m_Channels, GL_UNSIGNED_BYTE, pixels);

@@ -11,8 +11,9 @@ constexpr int TilePixels = 128;
 // A tile is cast at twice its resolution, and with a rim that the blur reads from.
 constexpr float WithRim = 1.125f;
 constexpr int CoverPixels = static_cast<int>(2 * TilePixels * WithRim);
-// A view that opens needs about this many tiles.
-constexpr size_t MostCastsAtOnce = 16;
+// A view that opens needs up to this many tiles, the map's 20 of them, and casting them all before softening any keeps
+// the rasteriser from waiting in between.
+constexpr size_t MostCastsAtOnce = 24;
 // A tile that the view moves onto is drawn at once, and so are the four at most that one thing stands on. When more
 // changed at once, because many things came to rest or were built together, the rest wait for the next frames: a
 // shadow late by a frame or two is not seen, but casting them all would cost a frame several times the usual.
@@ -34,7 +35,8 @@ uint64_t Scrambled(uint64_t serial) {
 
 }  // namespace
 
-GroundShadows::Casting::Casting() : Picture(CoverPixels, CoverPixels) {
+// Sunlight in red and the dusk straight below in green; nothing else is kept.
+GroundShadows::Casting::Casting() : Picture(CoverPixels, CoverPixels, GL_RG8) {
     Target.Attach(Picture);
 }
 
