@@ -187,6 +187,20 @@ TEST_F(Overlays, TipLineAndItsArrowsStandBackWhileAPageIsOpen) {
     }
 }
 
+// Under the guide's mask the world is dimmed and the hand leads to a control: a line about the world would not match.
+TEST_F(Overlays, TipLineStandsBackWhileTheGuidesHandLeadsToAControl) {
+    const Vec3 far = Lauch::Entity->GetEntity<ClientCharacterEntity>()->Node().Position() + Vec3(30, 0, 0);
+    Lauch::UI->GetUIForm<UIGuideTip>()->AddMessage(GuideTipData::Create("", far));
+    Play(0.5s);
+    ASSERT_TRUE(IsDrawn("UIGuideTip"));
+    UIGuide::PointAt(*Showing("UIMain")->Node().FindBelow("btn_level")->GetComponent<RectTransform>(), [] {});
+    Play(0.6s);
+    EXPECT_FALSE(IsDrawn("UIGuideTip"));
+    Tap("btn_Guide");
+    Play(0.5s);
+    EXPECT_TRUE(IsDrawn("UIGuideTip"));
+}
+
 // Also a page that does not dim the world dims the form that it was opened over, whose ribbon and buttons would seem to
 // be in use; when it closes, the form beneath is as it was.
 TEST_F(Overlays, PageOpenedOverAnotherFormDimsIt) {

@@ -12,6 +12,7 @@
 #include "tarnikhost/entity/EntityComponent.h"
 #include "tarnikhost/localization/LocalizationComponent.h"
 #include "tarnikhost/ui/UIComponent.h"
+#include "ui/guide/UIGuide.h"
 
 namespace game {
 namespace {
@@ -60,7 +61,9 @@ void UIGuideTip::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     UIFormLogicBindBehaviour::OnUpdate(elapseSeconds, realElapseSeconds);
     // Every tip points at a place in the world, so over any page or dialog its line and arrows would seem to speak of
     // the page; that holds while the guide's hand leads into the page too, as its hole is not the tip's place.
-    StandBack(Lauch::UI->IsCovered(*UIForm()));
+    // Nor under the guide's own mask, whose hand leads to a control while the world beneath is dimmed.
+    const Ref<UIGuide> guide = Lauch::UI->GetUIForm<UIGuide>();
+    StandBack(Lauch::UI->IsCovered(*UIForm()) || (guide && guide->PointsInto()));
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return;
     // A tip that was released without being removed has nothing more to say.
