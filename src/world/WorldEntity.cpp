@@ -72,7 +72,7 @@ void WorldEntity::PutPlayerOnClearFloor(float seconds) const {
     const Ref body = player ? player->GetComponent<CharacterController>() : nullptr;
     if (!body) return;
     if (const Vec3 place = body->ClearPlace(); !Coincide(place, player->Position()))
-        Tween::Move(*player, place, seconds);
+        Tween::Move(*player, place, seconds).With(Ease::OutExpo);
 }
 
 void WorldEntity::OnInit(const UserData& userData) {

@@ -41,6 +41,7 @@ public:
     Ref<SceneObject> PlayerNode() const;
     // Onto clear floor close by, over that long, when something that just appeared stands where the player does:
     // beside it rather than on its edge, where the player would still stand half inside it, or out through a wall.
+    // What appears is at full size within a few frames, so most of the way is covered at the start.
     void PutPlayerOnClearFloor(float seconds) const;
     void RefreshAreaInfo();
 

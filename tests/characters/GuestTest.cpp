@@ -19,7 +19,7 @@ protected:
     }
 
     void OpenWithDisturbances(support::Caller caller = support::Caller::current()) {
-        Build(ModuleType::CashierDesk, 1, caller);
+        Build(ModuleType::DiningTable, 1, caller);
         while (!World().LevelInfo->CheckTypeIsOpen(LevelUnlockType::DisturbingCustomer)) World().LevelInfo->Upgrade();
         Reopen(caller);
     }

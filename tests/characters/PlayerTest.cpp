@@ -147,14 +147,14 @@ TEST_F(PlayerTest, AnOwnedCostumeLetsThePlayerCarryMoreWithoutBeingWorn) {
     EXPECT_TRUE(Player().BindComponent->MaxObj->IsActiveSelf());
 }
 
-// Walked up to the desk's front, to the queue's rope, which runs along x 5.9, and to the street's wall, which stands
-// 9.8 to 10.2 along z.
+// Walked up to the guests' side of the desk, clear of its rings and of its queue, to the queue's rope, which runs along
+// x 5.9, and to the street's wall, which stands 9.8 to 10.2 along z.
 TEST_F(PlayerTest, StopsAtCountersRopesAndWallsAndHoldsItsStackOverTheLowOnesOnly) {
     OpenForBusiness();
     for (int i = 0; i < 2; ++i) Player().GetItem(NewItem(ProduceItemType::Pizza));
     const SceneObject& hands = *Player().BindComponent->ItemParent;
-    Walk({4.5f, 0, -2}, {0, 1});
-    EXPECT_NEAR(Player().Node().Position().z, -0.8f, 0.01f);
+    Walk({3.5f, 0, 3}, {0, -1});
+    EXPECT_NEAR(Player().Node().Position().z, 1.4f, 0.01f);
     EXPECT_EQ(hands.LocalPosition(), Player().BindComponent->posItemParent);
 
     Walk({7.5f, 0, 3.2f}, {-1, 0});

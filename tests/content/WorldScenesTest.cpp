@@ -2,14 +2,19 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <ranges>
+#include <set>
 
 #include "content/ShippedTables.h"
 #include "engine/animation/Spline.h"
 #include "engine/content/ContentLibrary.h"
+#include "engine/model/MeshRenderer.h"
 #include "engine/navigation/NavAreas.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/FloorViewer.h"
+#include "engine/physics/Physics.h"
 #include "game/common/RandomPointComponent.h"
 #include "game/shell/Tuning.h"
 #include "world/StationViews.h"
@@ -78,6 +83,18 @@ protected:
         if (auto* staffRoom = dynamic_cast<HRRoomBind*>(&station)) ExpectWayTo(*staffRoom->HireSpawn);
     }
 
+    // Every area open and every station and ornament built.
+    void BuildEverything() {
+        m_World.GetComponentInChildren<AreaShowComponent>()->ShowLevel(
+            std::ranges::count_if(m_Stations, [](const auto& entry) { return entry.first.first == Area; }));
+        for (const auto& [key, station] : m_Stations) {
+            station->Lock->SetActive(false);
+            station->Unlock->SetActive(true);
+        }
+        m_Bind.Decorate_Level5Show->SetActive(true);
+        m_Bind.Decorate_Level10Show->SetActive(true);
+    }
+
     bool IsInASolid(const Vec3& place) {
         constexpr float Rounding = 0.01f;
         return std::ranges::any_of(m_World.GetComponentsInChildren<BoxCollider>(), [&](const Ref<BoxCollider>& box) {
@@ -104,6 +121,12 @@ protected:
             EXPECT_TRUE(!IsInASolid(put) && glm::distance(put, place) < CloseBy)
                 << station.Node().Path() << " from " << place.x << ", " << place.z;
         }
+    }
+
+    // The way along the floor toward the game's camera, which physics is told as well.
+    Vec2 ViewTheFloorAsTheGameDoes() {
+        const SceneObject& camera = *m_Engine.Content().Prototype("scenes/start").Find("MainCamera");
+        return SystemOf<Physics>().TowardViewer = FloorViewer::Facing(camera.Forward());
     }
 
     SceneObject& m_World = Instantiate(m_Engine.Content().Prototype(Format("scenes/world{0}", GetParam())));
@@ -214,22 +237,34 @@ float DistanceBetween(const Footprint& a, const Footprint& b) {
     return GapBetween(a, b).Width;
 }
 
+// The body is drawn upright and hides the floor behind its feet, so whoever is seen with the body over the near rim of
+// a ring, or the near edge of the pad that builds a station, has the feet up to a step in front of it, toward the
+// camera, and touches it; whoever is seen wholly beside a pad or behind it does not.
 TEST_P(WorldScene, WhoeverStandsOnAMarkTouchesItsTrigger) {
     // The outer edge of the ring of models/stations/spot.
     constexpr float RingRadius = 0.6f;
     // Of half the face of a pad: where the border of its frame runs, and where its rounded corners end.
     constexpr float FrameEdge = 0.92f, FrameCorner = 0.76f;
-    const auto expectTouchedFrom = [&](const BoxCollider& trigger, const std::vector<Vec3>& feet) {
-        for (const Vec3& place : feet) {
-            EXPECT_LT(trigger.WorldFootprint().DistanceTo(OnFloor(place)), m_Body.Radius)
-                << trigger.Node().Path() << " from " << place.x << ", " << place.z;
-        }
+    // How far in front of a mark the feet of one whose torso covers its near edge stand; the drawn body's radius.
+    constexpr float TorsoOver = 0.45f, DrawnRadius = 0.35f, Rounding = 0.02f;
+    const Vec2 toViewer = ViewTheFloorAsTheGameDoes();
+    const Vec3 viewer(toViewer.x, 0, toViewer.y);
+    const Physics& physics = SystemOf<Physics>();
+    const auto touches = [&](const BoxCollider& trigger, const Vec3& place) {
+        return physics.TouchDistance(trigger, trigger.WorldFootprint(), OnFloor(place)) < m_Body.Radius;
     };
+    const auto expectTouchedFrom = [&](const BoxCollider& trigger, const std::vector<Vec3>& feet) {
+        for (const Vec3& place : feet)
+            EXPECT_TRUE(touches(trigger, place)) << trigger.Node().Path() << " from " << place.x << ", " << place.z;
+    };
+    // A level pad lies beside neighbours' takings, and counts only the feet on its face.
+    std::set<const SceneObject*> unlockPads;
+    for (const auto& [key, station] : m_Stations) unlockPads.insert(&station->UnlockUIBind->Node());
     int rings = 0, pads = 0;
     for (const Ref<TriggerComponent>& spot : m_World.GetComponentsInChildren<TriggerComponent>(Search::All)) {
         const Ref<SceneObject> mark = spot->Node().Find("Mark");
         if (!mark) continue;
-        std::vector<Vec3> feet{mark->Position()};
+        std::vector<Vec3> feet{mark->Position(), mark->Position() + viewer * (RingRadius + TorsoOver)};
         for (int i = 0; i < 8; ++i) {
             const float angle = glm::quarter_pi<float>() * static_cast<float>(i);
             feet.push_back(mark->LocalToWorld(Vec3(std::cos(angle), 0, std::sin(angle)) * RingRadius));
@@ -239,6 +274,7 @@ TEST_P(WorldScene, WhoeverStandsOnAMarkTouchesItsTrigger) {
     }
     for (const Ref<ProgressUIBind>& pad : m_World.GetComponentsInChildren<ProgressUIBind>(Search::All)) {
         const SceneObject& ui = *pad->UI;
+        const BoxCollider& trigger = *ui.GetComponent<BoxCollider>();
         // The face is a canvas 200 wide.
         const float half = 100 * ui.Find("Face")->LocalScale().x;
         std::vector<Vec3> feet{ui.Position()};
@@ -248,7 +284,25 @@ TEST_P(WorldScene, WhoeverStandsOnAMarkTouchesItsTrigger) {
                 feet.push_back(ui.LocalToWorld(Vec3(x, 0, z) * reach));
             }
         }
-        expectTouchedFrom(*ui.GetComponent<BoxCollider>(), feet);
+        // Along each side of the face: in front of the one nearest the camera, and just beyond the others.
+        std::vector<Vec3> sides;
+        for (const Vec3& out : {Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 0, 1), Vec3(0, 0, -1)})
+            sides.push_back(glm::normalize(ui.LocalToWorld(out) - ui.Position()));
+        const Vec3 nearest =
+            *std::ranges::max_element(sides, {}, [&](const Vec3& side) { return glm::dot(side, viewer); });
+        for (const Vec3& side : sides) {
+            const Vec3 along(-side.z, 0, side.x);
+            for (const float at : {-0.5f, 0.f, 0.5f}) {
+                const Vec3 edge = ui.Position() + side * half + along * (half * at);
+                if (side == nearest) {
+                    if (unlockPads.contains(&ui)) feet.push_back(edge + viewer * TorsoOver);
+                    continue;
+                }
+                const Vec3 beside = edge + side * (DrawnRadius + Rounding);
+                EXPECT_FALSE(touches(trigger, beside)) << ui.Path() << " from " << beside.x << ", " << beside.z;
+            }
+        }
+        expectTouchedFrom(trigger, feet);
         ++pads;
     }
     EXPECT_GT(rings, 5);
@@ -280,13 +334,26 @@ TEST_P(WorldScene, NoPadSharesGroundWithAnotherPadOrTakings) {
                 places.push_back({pad->UI->GetComponent<BoxCollider>(), station.Get(), true});
         }
     }
+    // Both reach toward the viewer, each as far as its own reach, so the ground that they share is where one, moved
+    // toward the viewer by up to its reach or away by up to the other's, comes near the other.
+    constexpr float Step = 0.05f;
+    const Vec2 toViewer = ViewTheFloorAsTheGameDoes();
+    const auto nearest = [&](const Place& a, const Place& b) {
+        const Footprint still = b.box->WorldFootprint();
+        float closest = std::numeric_limits<float>::max();
+        for (float shift = -b.box->ViewerReach; shift < a.box->ViewerReach + Step; shift += Step) {
+            Footprint moved = a.box->WorldFootprint();
+            moved.Center += toViewer * std::min(shift, a.box->ViewerReach);
+            closest = std::min(closest, DistanceBetween(moved, still));
+        }
+        return closest;
+    };
     for (size_t i = 0; i < places.size(); ++i) {
         for (size_t j = i + 1; j < places.size(); ++j) {
             const Place &a = places[i], &b = places[j];
             // Neighbours' takings may lie side by side: both are the player's.
             if (!a.isPad && !b.isPad && a.station != b.station) continue;
-            EXPECT_GE(DistanceBetween(a.box->WorldFootprint(), b.box->WorldFootprint()), 2 * m_Body.Radius)
-                << a.box->Node().Path() << " and " << b.box->Node().Path();
+            EXPECT_GE(nearest(a, b), 2 * m_Body.Radius) << a.box->Node().Path() << " and " << b.box->Node().Path();
         }
     }
 }
@@ -367,15 +434,7 @@ TEST_P(WorldScene, WhatIsBuiltLeavesNoGapThatTheBodyWedgesIn) {
     constexpr float Closed = 0.05f, Room = 0.2f, Rounding = 0.01f;
     const CharacterController& player =
         *m_Engine.Content().Prototype("templates/characters/player").GetComponent<CharacterController>();
-    m_World.GetComponentInChildren<AreaShowComponent>()->ShowLevel(
-        std::ranges::count_if(m_Stations, [](const auto& entry) { return entry.first.first == Area; }));
-    for (const auto& [key, station] : m_Stations) {
-        station->Lock->SetActive(false);
-        station->Unlock->SetActive(true);
-    }
-    m_Bind.Decorate_Level5Show->SetActive(true);
-    m_Bind.Decorate_Level10Show->SetActive(true);
-
+    BuildEverything();
     std::vector<Ref<BoxCollider>> boxes;
     std::vector<Footprint> solids;
     for (const Ref<BoxCollider>& box : m_World.GetComponentsInChildren<BoxCollider>()) {
@@ -407,6 +466,52 @@ TEST_P(WorldScene, WhatIsBuiltLeavesNoGapThatTheBodyWedgesIn) {
             });
             EXPECT_FALSE(between) << boxes[i]->Node().Path() << " and " << boxes[j]->Node().Path() << ": " << gap.Width
                                   << " apart, by " << between->x << ", " << between->y;
+        }
+    }
+}
+
+// The body is drawn narrower than the box that stops it, so a station, in the look of any of its levels, or a bin may
+// reach out of what stops the player by the difference; any further, and a player beside it would be seen to stand in
+// it. The head, above the body, is drawn wider than that box, so that whatever stands as high as the head, a wall too,
+// reaches into it a little anyway.
+TEST_P(WorldScene, NoStationOrBinReachesOutOfWhatStopsThePlayerAtTheHeightOfTheBody) {
+    constexpr float DrawnRadius = 0.35f, BodyTop = 1.1f;
+    const CharacterController& player =
+        *m_Engine.Content().Prototype("templates/characters/player").GetComponent<CharacterController>();
+    BuildEverything();
+    std::vector<Ref<SceneObject>> built;
+    for (const auto& [key, station] : m_Stations) {
+        // A door is walked through.
+        if (key.first != Door) built.push_back(station->Unlock);
+    }
+    for (const Ref<TrashCanBind>& can : m_World.GetComponentsInChildren<TrashCanBind>()) built.push_back(&can->Node());
+    std::vector<Footprint> solids;
+    for (const Ref<BoxCollider>& box : m_World.GetComponentsInChildren<BoxCollider>()) {
+        const Footprint shape = box->WorldFootprint();
+        if (!box->IsTrigger && shape.Top > CharacterController::StepHeight && shape.Bottom < player.Height)
+            solids.push_back(shape);
+    }
+    const ReachableFloor floor(
+        *m_World.GetComponentInChildren<NavFloor>(), solids, player.Radius,
+        {OnFloor(m_Bind.ClientSpawnManage->Position()), OnFloor(m_Bind.ClientSpawnUnmanage->Position())});
+    for (const Ref<SceneObject>& thing : built) {
+        for (const Ref<MeshRenderer>& mesh : thing->GetComponentsInChildren<MeshRenderer>(Search::All)) {
+            const MeshItem item = mesh->Item();
+            for (const MeshVertex& vertex : item.Shape->Vertices) {
+                const Vec3 point(item.Place * Vec4(vertex.Position, 1));
+                const Vec2 ground = OnFloor(point);
+                if (point.y <= CharacterController::StepHeight || point.y >= BodyTop ||
+                    std::ranges::any_of(solids, [&](const Footprint& solid) {
+                        return solid.DistanceTo(ground) <= player.Radius - DrawnRadius;
+                    }))
+                    continue;
+                const auto standing = floor.Find(ground - DrawnRadius, ground + DrawnRadius, [&](const Vec2& place) {
+                    return glm::distance(place, ground) < DrawnRadius;
+                });
+                EXPECT_FALSE(standing) << mesh->Node().Path() << " at " << point.x << ", " << point.y << ", " << point.z
+                                       << " by " << standing->x << ", " << standing->y;
+                if (standing) break;
+            }
         }
     }
 }

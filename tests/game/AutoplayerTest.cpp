@@ -1,5 +1,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Footprint.h"
+#include "engine/physics/Physics.h"
 #include "playtest/Autoplayer.h"
 #include "support/GameTest.h"
 #include "world/WorldEntity.h"
@@ -19,7 +20,8 @@ TEST_F(Autoplayer, StepsRoundAPadOnTheWayButNotRoundTheOneItGoesTo) {
     const Footprint shape = box.WorldFootprint();
     const auto keepsClear = [&](const Vec3& from, const Vec3& to) {
         for (float along = 0; along <= 1; along += Step) {
-            if (box.TouchDistance(shape, OnFloor(from + (to - from) * along)) < Radius) return false;
+            if (SystemOf<Physics>().TouchDistance(box, shape, OnFloor(from + (to - from) * along)) < Radius)
+                return false;
         }
         return true;
     };

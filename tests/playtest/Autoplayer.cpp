@@ -6,6 +6,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Footprint.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
@@ -94,8 +95,16 @@ Vec2 ScreenSize() {
     return Vec2(SystemOf<Screen>().Width(), SystemOf<Screen>().Height());
 }
 
-Vec2 JoystickSpot() {
-    return ScreenSize() * Vec2(0.5f, 0.7f);
+// Where a thumb takes the joystick, from the top left: low in the middle, or beside that while a bubble in the world
+// that takes the pointer lies there.
+constexpr Vec2 JoystickSpots[] = {{0.5f, 0.7f}, {0.5f, 0.8f}, {0.3f, 0.75f}, {0.7f, 0.75f}};
+
+std::optional<Vec2> FreeJoystickSpot() {
+    for (const Vec2& share : JoystickSpots) {
+        const Vec2 spot = ScreenSize() * share;
+        if (!SystemOf<Pointer>().IsOverInterface({spot.x, ScreenSize().y - spot.y})) return spot;
+    }
+    return std::nullopt;
 }
 
 bool IsDialogShown() {
@@ -142,11 +151,12 @@ std::optional<Vec3> RoundAPad(const Vec3& here, const Vec3& ahead, const SceneOb
     if (length < Step) return std::nullopt;
     const Vec2 along = (to - from) / length, side(-along.y, along.x);
     Navigation& paths = SystemOf<Navigation>();
+    const Physics& physics = SystemOf<Physics>();
     for (const Ref<ProgressUIBind>& pad : WorldEntity::Current()->Node().GetComponentsInChildren<ProgressUIBind>()) {
         const Ref<BoxCollider> box = pad->UI->GetComponent<BoxCollider>();
         if (!box || !pad->UI->IsActiveInHierarchy() || pad->UI.Get() == errand) continue;
         const Footprint shape = box->WorldFootprint();
-        const auto away = [&](const Vec2& point) { return box->TouchDistance(shape, point); };
+        const auto away = [&](const Vec2& point) { return physics.TouchDistance(*box, shape, point); };
         const float clear = radius + Margin;
         // Whoever stands on it already walks on, and the errand's own place may lie beside it.
         if (away(from) < clear || (errand && away(OnFloor(errand->Position())) < ErrandsOwn)) continue;
@@ -155,8 +165,9 @@ std::optional<Vec3> RoundAPad(const Vec3& here, const Vec3& ahead, const SceneOb
             if (away(from + along * at) < clear) crossing = at;
         }
         if (!crossing) continue;
-        // A pad is touched on ground with square corners, so the place beside it lies beyond them from any side.
-        const float reach = glm::length(shape.HalfSize + clear);
+        // A pad is touched on ground with square corners, and a little further toward the viewer, so the place beside
+        // it lies beyond them from any side.
+        const float reach = glm::length(shape.HalfSize + clear) + box->ViewerReach;
         const float nearer = glm::dot(from + along * *crossing - shape.Center, side) >= 0 ? 1.f : -1.f;
         for (const float sign : {nearer, -nearer}) {
             const Vec2 round = shape.Center + side * (sign * reach);
@@ -229,7 +240,7 @@ void Autoplayer::Act() {
 
 bool Autoplayer::AnswerDialog() {
     // The guide's mask is no dialog, but it too keeps the joystick from being taken.
-    if (!IsDialogShown() && !SystemOf<Pointer>().IsOverInterface(ScreenSize() - JoystickSpot())) return false;
+    if (!IsDialogShown() && FreeJoystickSpot()) return false;
     LetGo();
     m_Driver.Wait(ReadingSeconds);
 
@@ -326,9 +337,12 @@ void Autoplayer::RunErrand() {
 }
 
 void Autoplayer::SteerTowards(const Vec3& way) {
-    if (!std::exchange(m_HoldsJoystick, true)) return m_Driver.Press(JoystickSpot());
+    if (!std::exchange(m_HoldsJoystick, true)) {
+        m_JoystickSpot = FreeJoystickSpot().value_or(ScreenSize() * JoystickSpots[0]);
+        return m_Driver.Press(m_JoystickSpot);
+    }
     const Vec3 seen = FromEuler({0, -Camera::Main()->Node().EulerAngles().y, 0}) * way;
-    m_Driver.Move(JoystickSpot() + Normalized(Vec2(seen.x, -seen.z)) * JoystickPixels);
+    m_Driver.Move(m_JoystickSpot + Normalized(Vec2(seen.x, -seen.z)) * JoystickPixels);
 }
 
 void Autoplayer::LetGo() {

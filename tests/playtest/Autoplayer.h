@@ -56,6 +56,7 @@ private:
     double m_NextSearchAt = 0;
     double m_NextLookAt = 0;
     bool m_HoldsJoystick = false;
+    Vec2 m_JoystickSpot{0};
     int m_WantedWorld = 0;
     double m_LongestWait = 0;
     std::string m_LongestWaitFor;

@@ -1,6 +1,9 @@
+#include <limits>
+
 #include "engine/animation/Tween.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/scene/Camera.h"
 #include "game/common/GameEvents.h"
 #include "game/common/camera/DataControlCamera.h"
 #include "support/ServiceTest.h"
@@ -29,10 +32,9 @@ protected:
 
     // Starts the step of the desk's first level, with nothing before it left to do.
     LevelProgressUIChild& OfferDeskLevel() {
-        Build(ModuleType::CashierDesk);
-        World()
-            .GameEventFor(GameEventType::Level, ModuleType::CashierDesk, 1)
-            ->CurrentPrgress->SetValue(GameEventProgress::Start);
+        const Ref step = World().GameEventFor(GameEventType::Level, ModuleType::CashierDesk, 1);
+        DoEverythingBefore(*step);
+        step->CurrentPrgress->SetValue(GameEventProgress::Start);
         Reopen();
         return *Desk().GetEntityChild<LevelProgressUIChild>();
     }
@@ -75,6 +77,30 @@ TEST_F(PadTest, TakesTheWalletFromAPlayerStandingAnywhereOnItsFace) {
         Play(10s);
         EXPECT_EQ(Gold(), 0) << at.x << ", " << at.y;
         EXPECT_EQ(Door().GetEntityChild<UnlockProgressUIChild>()->RemainingCost(), 1) << at.x << ", " << at.y;
+    }
+}
+
+// The figure is drawn upright and covers the floor behind its feet: one whose body is seen over the near edge of a pad,
+// with the feet a step in front of it toward the camera, pays it too; one a stride further does not.
+TEST_F(PadTest, TakesTheWalletFromAPlayerSeenOverItsEdgeNearestTheCamera) {
+    constexpr float TorsoOver = 0.45f, Stride = 1.2f;
+    CollectStartingMoney();
+    SceneObject& pad = Door().UnlockUINode();
+    const std::array<Vec3, 4> face = pad.Find("Face")->GetComponent<RectTransform>()->WorldCorners();
+    const Vec3 middle = (face[0] + face[2]) / 2.0f * Vec3(1, 0, 1);
+    const Vec3 toCamera = Normalized(-Camera::Main()->Node().Forward() * Vec3(1, 0, 1));
+    // Where a line from the middle toward the camera leaves the face.
+    float edge = std::numeric_limits<float>::max();
+    for (const Vec3& side : {face[1] - face[0], face[3] - face[0]})
+        edge = std::min(edge, glm::length(side) / 2 / std::abs(glm::dot(Normalized(side), toCamera)));
+    const double price = Door().UnlockInfo().GetUnlockCost();
+    for (const auto& [beyond, pays] : {std::pair(TorsoOver, true), std::pair(Stride, false)}) {
+        Player().Node().SetPosition(Vec3(0, -50, 0));
+        Play(200ms);
+        World().GoldData->SetCount(price - 1);
+        Player().Node().SetPosition(middle + toCamera * (edge + beyond));
+        Play(3s);
+        EXPECT_EQ(Gold() == 0, pays) << beyond;
     }
 }
 
@@ -121,19 +147,26 @@ TEST_F(PadTest, AChoiceThatWasClosedUntouchedHasAButtonNearItsStation) {
     EXPECT_FALSE(button.IsActiveSelf());
 }
 
-// The buyer stands where the station appears: in the middle of a table, or against an oven's front.
+// The buyer stands where the station appears: at a counter, in the middle of a table, or against an oven's front. The
+// station is at full size within a few frames, so the player is all but out of it a fifth of a second on.
 TEST_F(PadTest, WhatIsBuiltOverThePlayerPutsItOnClearFloorThatItCanNotLeaveForTheStation) {
-    OpenForBusiness();
+    Build(ModuleType::Produce);
+    Reopen();
     const auto second = [](auto& view) { return view.Data->ModuleID == 2; };
-    UnlockStationView* const stations[] = {WorldEntity::Current()->GetEntityChild<DiningTableEntityChild>(second).Get(),
+    UnlockStationView* const stations[] = {&Desk(),
+                                           WorldEntity::Current()->GetEntityChild<DiningTableEntityChild>(second).Get(),
                                            WorldEntity::Current()->GetEntityChild<ProduceEntityChild>(second).Get()};
     CharacterController& body = *Player().Node().GetComponent<CharacterController>();
     ClientControlData& joystick = *Lauch::TouchScreen->ClientControlData;
     for (UnlockStationView* station : stations) {
+        SCOPED_TRACE(station->Root->Path());
         const Vec3 paid = station->UnlockUINode().Position() * Vec3(1, 0, 1);
         Player().Node().SetPosition(paid);
         station->UnlockInfo().Unlock();
-        Play(1s);
+        const Vec3 clear = body.ClearPlace();
+        Play(200ms);
+        EXPECT_LT(glm::distance(Player().Node().Position(), clear), 0.1f);
+        Play(800ms);
         const Vec3 put = Player().Node().Position();
         EXPECT_EQ(body.ClearPlace(), put);
         EXPECT_GT(glm::distance(put, paid), 0.25f);

@@ -12,6 +12,7 @@ void BoxCollider::Describe(Fields& fields) {
     fields.Optional("IsTrigger", IsTrigger);
     fields.Optional("BlocksPaths", BlocksPaths);
     fields.Optional("TouchedByFeet", TouchedByFeet);
+    fields.Optional("ViewerReach", ViewerReach);
 }
 
 void BoxCollider::OnEnable() {

@@ -15,13 +15,12 @@ public:
     // A trigger that a body touches while the middle of its feet is within its radius of the box along both of the
     // box's sides, as a pad that is stood on: the corners of a face a radius larger than the box count too.
     bool TouchedByFeet = false;
+    // For a trigger that stands for a place on the floor, such as a pad or a ring. A body is drawn upright and hides
+    // the floor behind its feet from the viewer, so whoever is seen on the place may have his feet in front of it: feet
+    // up to this far in front of the trigger's reach, toward the viewer, touch it too.
+    float ViewerReach = 0;
 
     Footprint WorldFootprint() const { return Footprint::OfBox(Node().WorldMatrix(), Center, Size); }
-    // How far a body's middle is from this trigger lying as `shape`: the body touches it while that is less than its
-    // radius.
-    float TouchDistance(const Footprint& shape, const Vec2& point) const {
-        return TouchedByFeet ? shape.SideDistanceTo(point) : shape.DistanceTo(point);
-    }
 
     void Describe(Fields& fields) override;
 

@@ -25,12 +25,16 @@ void BoxGrid::Refresh() {
     for (const std::unique_ptr<Entry>& entry : m_Entries) {
         const BoxCollider& box = *entry->Box;
         const uint32_t version = box.Node().PoseVersion();
-        if (entry->PoseVersion == version && entry->Center == box.Center && entry->Size == box.Size) continue;
+        if (entry->PoseVersion == version && entry->Center == box.Center && entry->Size == box.Size &&
+            entry->ViewerReach == box.ViewerReach)
+            continue;
         entry->PoseVersion = version;
         entry->Center = box.Center;
         entry->Size = box.Size;
+        entry->ViewerReach = box.ViewerReach;
         entry->Shape = box.WorldFootprint();
-        Cover(*entry, CellsAround(entry->Shape.Center, entry->Shape.Reach()));
+        // Whichever way the viewer is, the feet that a trigger counts in front of it lie within this.
+        Cover(*entry, CellsAround(entry->Shape.Center, entry->Shape.Reach() + box.ViewerReach));
     }
 }
 

@@ -25,6 +25,7 @@ public:
         uint32_t PoseVersion = 0;
         Vec3 Center{0};
         Vec3 Size{0};
+        float ViewerReach = 0;
 
         Footprint Shape;
         Cells Covered;

@@ -1,8 +1,30 @@
 #include "engine/physics/Physics.h"
 
+#include <algorithm>
+
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/FloorViewer.h"
 
 namespace engine {
+namespace {
+
+// The least that a function which is convex along the way from one place to another takes on that way.
+template <class Convex>
+float LeastAlong(const Convex& convex, const Vec2& from, const Vec2& to) {
+    constexpr int Narrowings = 24;
+    float low = 0, high = 1;
+    for (int i = 0; i < Narrowings; ++i) {
+        const float third = (high - low) / 3;
+        if (convex(glm::mix(from, to, low + third)) <= convex(glm::mix(from, to, high - third))) {
+            high -= third;
+        } else {
+            low += third;
+        }
+    }
+    return std::min({convex(from), convex(to), convex(glm::mix(from, to, (low + high) / 2))});
+}
+
+}  // namespace
 
 template <class Condition>
 void Physics::TakeOutContacts(Condition hasEnded) {
@@ -17,7 +39,7 @@ void Physics::TakeOutContacts(Condition hasEnded) {
 
 void Physics::Tick() {
     m_Boxes.Refresh();
-    TakeOutContacts([](const Contact& contact) {
+    TakeOutContacts([this](const Contact& contact) {
         return IsBroken(contact) || !contact.Trigger->IsTrigger ||
                !Touches(*contact.Trigger, contact.Placement->Shape, contact.Body->WorldShape());
     });
@@ -40,9 +62,19 @@ bool Physics::IsBroken(const Contact& contact) {
     return contact.TimesDisabled != TimesDisabled(*contact.Body, *contact.Trigger);
 }
 
-bool Physics::Touches(const BoxCollider& trigger, const Footprint& shape, const Cylinder& body) {
+float Physics::TouchDistance(const BoxCollider& trigger, const Footprint& shape, const Vec2& point) const {
+    const auto distance = [&](const Vec2& feet) {
+        return trigger.TouchedByFeet ? shape.SideDistanceTo(feet) : shape.DistanceTo(feet);
+    };
+    const Vec2 reach = TowardViewer * trigger.ViewerReach;
+    // Feet that would touch after a step of up to the reach away from the viewer touch now. Both measures are
+    // distances from a convex shape, and so convex along the step.
+    return reach == Vec2(0) ? distance(point) : LeastAlong(distance, point, point - reach);
+}
+
+bool Physics::Touches(const BoxCollider& trigger, const Footprint& shape, const Cylinder& body) const {
     return body.Bottom <= shape.Top && body.Top >= shape.Bottom &&
-           trigger.TouchDistance(shape, body.Center) < body.Radius;
+           TouchDistance(trigger, shape, body.Center) < body.Radius;
 }
 
 void Physics::Notify(const Contact& contact, Collider::Notice notice, Search whom) {
@@ -73,7 +105,7 @@ void Physics::EndContactsOf(Collider& destroyed) {
 }
 
 void RegisterPhysicsTypes() {
-    Types::RegisterAll<BoxCollider, CapsuleCollider>();
+    Types::RegisterAll<BoxCollider, CapsuleCollider, FloorViewer>();
     Types::Register<CharacterController, CapsuleCollider>();
 }
 

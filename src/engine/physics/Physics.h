@@ -13,7 +13,14 @@ class Physics : public System {
 public:
     Physics() : System(Phase::FixedStep) {}
 
+    // Along the floor, of unit length, the way that faces whoever watches the world: a `FloorViewer` on the camera sets
+    // it. Until then no trigger reaches toward the viewer.
+    Vec2 TowardViewer{0};
+
     void Tick() override;
+    // How far a body's middle is from `trigger` lying as `shape`: the body touches it while that is less than its
+    // radius.
+    float TouchDistance(const BoxCollider& trigger, const Footprint& shape, const Vec2& point) const;
 
 private:
     friend class Collider;
@@ -33,7 +40,7 @@ private:
     static uint32_t TimesDisabled(const Collider& a, const Collider& b);
     // Either side was switched off, even if it is on again: a pooled object is somebody else by then.
     static bool IsBroken(const Contact& contact);
-    static bool Touches(const BoxCollider& trigger, const Footprint& shape, const Cylinder& body);
+    bool Touches(const BoxCollider& trigger, const Footprint& shape, const Cylinder& body) const;
     static void Notify(const Contact& contact, Collider::Notice notice, Search whom);
 
     template <class Condition>

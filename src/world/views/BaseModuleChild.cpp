@@ -176,8 +176,11 @@ void LevelStationView::ShowLevelEffect() {
     PauseGuideFor(LevelEffectSeconds);
 }
 
+// A new look may stand wider than the last: whoever stands where it appears is moved out, as at a build.
 void LevelStationView::OnModuleLevelChange(const ModuleLevelChangeEventArg& e) {
-    if (e.ModuleTakeLevelTakeConfig == m_LevelRecord) ShowScenery(e.Index);
+    if (e.ModuleTakeLevelTakeConfig != m_LevelRecord) return;
+    ShowScenery(e.Index);
+    WorldEntity::Current()->PutPlayerOnClearFloor(BuildSeconds);
 }
 
 // Without a choice it is the first look.

@@ -1,3 +1,4 @@
+#include "base/Format.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "support/EngineTest.h"
@@ -52,12 +53,66 @@ TEST_F(Floor, ContactEndsWhenEitherSideIsSwitchedOffOrDestroyed) {
     EXPECT_EQ(toucher.Heard, "(.)(.)(.)");
 }
 
+// The camera looks down at the floor from ahead and to the right, and the body drawn upright hides the floor behind its
+// feet; a place on the floor counts the feet up to its reach in front of it, toward the camera, also where they stand a
+// square of the broad phase further on, and no further behind it than before.
+TEST_F(Floor, APlaceOnTheFloorCountsFeetInFrontOfItTowardTheCamera) {
+    Spawn("{rotation: [50, 215, 0], components: {FloorViewer: {}}}");
+    SceneObject& pad = Spawn(R"({position: [1.4, 0, 2], components: {BoxCollider: {IsTrigger: true,
+                                 TouchedByFeet: true, ViewerReach: 1, Center: [0, 0.5, 0], Size: [0.8, 1, 0.8]}}})");
+    const Toucher& toucher = pad.AddComponent<Toucher>();
+    // The middle of the edge of the touched ground nearest the camera, and the step toward the camera.
+    const Vec3 nearEdge(1.4f, 0, 2.9f), farEdge(1.4f, 0, 1.1f),
+        viewer(std::sin(glm::radians(35.f)), 0, std::cos(glm::radians(35.f)));
+    struct Case {
+        Vec3 feet;
+        bool touches;
+    };
+    for (const auto& [feet, touches] : {Case{nearEdge + viewer * 0.95f, true}, Case{nearEdge + viewer * 1.05f, false},
+                                        Case{farEdge - viewer * 0.05f, false}, Case{nearEdge - viewer * 0.05f, true}}) {
+        m_Walker.SetPosition({0, -10, 0});
+        Frames(2);
+        const size_t before = toucher.Heard.size();
+        m_Walker.SetPosition(feet);
+        Frames(2);
+        EXPECT_EQ(toucher.Heard.substr(before).starts_with("("), touches) << feet.x << ", " << feet.z;
+    }
+}
+
 TEST_F(Floor, CapsuleSlidesAlongAThinWallAtAnySpeedAndOverTheGround) {
     Spawn("{position: [0, -0.5, 0], components: {BoxCollider: {Size: [500, 1, 500]}}}");
     Spawn("{position: [0, 1, 2], components: {BoxCollider: {Size: [200, 2, 0.02]}}}");
     m_Controller.Move({30, 0, 30});
     EXPECT_NEAR(m_Walker.Position().x, 30, 0.01);
     EXPECT_NEAR(m_Walker.Position().z, 1.49, 0.01);
+}
+
+// A walk that meets a table slantwise goes on along its face at the part of its speed that runs along the face, however
+// the table is turned, and on past where the box of its chairs goes beyond the table.
+TEST_F(Floor, CapsuleSlidesAlongATurnedTableThatItMeetsSlantwise) {
+    constexpr float Stride = 4.f / 60, Strides = 50, Slant = glm::radians(40.f);
+    // The table's front face lies 0.6 out from its middle, and the walk begins 1.6 out, so the body meets it after
+    // 0.5 and slides along it to beyond the end of the table itself.
+    constexpr float Start = 1.6f, Touching = 0.6f + 0.5f, Aside = 1.2f;
+    for (const float turn : {0.f, 15.f, 30.f, 45.f, 70.f}) {
+        SceneObject& table = Spawn(Format(R"({{rotation: [0, {0}, 0], children: [
+            {{position: [0, 0.45, 0], components: {{BoxCollider: {{Size: [1.2, 0.9, 1.2]}}}}}},
+            {{position: [0, 0.45, 0], components: {{BoxCollider: {{Size: [2.64, 0.9, 1.2]}}}}}}]}})",
+                                          turn));
+        for (const float side : {-1.f, 1.f}) {
+            const Vec3 along = table.Rotation() * Vec3(side, 0, 0), out = table.Rotation() * Vec3(0, 0, -1);
+            const Vec3 start = out * Start - along * Aside;
+            m_Walker.SetPosition(start);
+            for (int i = 0; i < Strides; ++i)
+                m_Controller.Move((along * std::sin(Slant) - out * std::cos(Slant)) * Stride);
+            const Vec3 moved = m_Walker.Position() - start;
+            EXPECT_NEAR(glm::dot(moved, out), Touching - Start, 0.01f) << turn << " degrees, side " << side;
+            EXPECT_NEAR(glm::dot(moved, along), Strides * Stride * std::sin(Slant), 0.01f)
+                << turn << " degrees, side " << side;
+        }
+        table.Destroy();
+        Frames();
+    }
 }
 
 TEST_F(Floor, CapsuleStopsAtANarrowGapAndLeavesASolidThatItWasPutIn) {

@@ -1,0 +1,20 @@
+#include "engine/physics/FloorViewer.h"
+
+#include "engine/physics/Footprint.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+Vec2 FloorViewer::Facing(const Vec3& forward) {
+    constexpr float StraightDown = 1e-4f;
+    const Vec2 ahead = OnFloor(forward);
+    return glm::length(ahead) < StraightDown ? Vec2(0) : -glm::normalize(ahead);
+}
+
+void FloorViewer::OnLateFrame() {
+    SystemOf<Physics>().TowardViewer = Facing(Node().Forward());
+}
+
+}  // namespace engine
