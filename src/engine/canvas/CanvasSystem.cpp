@@ -152,7 +152,7 @@ void CanvasSystem::Collect(const Camera& camera, CanvasPurpose purpose, std::vec
         Walk{camera, *canvas, purpose, items}.Visit(canvas->Node(), state, false);
         // The interface is in front of the screen's views, not of pictures drawn into textures.
         const bool isBehindInterface = purpose == CanvasPurpose::Drawing && !camera.TargetTexture;
-        if (isBehindInterface && IsStanding(*canvas) && ShowsThroughInterface(std::span(items).subspan(before)))
+        if (isBehindInterface && IsStanding(*canvas) && ShowsThroughInterface(std::span(items).subspan(before), true))
             items.resize(before);
     }
     const Vec3 forward = camera.Node().Forward();
@@ -174,15 +174,21 @@ void CanvasSystem::CollectScreen(CanvasPurpose purpose, std::vector<CanvasItem>&
 const std::vector<Rect>& CanvasSystem::InterfaceCover() const {
     if (std::exchange(m_IsCoverKnown, true)) return m_Cover;
     m_Cover.clear();
+    m_LabelCover.clear();
     const auto fillsView = [](const Canvas& canvas) { return canvas.Mode == CanvasMode::Camera; };
     WalkScreen(Canvases, fillsView, m_CoverItems, [&](const Camera& camera, std::span<const CanvasItem> items) {
         const float backdrop = camera.PixelSize().x * camera.PixelSize().y * BackdropShare;
         for (const CanvasItem& item : items) {
-            if (!item.Element || !TakesPartOfScreen(*item.Element)) continue;
+            if (!item.Element) continue;
+            const auto* graphic = dynamic_cast<const Graphic*>(item.Element);
+            const bool isOverLabels = graphic && graphic->OverStandingLabels && graphic->Color.a > 0;
+            if (!isOverLabels && !TakesPartOfScreen(*item.Element)) continue;
             const Rect bounds = item.ScreenBounds();
-            if (!bounds.IsEmpty() && bounds.Width() * bounds.Height() < backdrop) m_Cover.push_back(bounds);
+            if (bounds.IsEmpty() || bounds.Width() * bounds.Height() >= backdrop) continue;
+            (TakesPartOfScreen(*item.Element) ? m_Cover : m_LabelCover).push_back(bounds);
         }
     });
+    m_LabelCover.insert(m_LabelCover.end(), m_Cover.begin(), m_Cover.end());
     return m_Cover;
 }
 
@@ -190,7 +196,7 @@ const std::vector<Rect>& CanvasSystem::StandingLabels() const {
     if (std::exchange(m_IsStandingKnown, true)) return m_Standing;
     m_Standing.clear();
     WalkScreen(Canvases, IsStanding, m_StandingItems, [&](const Camera&, std::span<const CanvasItem> items) {
-        if (ShowsThroughInterface(items)) return;
+        if (ShowsThroughInterface(items, false)) return;
         Rect whole = Rect::Nothing();
         for (const CanvasItem& item : items) {
             const Rect bounds = item.Element ? item.ScreenBounds() : Rect{};
@@ -201,8 +207,9 @@ const std::vector<Rect>& CanvasSystem::StandingLabels() const {
     return m_Standing;
 }
 
-bool CanvasSystem::ShowsThroughInterface(std::span<const CanvasItem> items) const {
-    const std::vector<Rect>& cover = InterfaceCover();
+bool CanvasSystem::ShowsThroughInterface(std::span<const CanvasItem> items, bool isUnderPictures) const {
+    const std::vector<Rect>& interface = InterfaceCover();
+    const std::vector<Rect>& cover = isUnderPictures ? m_LabelCover : interface;
     return std::ranges::any_of(items, [&](const CanvasItem& item) {
         if (!item.Element) return false;
         const Rect bounds = item.ScreenBounds();

@@ -45,10 +45,11 @@ public:
 
     // What the interface in front of the world takes of the screen, in screen points: the rectangles of its texts and
     // of what takes the pointer, bar backdrops and dimmers. Labels that stand in the world and face the camera are not
-    // drawn where they would show through it, nor where the screen's edge would cut them. Worked out once after each
-    // layout.
+    // drawn where they would show through it, nor under a picture that stands over them, nor where the screen's edge
+    // would cut them. Worked out once after each layout.
     const std::vector<Rect>& InterfaceCover() const;
-    // Where the labels that stand in the world and face the camera are drawn, in screen points: one rectangle each.
+    // Where the labels that stand in the world and face the camera are drawn, or would be but for a picture that stands
+    // over them, in screen points: one rectangle each.
     const std::vector<Rect>& StandingLabels() const;
 
     // Each lists itself while it is enabled.
@@ -57,9 +58,12 @@ public:
     std::vector<ScrollRect*> Scrolls;
 
 private:
-    bool ShowsThroughInterface(std::span<const CanvasItem> items) const;
+    // Under the pictures that stand over labels too, if told so.
+    bool ShowsThroughInterface(std::span<const CanvasItem> items, bool isUnderPictures) const;
 
     mutable std::vector<Rect> m_Cover;
+    // And what of the interface stands over the labels besides.
+    mutable std::vector<Rect> m_LabelCover;
     mutable std::vector<Rect> m_Standing;
     mutable std::vector<CanvasItem> m_CoverItems;
     mutable std::vector<CanvasItem> m_StandingItems;

@@ -8,6 +8,7 @@ void Graphic::Describe(Fields& fields) {
     fields.Optional("Color", Color);
     fields.Optional("RaycastTarget", RaycastTarget);
     fields.Optional("Maskable", Maskable);
+    fields.Optional("OverStandingLabels", OverStandingLabels);
 }
 
 }  // namespace engine

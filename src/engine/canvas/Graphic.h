@@ -11,6 +11,9 @@ public:
     bool RaycastTarget = true;
     // False lets it show outside the masks above it.
     bool Maskable = true;
+    // Labels that stand in the world and face the camera are not drawn under it, as under the interface's texts and
+    // buttons, though the pointer passes through it: an arrow that leads somewhere stays whole and in front of them.
+    bool OverStandingLabels = false;
 
     float Opacity() const override { return Color.a; }
     void SetOpacity(float opacity) override { Color.a = opacity; }

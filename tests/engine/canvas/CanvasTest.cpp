@@ -116,6 +116,7 @@ TEST_F(Interface, LabelsStandingInTheWorldGiveWayToTheInterface) {
     Add("{rect: {anchor: top, at: [0, -300], size: [440, 80]}, components: {Label: {Text: Add a table}}}");
     Add("{rect: {anchor: stretch}, components: {Image: {Color: \"#00000040\"}}}");
     Add("{rect: {size: [300, 80]}, components: {Label: {Text: \"\"}}}");
+    Add("{rect: {at: [0, -250], size: 88}, components: {Image: {RaycastTarget: false, OverStandingLabels: true}}}");
     const auto standAt = [&](std::string_view text, Vec2 screenPoint, bool facesCamera) {
         const Vec3 place = Camera::Main()->ScreenToWorldPoint({screenPoint, 20});
         Spawn(
@@ -130,11 +131,16 @@ TEST_F(Interface, LabelsStandingInTheWorldGiveWayToTheInterface) {
     standAt("cut by the edge", {20, 667}, true);
     standAt("inside the edge", {680, 400}, true);
     standAt("on the floor", {90, 1240}, false);
+    standAt("under the arrow", {375, 417}, true);
     Frames();
     EXPECT_THAT(SystemOf<CanvasSystem>().VisibleTexts(),
                 testing::UnorderedElementsAre("Add a table", "in the middle", "inside the edge", "on the floor"));
-    // The ones that are drawn and face the camera.
-    EXPECT_EQ(SystemOf<CanvasSystem>().StandingLabels().size(), 2u);
+    // The ones that face the camera and are drawn, or would be but for the arrow.
+    EXPECT_EQ(SystemOf<CanvasSystem>().StandingLabels().size(), 3u);
+    // The arrow lets the pointer through, and the world's markers need not keep off it.
+    EXPECT_TRUE(std::ranges::none_of(SystemOf<CanvasSystem>().InterfaceCover(), [](const Rect& part) {
+        return part.Contains({375, 417});
+    }));
 }
 
 TEST_F(Interface, MarkerInTheWorldIsSwitchedOffWhileItWouldShowThroughTheInterface) {

@@ -11,6 +11,11 @@ const Rect Screen{{-375, -667}, {375, 667}};
 const std::vector<Rect> Hud{{{-351, 60}, {-255, 643}}, {{-351, -643}, {-255, -547}}, {{-220, 300}, {220, 410}}};
 constexpr Vec2 Arrow(88);
 
+// What must be seen of a goal: its pad, with the price on it.
+Rect Pad(Vec2 goal) {
+    return Rect::Around(goal, Vec2(100));
+}
+
 // What the arrow covers once it is turned.
 Rect Footprint(const GoalPointerPlace& place) {
     const float turn = glm::radians(place.Degrees);
@@ -32,42 +37,71 @@ TEST(GoalPointer, AppearsOnlyForAGoalOffTheScreenOrUnderTheHud) {
         bool IsPointedAt;
     };
     for (const Case& each :
-         {Case{"in the free middle", {0, 0}, false}, Case{"near the edge, but well inside", {320, -200}, false},
+         {Case{"in the free middle", {0, 0}, false}, Case{"near the edge, but well inside", {280, -200}, false},
           Case{"just off the screen", {390, 0}, true}, Case{"on the edge's last pixels", {370, 100}, true},
           Case{"far off, beyond the corner", {-2000, 1500}, true},
           Case{"under a button of the column", {-300, 500}, true}, Case{"under the lone button", {-300, -600}, true},
-          Case{"under the guidance line", {0, 350}, true}}) {
-        const std::optional<GoalPointerPlace> place = PlaceGoalPointer(each.Goal, Screen, Hud, Arrow);
+          Case{"under the guidance line", {0, 350}, true},
+          Case{"with its price reaching under the guidance line", {0, 270}, true},
+          Case{"with its price reaching under a button", {-215, 500}, true},
+          Case{"with its price just clear of the guidance line", {0, 220}, false}}) {
+        const std::optional<GoalPointerPlace> place = PlaceGoalPointer(each.Goal, Pad(each.Goal), Screen, Hud, Arrow);
         ASSERT_EQ(place.has_value(), each.IsPointedAt) << each.Name;
         if (!place) continue;
         const Rect footprint = Footprint(*place);
         EXPECT_EQ(footprint.Intersection(Screen), footprint) << each.Name << ": on the screen";
         for (const Rect& part : Hud) EXPECT_TRUE(footprint.Intersection(part).IsEmpty()) << each.Name << ": clear";
+        EXPECT_TRUE(footprint.Intersection(Pad(each.Goal)).IsEmpty()) << each.Name << ": beside the price";
         EXPECT_NEAR(glm::dot(Pointing(place->Degrees), glm::normalize(each.Goal - place->Position)), 1, 1e-4)
             << each.Name << ": points at the goal";
     }
 }
 
 TEST(GoalPointer, StandsAtTheEdgeOnTheWayToTheGoal) {
-    EXPECT_EQ(PlaceGoalPointer({900, 0}, Screen, Hud, Arrow)->Position, Vec2(307, 0));
-    EXPECT_EQ(PlaceGoalPointer({0, -1500}, Screen, Hud, Arrow)->Position, Vec2(0, -599));
+    EXPECT_EQ(PlaceGoalPointer({900, 0}, Pad({900, 0}), Screen, Hud, Arrow)->Position, Vec2(307, 0));
+    EXPECT_EQ(PlaceGoalPointer({0, -1500}, Pad({0, -1500}), Screen, Hud, Arrow)->Position, Vec2(0, -599));
     // The edge on the left is taken by the column there; the arrow waits beside it.
-    const Vec2 besideColumn = PlaceGoalPointer({-900, 200}, Screen, Hud, Arrow)->Position;
+    const Vec2 besideColumn = PlaceGoalPointer({-900, 200}, Pad({-900, 200}), Screen, Hud, Arrow)->Position;
     EXPECT_GT(besideColumn.x, -255 + Arrow.x / 2);
     EXPECT_LT(besideColumn.x, -255 + Arrow.x);
 }
 
-// A goal in view whose sign gave way gets an arrow beside it, never over the player, even where he stands between the
-// goal and the middle.
+// A goal in view whose price lies under a caption gets an arrow beside it, never over the player, even where he stands
+// between the goal and the middle; as does a goal just off the edge.
 TEST(GoalPointer, KeepsOffThePlayer) {
     const Rect player{{-50, -10}, {50, 160}};
     for (const Vec2& goal : {Vec2(120, 150), Vec2(0, 250), Vec2(-200, -100), Vec2(0, 0)}) {
-        const std::optional<GoalPointerPlace> place = PlaceGoalPointer(goal, Screen, Hud, Arrow, true, player);
+        std::vector<Rect> cover = Hud;
+        cover.push_back(Rect::Around(goal + Vec2(0, 40), Vec2(60, 20)));
+        const std::optional<GoalPointerPlace> place = PlaceGoalPointer(goal, Pad(goal), Screen, cover, Arrow, player);
         ASSERT_TRUE(place) << goal.x << ", " << goal.y;
         EXPECT_TRUE(Footprint(*place).Intersection(player).IsEmpty()) << goal.x << ", " << goal.y;
-        EXPECT_FALSE(Footprint(*place).Contains(goal)) << goal.x << ", " << goal.y;
+        EXPECT_TRUE(Footprint(*place).Intersection(Pad(goal)).IsEmpty()) << goal.x << ", " << goal.y;
         EXPECT_NEAR(glm::dot(Pointing(place->Degrees), glm::normalize(goal - place->Position)), 1, 1e-4);
     }
+    const Vec2 offTheEdge(-330, 0);
+    const Rect between{{-250, -40}, {40, 60}};
+    const std::optional<GoalPointerPlace> place =
+        PlaceGoalPointer(offTheEdge, Pad(offTheEdge), Screen, Hud, Arrow, between);
+    ASSERT_TRUE(place);
+    EXPECT_EQ(Footprint(*place).Intersection(Screen), Footprint(*place));
+    EXPECT_TRUE(Footprint(*place).Intersection(between).IsEmpty());
+    EXPECT_TRUE(Footprint(*place).Intersection(Pad(offTheEdge)).IsEmpty());
+    EXPECT_NEAR(glm::dot(Pointing(place->Degrees), glm::normalize(offTheEdge - place->Position)), 1, 1e-4);
+}
+
+// A bubble in the world gives way to an arrow over it, so the arrow keeps off it where there is room; where there is
+// none, the arrow still shows.
+TEST(GoalPointer, KeepsOffBubblesWhereItCan) {
+    const Vec2 goal(900, 0);
+    const Vec2 atTheEdge = PlaceGoalPointer(goal, Pad(goal), Screen, Hud, Arrow)->Position;
+    const std::vector<Rect> bubble{Rect::Around(atTheEdge, Vec2(120, 60))};
+    const std::optional<GoalPointerPlace> place =
+        PlaceGoalPointer(goal, Pad(goal), Screen, Hud, Arrow, Rect::Nothing(), bubble);
+    ASSERT_TRUE(place);
+    EXPECT_TRUE(Footprint(*place).Intersection(bubble[0]).IsEmpty());
+    const std::vector<Rect> everywhere{Screen};
+    EXPECT_TRUE(PlaceGoalPointer(goal, Pad(goal), Screen, Hud, Arrow, Rect::Nothing(), everywhere));
 }
 
 }  // namespace

@@ -38,44 +38,59 @@ Vec2 Turned(Vec2 size, float degrees) {
 
 }  // namespace
 
-std::optional<GoalPointerPlace> PlaceGoalPointer(Vec2 goal, const Rect& screen, std::span<const Rect> cover,
-                                                 Vec2 arrowSize, bool isSignHidden, const Rect& figure) {
-    const bool isSeen = screen.Inset({SeenInside, SeenInside, SeenInside, SeenInside}).Contains(goal) &&
-                        !IsUnder(cover, Rect::Around(goal, Vec2(0.001f))) && !isSignHidden;
-    if (isSeen) return std::nullopt;
+bool IsGoalSeen(const Rect& goalArea, const Rect& screen, std::span<const Rect> cover) {
+    const Rect inside = screen.Inset({SeenInside, SeenInside, SeenInside, SeenInside});
+    return inside.Intersection(goalArea) == goalArea && !IsUnder(cover, goalArea);
+}
+
+std::optional<GoalPointerPlace> PlaceGoalPointer(Vec2 goal, const Rect& goalArea, const Rect& screen,
+                                                 std::span<const Rect> cover, Vec2 arrowSize, const Rect& figure,
+                                                 std::span<const Rect> labels) {
+    if (IsGoalSeen(goalArea, screen, cover)) return std::nullopt;
 
     const Vec2 half = arrowSize * 0.5f + Margin;
     const Rect free = screen.Inset({half.x, half.y, half.x, half.y});
     const Vec2 middle = free.Center();
     const Vec2 start = KeptInside(goal, free);
     const bool isInView = start == goal;
-    const auto isFreeAt = [&](Vec2 place, float degrees) {
-        const Rect taken = Rect::Around(place, Turned(arrowSize, degrees) + 2 * Clearance);
-        return !IsUnder(cover, taken) && taken.Intersection(figure).IsEmpty();
-    };
     const auto pointingFrom = [&](Vec2 place) {
         return glm::degrees(std::atan2(goal.y - place.y, goal.x - place.x)) - 90;
     };
-    for (int step = 0; step <= Steps; ++step) {
-        const Vec2 place = glm::mix(start, middle, static_cast<float>(step) / Steps);
-        // An arrow that stood on a goal in view would hide it and point nowhere.
-        if (isInView && glm::length(goal - place) < glm::length(arrowSize)) continue;
-        if (isFreeAt(place, pointingFrom(place))) return GoalPointerPlace{place, pointingFrom(place)};
-    }
-    if (!isInView) return std::nullopt;
-    // The player, or the HUD, is in the way: one arrow's length from the goal, on the side nearest to the middle that
-    // is clear.
-    const Vec2 towardsMiddle = (goal == middle ? Vec2(0, -1) : glm::normalize(middle - goal)) * glm::length(arrowSize);
-    for (int step = 1; step <= TurnSteps; ++step) {
-        for (const float side : {1.f, -1.f}) {
-            const float turn = side * glm::pi<float>() * static_cast<float>(step) / TurnSteps;
-            const Vec2 place = goal + Vec2(towardsMiddle.x * std::cos(turn) - towardsMiddle.y * std::sin(turn),
-                                           towardsMiddle.x * std::sin(turn) + towardsMiddle.y * std::cos(turn));
-            if (free.Contains(place) && isFreeAt(place, pointingFrom(place)))
-                return GoalPointerPlace{place, pointingFrom(place)};
+    // An arrow that stood on a goal in view would hide it, or its price, and point nowhere.
+    const auto isOnGoal = [&](Vec2 place) {
+        return (isInView && glm::length(goal - place) < glm::length(arrowSize)) ||
+               !Rect::Around(place, Turned(arrowSize, pointingFrom(place))).Intersection(goalArea).IsEmpty();
+    };
+    const auto search = [&](bool isOffLabels) -> std::optional<GoalPointerPlace> {
+        const auto isFreeAt = [&](Vec2 place) {
+            const Rect taken = Rect::Around(place, Turned(arrowSize, pointingFrom(place)) + 2 * Clearance);
+            return !IsUnder(cover, taken) && taken.Intersection(figure).IsEmpty() &&
+                   !(isOffLabels && IsUnder(labels, taken)) && !isOnGoal(place);
+        };
+        for (int step = 0; step <= Steps; ++step) {
+            const Vec2 place = glm::mix(start, middle, static_cast<float>(step) / Steps);
+            if (isFreeAt(place)) return GoalPointerPlace{place, pointingFrom(place)};
         }
+        // The player, the HUD or the goal itself is in the way, as for a goal in view or just off the edge: an arrow's
+        // length from the goal's area, on the side nearest to the middle that is clear and on the screen.
+        const float away =
+            std::max(glm::length(arrowSize), (glm::length(arrowSize) + glm::length(goalArea.Size())) * 0.5f);
+        const Vec2 towardsMiddle = (goal == middle ? Vec2(0, -1) : glm::normalize(middle - goal)) * away;
+        for (int step = 1; step <= TurnSteps; ++step) {
+            for (const float side : {1.f, -1.f}) {
+                const float turn = side * glm::pi<float>() * static_cast<float>(step) / TurnSteps;
+                const Vec2 place = goal + Vec2(towardsMiddle.x * std::cos(turn) - towardsMiddle.y * std::sin(turn),
+                                               towardsMiddle.x * std::sin(turn) + towardsMiddle.y * std::cos(turn));
+                if (free.Contains(place) && isFreeAt(place)) return GoalPointerPlace{place, pointingFrom(place)};
+            }
+        }
+        return std::nullopt;
+    };
+    // A bubble that the arrow stood on would give way to it; where there is room, the bubble keeps its word.
+    if (!labels.empty()) {
+        if (const std::optional<GoalPointerPlace> place = search(true)) return place;
     }
-    return std::nullopt;
+    return search(false);
 }
 
 }  // namespace game

@@ -1,5 +1,4 @@
-// Where an arrow stands that points at a goal the player can not see: one off the screen, or under the HUD. The camera
-// frames the world as it must, so the arrow does the showing.
+// Where an arrow stands that points at a goal the player can not see: one off the screen, or under the HUD.
 #pragma once
 
 #include <optional>
@@ -16,14 +15,19 @@ struct GoalPointerPlace {
     float Degrees = 0;
 };
 
-// Nothing while the goal can be seen: well inside the screen and under none of the covered rectangles, and with its
-// own sign in the world shown. Otherwise a place in the part of the screen that is left free, on the way from the
-// middle to the goal and as near the goal as the arrow fits there, but never on the goal. The arrow also keeps off
-// `figure`, the player as seen on the screen, who stands near the middle: an arrow over him would hide him and seem to
-// point at him. For a goal in view that he stands in front of, it then turns about the goal to the nearest side that
-// is clear. All in one space with y up, such as a form's.
-std::optional<GoalPointerPlace> PlaceGoalPointer(Vec2 goal, const Rect& screen, std::span<const Rect> cover,
-                                                 Vec2 arrowSize, bool isSignHidden = false,
-                                                 const Rect& figure = Rect::Nothing());
+// Whether all of the goal's area, such as its pad with the price, is well inside the screen and under none of the
+// covered rectangles.
+bool IsGoalSeen(const Rect& goalArea, const Rect& screen, std::span<const Rect> cover);
+
+// Nothing while the goal can be seen (`goalArea`, around the point `goal`). Otherwise a place in the part of the screen
+// that is left free, on the way from the middle to the goal and as near the goal as the arrow fits there, but never on
+// the goal. The arrow also keeps off `figure`, the player as seen on the screen, who stands near the middle: an arrow
+// over him would hide him and seem to point at him. For a goal in view or just off the edge that he stands in front
+// of, it then turns about the goal to the nearest side that is clear. Where it can, it keeps off `labels` too, the
+// bubbles and tags in the world, which would give way to it. All in one space with y up, such as a form's.
+std::optional<GoalPointerPlace> PlaceGoalPointer(Vec2 goal, const Rect& goalArea, const Rect& screen,
+                                                 std::span<const Rect> cover, Vec2 arrowSize,
+                                                 const Rect& figure = Rect::Nothing(),
+                                                 std::span<const Rect> labels = {});
 
 }  // namespace game
