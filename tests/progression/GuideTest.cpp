@@ -1,3 +1,5 @@
+#include <span>
+
 #include "engine/canvas/Label.h"
 #include "game/common/GameEvents.h"
 #include "game/common/camera/DataControlCamera.h"
@@ -104,6 +106,23 @@ TEST_F(Guide, LeadsANewPlayerToAnEarlySaleAndToLevelTwo) {
     EXPECT_LT(Game().Time(), 300);
 }
 
+// Strangers served late: once their first pizzas lay on the counter the guide sent them back to the oven, while the
+// first guest stood at the till. Guests come as soon as the desk stands, so the first is there by then, or nearly,
+// and the yellow ring by the till is the next place that the guide points at.
+TEST_F(Guide, PointsAtTheTillOnceTheFirstFoodLiesOnTheCounter) {
+    for (const int worldID : {1, 2}) {
+        SCOPED_TRACE(Format("world {0}", worldID));
+        if (worldID > 1) TravelTo(worldID);
+        playtest::Autoplayer player(Game(), playtest::Spending::ByTheGuide);
+        GameEventInfo& stocking = Step(GameEventType::PutOut, ModuleType::CashierDesk);
+        player.PlayUntil([&] { return stocking.IsFinished(); });
+        const double stocked = Game().Time();
+        player.PlayUntil([] { return Arrow(); });
+        EXPECT_EQ(Arrow()->gameEventType, "Work|CashierDesk");
+        EXPECT_LT(Game().Time() - stocked, 3);
+    }
+}
+
 // A table's first guests eat only once it is full, and the arrow over the till asks for serving only once: a player
 // who went only where the arrow pointed once served the first guest, and then waited for ever with no arrow while it
 // sat alone at its table. In every world the guide's own arrows lead to the next level.
@@ -200,6 +219,158 @@ TEST_P(OldSave, GoesOnWithItsOwnStepAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, OldSave, testing::Values(GameEventProgress::Init, GameEventProgress::Start));
+
+// The first table was once built before the desk. A save made between the two, with the table standing and its step
+// begun, goes back to the desk, and once that is built on past the table, which is there already, to the oven.
+TEST_F(Guide, SaveMadeWhileTheTableCameBeforeTheDeskGoesBackToTheDesk) {
+    const auto desk = [] { return World().GameEventFor(GameEventType::Unlock, ModuleType::CashierDesk, 1); };
+    const auto table = [] { return World().GameEventFor(GameEventType::Unlock, ModuleType::DiningTable, 1); };
+    Build(ModuleType::Produce);
+    World().Station(ModuleType::DiningTable, 1)->UnlockInfo->Unlock();
+    desk()->CurrentPrgress->SetValue(GameEventProgress::Finish);
+    table()->CurrentPrgress->SetValue(GameEventProgress::Start);
+    Restart();
+    EXPECT_TRUE(desk()->IsRunning());
+    EXPECT_EQ(table()->Progress(), GameEventProgress::Init);
+    Play(1s);
+    Tap("GetButton");
+    EXPECT_TRUE(PlayUntil([] { return Arrow() && Arrow()->gameEventType == "Unlock|CashierDesk"; }, 10s));
+
+    World().Station(ModuleType::CashierDesk, 1)->UnlockInfo->Unlock();
+    EXPECT_TRUE(PlayUntil([] { return Step(GameEventType::GetItem, ModuleType::Produce).IsRunning(); }, 5s));
+    EXPECT_TRUE(table()->IsFinished());
+}
+
+// A save of the line as it ran before the desk came before the first table and serving came straight after the first
+// delivery, stopped at one step. Ids 1004 and 1005, and 2004 and 2005, then named the table and the desk the other way
+// round, and the rounds of oven and counter that now follow the second table came before it.
+struct Met {
+    int ID;
+    ModuleType Built = ModuleType::None;
+    int ModuleID = 1;
+};
+
+struct FormerSave {
+    static constexpr Met World1[] = {{1001},
+                                     {1002, ModuleType::Door},
+                                     {1003, ModuleType::Produce},
+                                     {1004, ModuleType::DiningTable},
+                                     {1005, ModuleType::CashierDesk},
+                                     {1006},
+                                     {1007},
+                                     {1094},
+                                     {1095},
+                                     {1008},
+                                     {1098},
+                                     {1099},
+                                     {1009, ModuleType::DiningTable, 2},
+                                     {1096},
+                                     {1097},
+                                     {1010}};
+    static constexpr Met World2[] = {{2001},
+                                     {2002, ModuleType::Door},
+                                     {2003, ModuleType::Produce},
+                                     {2004, ModuleType::DiningTable},
+                                     {2005, ModuleType::CashierDesk},
+                                     {2006},
+                                     {2007},
+                                     {2098},
+                                     {2099},
+                                     {2100},
+                                     {2101},
+                                     {2102},
+                                     {2008, ModuleType::DiningTable, 2},
+                                     {2103}};
+
+    std::string Name;
+    int WorldID;
+    // The step that was begun: all before it in that line were done, and their stations built.
+    int SavedAt;
+    // Where the line goes on.
+    int GoesOnAt;
+
+    // Writes the save as that line left it.
+    void Write(WorldInfo& world) const {
+        bool isPast = false;
+        for (const Met& met : WorldID > 1 ? std::span<const Met>(World2) : std::span<const Met>(World1)) {
+            isPast |= met.ID == SavedAt;
+            GameEventProgress progress = GameEventProgress::Finish;
+            if (isPast) progress = met.ID == SavedAt ? GameEventProgress::Start : GameEventProgress::Init;
+            world.GameEventById(met.ID)->CurrentPrgress->SetValue(progress);
+            if (!isPast && met.Built != ModuleType::None) world.Station(met.Built, met.ModuleID)->UnlockInfo->Unlock();
+        }
+    }
+};
+
+void PrintTo(const FormerSave& save, std::ostream* out) {
+    *out << save.Name;
+}
+
+class FormerLine : public Guide, public testing::WithParamInterface<FormerSave> {
+protected:
+    static bool Follows(const WorldInfo& world, const GameEventInfo& step, int id) {
+        for (Ref before = world.GameEventById(step.configInfo->UnlockGameEventID); before;
+             before = world.GameEventById(before->configInfo->UnlockGameEventID)) {
+            if (before->GameEventID == id) return true;
+        }
+        return false;
+    }
+};
+
+// A save made at the second table once read as past it, since the rounds that were done then now follow it: the line
+// went on without ever asking for the table. No step stands done for a station that is not built, and the line goes on
+// at the step that the save was at, or, where that step only taught serving, at the one after it.
+TEST_P(FormerLine, GoesOnAtItsStepWithNoStationSkipped) {
+    const FormerSave& save = GetParam();
+    if (save.WorldID > 1) TravelTo(save.WorldID);
+    save.Write(World());
+    Restart();
+
+    const WorldInfo& world = *Lauch::World->GetWorldInfo(save.WorldID);
+    const GameEventInfo& goesOn = *world.GameEventById(save.GoesOnAt);
+    EXPECT_FALSE(goesOn.IsFinished());
+    for (const GameEventInfo* step : world.AllGameEventList) {
+        const GameEventConfigInfo& row = *step->configInfo;
+        if (row.GameEventType == GameEventType::Unlock && step->IsFinished()) {
+            EXPECT_TRUE(world.Station(row.ModuleType, row.UserData)->IsUnlocked()) << step->GameEventID << " is done";
+        }
+        if (Follows(world, goesOn, step->GameEventID)) {
+            EXPECT_TRUE(step->IsFinished()) << step->GameEventID;
+        }
+        if (Follows(world, *step, goesOn.GameEventID)) {
+            EXPECT_EQ(NameOf(step->Progress()), "Init") << step->GameEventID;
+        }
+    }
+
+    if (save.WorldID > 1) playtest::Autoplayer(Game()).PlayToWorld(save.WorldID);
+    Play(1s);
+    if (Game().CanTap("GetButton")) Tap("GetButton");
+    const std::string asked = goesOn.ToDataString();
+    EXPECT_TRUE(PlayUntil([&] { return Arrow() && Arrow()->gameEventType == asked; }, 15s)) << asked;
+    EXPECT_TRUE(goesOn.IsRunning());
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, FormerLine,
+                         testing::Values(FormerSave{"AtTheDeskAfterTheTable", 1, 1005, 1004},
+                                         FormerSave{"AtServing", 1, 1008, 1009},
+                                         FormerSave{"AtTheSecondTable", 1, 1009, 1009},
+                                         FormerSave{"AtServingInALaterWorld", 2, 2100, 2101}),
+                         [](const testing::TestParamInfo<FormerSave>& row) { return row.param.Name; });
+
+// What mends an older save leaves one of the line as it is alone: it loads with every step as it was.
+TEST_F(Guide, SaveOfTheLineAsItIsLoadsWithEveryStepAsItWas) {
+    playtest::Autoplayer(Game()).PlayToLevel(3);
+    Frames(2);
+    const auto steps = [] {
+        std::vector<std::string> all;
+        for (const GameEventInfo* step : World().AllGameEventList)
+            all.push_back(Format("{0} {1}", step->GameEventID, step->Progress()));
+        return all;
+    };
+    const std::vector<std::string> played = steps();
+    Restart();
+    EXPECT_EQ(steps(), played);
+}
 
 // The first bin that the tutorial asks for stands in the hall; the others wait in wings that are still lots.
 TEST_F(Guide, RubbishStepPointsAtTheBinInTheHall) {

@@ -171,11 +171,18 @@ void GameTest::Build(ModuleType station, int moduleID, Caller caller) {
             << "No step unlocks " << NameOf(station) << ' ' << moduleID << '.';
         return;
     }
-    for (; step; step = World().GameEventById(step->configInfo->UnlockGameEventID)) {
-        const GameEventConfigInfo& row = *step->configInfo;
+    World().Station(station, moduleID)->UnlockInfo->Unlock();
+    step->CurrentPrgress->SetValue(GameEventProgress::Finish);
+    DoEverythingBefore(*step);
+}
+
+void GameTest::DoEverythingBefore(const GameEventInfo& step) {
+    for (Ref before = World().GameEventById(step.configInfo->UnlockGameEventID); before;
+         before = World().GameEventById(before->configInfo->UnlockGameEventID)) {
+        const GameEventConfigInfo& row = *before->configInfo;
         if (row.GameEventType == GameEventType::Unlock)
             World().Station(row.ModuleType, row.UserData)->UnlockInfo->Unlock();
-        step->CurrentPrgress->SetValue(GameEventProgress::Finish);
+        before->CurrentPrgress->SetValue(GameEventProgress::Finish);
     }
 }
 

@@ -55,6 +55,8 @@ protected:
 
     // As if it had been paid for, with every step up to it done. The world shows that after a Restart.
     static void Build(game::ModuleType station, int moduleID = 1, Caller caller = Caller::current());
+    // Every step before this one done, and what they build built, as a player who came to it would have left them.
+    static void DoEverythingBefore(const game::GameEventInfo& step);
     // Every station and every step, likewise.
     static void BuildEverything();
 

@@ -16,9 +16,9 @@ using namespace std::chrono_literals;
 
 class ServiceTest : public support::GameTest {
 protected:
-    // The door, the oven, one table for two, and the desk.
+    // The door, the oven, the desk and one table for two, which is built last of them.
     void OpenForBusiness(support::Caller caller = support::Caller::current()) {
-        Build(ModuleType::CashierDesk, 1, caller);
+        Build(ModuleType::DiningTable, 1, caller);
         Reopen(caller);
     }
 

@@ -73,6 +73,7 @@ void WorldInfo::InitGameEvent() {
         AllGameEventList.push_back(step);
     }
     FinishStepsThatTheSaveIsPast();
+    GoBackToTheFirstStationNotBuilt();
 }
 
 // A step that was put into the line after a save was made, or moved in it, reads there as never begun, or as begun
@@ -89,6 +90,40 @@ void WorldInfo::FinishStepsThatTheSaveIsPast() {
             if (!before->IsFinished()) before->CurrentPrgress->SetValue(GameEventProgress::Finish);
         }
     }
+}
+
+// Steps were moved in the line since older saves were made, so the walk-up above can count a station's step as done
+// though the station was never built: the desk of a save made after the first table, when the table came first, or the
+// second table of one made while it was asked for, when the rounds of oven and counter that now follow it came before.
+// The earliest such step begins again and every step after it waits for it, so that the line asks for the station and
+// then goes on; what the player has already done after it passes again at once. A step that only teaches, serving
+// above all, may stay counted as done: no later step waits on anything that it leaves behind.
+void WorldInfo::GoBackToTheFirstStationNotBuilt() {
+    const auto isNotBuilt = [this](const GameEventInfo& step) {
+        const GameEventConfigInfo& row = *step.configInfo;
+        if (row.GameEventType != GameEventType::Unlock || !step.IsFinished()) return false;
+        const Ref<BaseModuleTaskConfig> station = Station(row.ModuleType, row.UserData);
+        return station && !station->IsUnlocked();
+    };
+    for (GameEventInfo* step : AllGameEventList) {
+        if (!isNotBuilt(*step) || FindBefore(*step, isNotBuilt)) continue;
+        step->CurrentPrgress->SetValue(GameEventProgress::Start);
+        for (GameEventInfo* after : AllGameEventList) {
+            if (FindBefore(*after, [&](const GameEventInfo& each) { return &each == step; }))
+                after->CurrentPrgress->SetValue(GameEventProgress::Init);
+        }
+    }
+}
+
+Ref<GameEventInfo> WorldInfo::FindBefore(const GameEventInfo& step,
+                                         const std::function<bool(const GameEventInfo&)>& test) const {
+    // Bounded, so that a loop in the rows cannot hang the load.
+    Ref<GameEventInfo> before = GameEventById(step.configInfo->UnlockGameEventID);
+    for (size_t walked = 0; before && walked < AllGameEventList.size(); ++walked) {
+        if (test(*before)) return before;
+        before = GameEventById(before->configInfo->UnlockGameEventID);
+    }
+    return nullptr;
 }
 
 const WorldInfo::GameEventList& WorldInfo::GameEvents(GameEventType type, ModuleType station) const {

@@ -1,6 +1,7 @@
 // The saved model of one world: its cash, level, stations, steps and features. It lives for the whole run.
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include "progression/guide/GameEventInfo.h"
@@ -81,6 +82,10 @@ private:
     void AddStation(UnlockModuleConfigInfo& row);
     void InitGameEvent();
     void FinishStepsThatTheSaveIsPast();
+    void GoBackToTheFirstStationNotBuilt();
+    // The nearest step before this one in the line that passes the test.
+    Ref<GameEventInfo> FindBefore(const GameEventInfo& step,
+                                  const std::function<bool(const GameEventInfo&)>& test) const;
 
     std::vector<Ref<BaseModuleTaskConfig>> m_Stations;
     bool m_IsOffline = true;
