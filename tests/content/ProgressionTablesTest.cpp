@@ -93,13 +93,16 @@ TEST_P(Progression, StartingMoneyBuysAWorkingRestaurantAndNothingElse) {
     EXPECT_EQ(root.ModuleType, None);
 
     const Step& desk = UnlockOf(CashierDesk);
+    const Step& table = UnlockOf(DiningTable);
     EXPECT_TRUE(Precedes(UnlockOf(Door), desk));
     EXPECT_EQ(BuiltBefore(desk, Produce, ProduceItemType::Pizza), 1);
-    EXPECT_EQ(BuiltBefore(desk, DiningTable, ProduceItemType::Pizza), 1);
+    // Guests come once the desk stands, so the table follows it at once, while the first walks in.
+    EXPECT_EQ(table.UnlockGameEventID, desk.ID);
 
     double cost = 0;
     for (const UnlockModuleConfigInfo& row : m_Stations) {
-        if (!Precedes(desk, UnlockOf(row.ModuleType, row.ModuleID))) cost += row.UnlockCost;
+        const Step& step = UnlockOf(row.ModuleType, row.ModuleID);
+        if (&step == &table || !Precedes(desk, step)) cost += row.UnlockCost;
     }
     EXPECT_LE(cost, root.UserData);
 

@@ -1,5 +1,10 @@
+#include <gmock/gmock.h>
+
+#include "base/Format.h"
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/GivesWayToInterface.h"
+#include "engine/canvas/Image.h"
+#include "engine/content/ContentLibrary.h"
 #include "progression/guide/GuideUIEntity.h"
 #include "support/GameTest.h"
 #include "tarnikhost/entity/EntityComponent.h"
@@ -12,7 +17,7 @@ namespace game {
 namespace {
 
 constexpr float NearEnough = 500;
-constexpr double SettleSeconds = 2;
+constexpr double SettleSeconds = 4;
 
 // The first step of a new game points at the starting money; the player is put where that lands at a chosen point of
 // the screen.
@@ -28,14 +33,13 @@ protected:
         return Vec2(Camera::Main()->WorldToScreenPoint(WorldEntity::Current()->PlayerNode()->Position()));
     }
 
-    // Returns where it is then seen.
-    Vec2 ShowGoalAt(Vec2 screenPoint) {
-        const Vec3 pile = WorldEntity::Current()->GetEntityChild<MoneyKuangChild>()->Root->Position();
+    static Vec3 Goal() { return WorldEntity::Current()->GetEntityChild<MoneyKuangChild>()->Root->Position(); }
+
+    // The view follows the player, so the goal is seen there once the player has been moved.
+    void ShowGoalAt(Vec2 screenPoint) {
+        const Vec3 pile = Goal();
         SceneObject& player = *WorldEntity::Current()->PlayerNode();
         player.SetPosition(pile + OnFloor(Player(), pile.y) - OnFloor(screenPoint, pile.y));
-        // The arrows glide to their places.
-        Frames(12);
-        return Vec2(Camera::Main()->WorldToScreenPoint(pile));
     }
 
     static Rect OnScreen(const RectTransform& rect) {
@@ -56,10 +60,13 @@ protected:
     }
 
     static UIGuideTipBind& Tip() { return *Lauch::UI->GetUIForm<UIGuideTip>()->BindComponent; }
+    static bool IsDrawn(const RectTransform& arrow) {
+        return arrow.Node().IsActiveInHierarchy() && arrow.Node().GetComponent<Image>()->Color.a > 0;
+    }
 };
 
-// A goal in view keeps the arrow over it, which sinks to keep clear of the guidance line; where that is not enough, and
-// for a goal off the screen or under the HUD, one flat arrow points at it: never two, which would point two ways.
+// A goal under the HUD, or just off the screen, is pointed at by one flat arrow from the free edge, as is one whose
+// sign, the arrow over it, can not be seen: never two, which would point two ways. The view keeps to the player.
 TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignNorGivenTwoArrows) {
     Frames(2);
     const Vec2 middle = Player();
@@ -69,44 +76,94 @@ TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignNorGivenTwoArrows) {
     struct Case {
         const char* Name;
         Vec2 Goal;
-        bool IsHidden;
+        bool IsPointed;
     };
     for (const Case& each :
          {Case{"in the free middle", middle + Vec2(120, -100), false},
           // As high over the player as this, the arrow over the goal reaches the guidance line however far it sinks.
           Case{"in the middle, a little above the player", middle + Vec2(120, 150), true},
-          Case{"so near the guidance line that its arrow sinks", {line.Center().x - 100, line.Min.y - 280}, false},
           Case{"so near the guidance line that its arrow gives way", {line.Center().x + 60, line.Min.y - 60}, true},
           Case{"under the guidance line", line.Center() + Vec2(100, 0), true},
           Case{"just off the left edge", {-30, middle.y}, true},
           Case{"just off the bottom", {middle.x + 50, -20}, true}, Case{"far off the top", {middle.x, 2400}, true},
           Case{"far off the bottom", {middle.x + 300, -900}, true}}) {
-        const Vec2 goal = ShowGoalAt(each.Goal);
+        ShowGoalAt(each.Goal);
+        // An arrow over the goal that gave way shows again once it has been clear for a moment.
+        Game().Wait(SettleSeconds);
+        const Vec2 goal(Camera::Main()->WorldToScreenPoint(Goal()));
+        EXPECT_LT(glm::distance(goal, each.Goal), 1) << each.Name << ": the view frames the player";
         const RectTransform& edge = *Tip().EdgeArrow;
         const RectTransform& beside = *Tip().jiantou;
-        if (!each.IsHidden) {
-            // An arrow over the goal that gave way shows again once it has been clear for a moment.
-            Game().Wait(SettleSeconds);
-            EXPECT_FALSE(edge.Node().IsActiveInHierarchy()) << each.Name;
+        const bool isPointed = IsDrawn(edge) || IsDrawn(beside);
+        EXPECT_EQ(isPointed, each.IsPointed) << each.Name << ": pointed at";
+        if (!isPointed) {
             EXPECT_FALSE(sign->IsGivingWay()) << each.Name << ": the arrow over it is seen";
             continue;
         }
-        ASSERT_NE(edge.Node().IsActiveInHierarchy(), beside.Node().IsActiveInHierarchy()) << each.Name << ": one arrow";
+        ASSERT_NE(IsDrawn(edge), IsDrawn(beside)) << each.Name << ": one arrow";
         // The arrow beside the player keeps away from a goal this near.
         if (glm::distance(Player(), goal) <= NearEnough) {
             EXPECT_TRUE(edge.Node().IsActiveInHierarchy()) << each.Name << ": at the edge";
         }
-        if (!edge.Node().IsActiveInHierarchy()) continue;
-        const Rect arrow = OnScreen(edge);
+        const RectTransform& shown = IsDrawn(edge) ? edge : beside;
+        const Rect arrow = OnScreen(shown);
         EXPECT_EQ(arrow.Intersection({Vec2(0), Vec2(750, 1334)}), arrow) << each.Name << ": on the screen";
         for (const Rect& part : SystemOf<CanvasSystem>().InterfaceCover())
             EXPECT_TRUE(arrow.Intersection(part).IsEmpty()) << each.Name << ": clear of the HUD";
         EXPECT_FALSE(CoversPlayer(arrow)) << each.Name << ": clear of the player";
-        const Vec2 up(UIComponent::UICamera->WorldToScreenPoint(edge.Node().LocalToWorld({0, 1, 0})) -
-                      UIComponent::UICamera->WorldToScreenPoint(edge.Node().Position()));
+        const Vec2 up(UIComponent::UICamera->WorldToScreenPoint(shown.Node().LocalToWorld({0, 1, 0})) -
+                      UIComponent::UICamera->WorldToScreenPoint(shown.Node().Position()));
         EXPECT_GT(glm::dot(glm::normalize(up), glm::normalize(goal - arrow.Center())), 0.99f)
             << each.Name << ": points at the goal";
     }
+}
+
+// The arrow beside the player stays up while a far goal is far, but where its spot lies under the guidance line, or
+// over a bubble such as "No seat!", it is not drawn, so that what lies there is read; the arrow at the edge leads
+// meanwhile. Once its spot is clear it is drawn again, alone.
+TEST_F(GoalArrows, ArrowBesideThePlayerGivesWayToWhatLiesAtItsSpot) {
+    Frames(2);
+    ShowGoalAt({Player().x, 2400});
+    Game().Wait(SettleSeconds);
+    const RectTransform& beside = *Tip().jiantou;
+    const RectTransform& edge = *Tip().EdgeArrow;
+    ASSERT_TRUE(IsDrawn(beside));
+    ASSERT_FALSE(edge.Node().IsActiveInHierarchy());
+    const Vec2 spot = OnScreen(beside).Center();
+    const auto expectGivesWay = [&](const char* what) {
+        EXPECT_TRUE(beside.Node().IsActiveInHierarchy()) << what;
+        EXPECT_FALSE(IsDrawn(beside)) << what;
+        EXPECT_TRUE(IsDrawn(edge)) << what;
+        const Rect arrow = OnScreen(edge);
+        for (const Rect& part : SystemOf<CanvasSystem>().InterfaceCover())
+            EXPECT_TRUE(arrow.Intersection(part).IsEmpty()) << what << ": the edge arrow clear of the HUD";
+    };
+    const auto expectDrawnAgain = [&](const char* what) {
+        Game().Wait(SettleSeconds);
+        EXPECT_TRUE(IsDrawn(beside)) << what;
+        EXPECT_FALSE(edge.Node().IsActiveInHierarchy()) << what;
+    };
+
+    RectTransform& line = *beside.Node().Parent()->FindBelow("Text")->GetComponent<RectTransform>();
+    const Vec2 linePlace = line.AnchoredPosition();
+    line.SetAnchoredPosition(linePlace + Vec2(beside.Node().LocalPosition() - line.Node().LocalPosition()));
+    Frames(2);
+    ASSERT_FALSE(OnScreen(line).Intersection(OnScreen(beside)).IsEmpty());
+    expectGivesWay("under the guidance line");
+    line.SetAnchoredPosition(linePlace);
+    expectDrawnAgain("the guidance line back in its place");
+
+    const Vec3 bubbleAt = Camera::Main()->ScreenToWorldPoint({spot, 20});
+    SceneObject& bubble = Instantiate(Engine::Current().Content().Prototype(ContentNode::Parse(
+        Format("{{position: [{0}, {1}, {2}], scale: 0.0075, components: {{Canvas: {{FaceCamera: true}}}},"
+               " children: [{{rect: {{size: [120, 40]}}, components: {{Label: {{Text: No seat!}}}}}}]}}",
+               bubbleAt.x, bubbleAt.y, bubbleAt.z),
+        "bubble")));
+    Frames(2);
+    expectGivesWay("over a bubble");
+    EXPECT_THAT(SystemOf<CanvasSystem>().VisibleTexts(), testing::Contains("No seat!"));
+    bubble.SetActive(false);
+    expectDrawnAgain("the bubble gone");
 }
 
 }  // namespace

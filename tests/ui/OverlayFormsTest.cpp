@@ -202,7 +202,8 @@ TEST_F(Overlays, TipLineStandsBackWhileTheGuidesHandLeadsToAControl) {
 }
 
 // Also a page that does not dim the world dims the form that it was opened over, whose ribbon and buttons would seem to
-// be in use; when it closes, the form beneath is as it was.
+// be in use, and goes on doing so when that form is opened again beneath it; when it closes, the form beneath is as it
+// was.
 TEST_F(Overlays, PageOpenedOverAnotherFormDimsIt) {
     const Ref<SceneObject> dim = Lauch::UI->GetBg("Modal");
     for (const auto& [lower, openLower] : Pages) {
@@ -215,6 +216,10 @@ TEST_F(Overlays, PageOpenedOverAnotherFormDimsIt) {
             openUpper();
             Play(1s);
             EXPECT_TRUE(dim->IsActiveSelf());
+            EXPECT_EQ(dim->SiblingIndex() + 1, Showing(upper)->Node().SiblingIndex());
+            EXPECT_THAT(TappableForms(), Not(Contains(lower)));
+            openLower();
+            Play(1s);
             EXPECT_EQ(dim->SiblingIndex() + 1, Showing(upper)->Node().SiblingIndex());
             EXPECT_THAT(TappableForms(), Not(Contains(lower)));
 

@@ -251,17 +251,27 @@ TEST_F(RewardForms, GuideHandsStayOnTheScreen) {
     }
 }
 
+// Each card says what a tap on it does: it shows that look on the station, unless it is shown already.
 TEST_F(RewardForms, ChoiceIsPreviewedTakenBackOnCloseAndEarnsExperienceOnce) {
     int look = -1;
     Listen<ModuleLevelChangeEventArg>([&look](const ModuleLevelChangeEventArg& e) { look = e.Index; });
     const Ref<ProduceInfo> oven = World().ProduceInfoList.at(0);
     oven->LevelInfo->UpLevel();
-    Open<UIModuleLevelChoose>(oven);
+    const Ref<UIModuleLevelChoose> form = Open<UIModuleLevelChoose>(oven);
+    const auto hints = [&form] {
+        std::vector<std::string> texts;
+        for (const char* card : {"Type1", "Type2", "Type3"}) {
+            texts.emplace_back(form->Node().FindBelow(card)->FindBelow("Hint")->GetComponent<CustomLabel>()->Text());
+        }
+        return texts;
+    };
+    EXPECT_THAT(hints(), testing::ElementsAre("Previewing", "Tap to preview", "Tap to preview"));
     for (int step = 0; step < 3; ++step) {
         Tap("btn_Guide");
         Play(0.8s);
     }
     EXPECT_EQ(look, 2);
+    EXPECT_THAT(hints(), testing::ElementsAre("Tap to preview", "Tap to preview", "Previewing"));
     EXPECT_FALSE(Game().CanTap("btn_diamond"));
     Tap("btn_close");
     Play(0.5s);

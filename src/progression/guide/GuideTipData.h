@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/Math.h"
-#include "engine/canvas/GivesWayToInterface.h"
 #include "game/Prelude.h"
 #include "tarnik/reference/ReferencePool.h"
 
@@ -22,15 +21,9 @@ public:
     // A text key; empty for an arrow without words.
     std::string Msg;
     Vec3 FollowPos{0};
-    // The sign that stands over the place in the world, if there is one; while it gives way to the HUD, the tip line
-    // points at the place instead.
-    Ref<engine::GivesWayToInterface> Marker;
 
     void SetFollowPos(const Vec3& followPos) { FollowPos = followPos; }
-    void Clear() override {
-        Msg.clear();
-        Marker = nullptr;
-    }
+    void Clear() override { Msg.clear(); }
 };
 
 }  // namespace game

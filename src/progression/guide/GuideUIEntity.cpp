@@ -42,7 +42,6 @@ void GuideUIEntity::OnShow(const UserData& userData) {
     isShowLensIncident = false;
     worldEntity = WorldEntity::Current();
     guideTipData = GuideTipData::Create(step.configInfo->GameEventName, Vec3(0));
-    guideTipData->Marker = Node().GetComponentInChildren<GivesWayToInterface>(Search::All);
     HideArrow();
 
     const Ref<GameEventInfo> before = Lauch::World->WorldInfo->GameEventById(step.configInfo->UnlockGameEventID);

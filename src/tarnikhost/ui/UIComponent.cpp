@@ -200,28 +200,38 @@ void UIComponent::OpenShowingForm(UIForm& form) {
         m_ShowingForms.push_back(&form);
         if (form.IsFullScreenUI) AddFullScreenKey();
     }
-    if (Dims(form)) DimBehind(form);
+    // Opened again beneath another form, it leaves the dim under the topmost one.
+    if (Dims(form)) DimTopOf(*form.UIGroup());
 }
 
 void UIComponent::RemoveShowingForm(UIForm& form) {
     if (std::erase(m_ShowingForms, &form) > 0 && form.IsFullScreenUI) RemoveFullScreenKey();
     // A dialog that dims only because it lies over another can lose that reason in any group.
     for (const IUIGroup* group : m_UIManager->GetAllUIGroups()) {
-        if (group == form.UIGroup() || form.IsDialog()) DimTopOf(*group, form);
+        if (group == form.UIGroup() || form.IsDialog()) DimTopOf(*group, &form);
     }
 }
 
-void UIComponent::DimTopOf(const IUIGroup& group, const UIForm& leaving) {
+void UIComponent::DimTopOf(const IUIGroup& group, const UIForm* leaving) {
     const std::vector<Ref<IUIForm>>& open = group.UIForms();
     for (auto each = open.rbegin(); each != open.rend(); ++each) {
         const Ref<UIForm> other = each->As<UIForm>();
-        if (other != &leaving && Dims(*other)) return DimBehind(*other);
+        if (other != leaving && Dims(*other)) return DimBehind(*other);
     }
     GetBg(group.Name())->SetActive(false);
 }
 
+// Over another form the dim is deeper, so that what lies beneath, its ribbon and its close button, reads as out of
+// reach rather than live.
 void UIComponent::DimBehind(const UIForm& form) {
+    constexpr float OverAFormAlpha = 0.86f;
     SceneObject& background = *GetBg(form.UIGroup()->Name());
+    const bool isOverAForm = std::ranges::any_of(m_ShowingForms, [&](const Ref<UIForm>& other) {
+        return other && other != &form && IsOpenDialog(*other) && IsDrawnAbove(form, *other);
+    });
+    Color colour = UIBgColor;
+    if (isOverAForm) colour.a = std::max(colour.a, OverAFormAlpha);
+    background.GetComponent<Image>()->Color = colour;
     background.SetActive(true);
     background.SetAsLastSibling();
     background.SetSiblingIndex(form.Node().SiblingIndex());

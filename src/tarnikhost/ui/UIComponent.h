@@ -86,8 +86,8 @@ private:
     // must not show through or seem to be in use.
     bool Dims(const UIForm& form) const;
     void DimBehind(const UIForm& form);
-    // Under the last opened form of the group that dims, or nowhere.
-    void DimTopOf(const IUIGroup& group, const UIForm& leaving);
+    // Under the topmost form of the group that dims, other than one that is leaving, or nowhere.
+    void DimTopOf(const IUIGroup& group, const UIForm* leaving = nullptr);
     void ChangeFullScreenKeys(int change);
 
     Ref<IUIManager> m_UIManager;

@@ -22,7 +22,23 @@ constexpr float PulseSeconds = 0.5f;
 // In the canvas's units.
 constexpr float NearEnough = 500;
 constexpr float ArrowOrbit = 200;
-constexpr float ArrowOverBubbleAlpha = 0.3f;
+// Of what must be seen of a tip's place, in world units: its pad or ring, and the sign that hangs over it, sunk as far
+// as it goes, without which an arrow points.
+constexpr float GoalReach = 1;
+constexpr float SignHeight = 3.5f;
+// How long the spot of the arrow beside the player must have been clear before it is drawn again, so that it does not
+// blink while it orbits along the edge of a button.
+constexpr float ArrowSettleSeconds = 0.3f;
+
+// Where a box in the world, from its lowest corner to its highest, is seen, in screen points.
+Rect BoxOnScreen(const Vec3& low, const Vec3& high, const Camera& camera) {
+    Rect seen = Rect::Nothing();
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point(corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z);
+        seen = seen.Including(Vec2(camera.WorldToScreenPoint(point)));
+    }
+    return seen;
+}
 
 }  // namespace
 
@@ -70,14 +86,15 @@ void UIGuideTip::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     std::erase(guideTipDataList, nullptr);
     const GuideTipData* tip = guideTipDataList.empty() ? nullptr : guideTipDataList.front().Get();
     ShowText(tip ? tip->Msg : std::string_view());
-    const bool isArrowShown = tip && AimArrow(tip->FollowPos, *camera);
-    BindComponent->jiantou->Node().SetActive(isArrowShown);
+    if (!clientCharacterEntity) clientCharacterEntity = Lauch::Entity->GetEntity<ClientCharacterEntity>();
+    const bool isFar = tip && clientCharacterEntity && AimArrow(tip->FollowPos, *camera);
+    BindComponent->jiantou->Node().SetActive(isFar);
+    const bool isArrowSeen = isFar && ShowArrow(realElapseSeconds);
     // One arrow at a time: two in different places would point the player two ways. The arrow beside the player
-    // leads to a far place; the one at the edge to a near one that can not be seen, or whose sign gives way to the HUD.
-    if (const Ref<RectTransform> edge = BindComponent->EdgeArrow) {
-        const bool isSignHidden = tip && tip->Marker && tip->Marker->IsGivingWay();
-        edge->Node().SetActive(tip && !isArrowShown && AimEdgeArrow(tip->FollowPos, isSignHidden, *camera));
-    }
+    // leads to a far place; the one at the edge to a near one that can not be seen whole, with its sign, in the free
+    // part of the screen, and to a far one while the arrow beside the player gives way.
+    if (const Ref<RectTransform> edge = BindComponent->EdgeArrow)
+        edge->Node().SetActive(tip && !isArrowSeen && AimEdgeArrow(tip->FollowPos, *camera));
 }
 
 void UIGuideTip::ShowText(std::string_view key) {
@@ -89,9 +106,29 @@ void UIGuideTip::ShowText(std::string_view key) {
     m_ShownKey = key;
 }
 
+Rect UIGuideTip::Figure(const Camera& camera) const {
+    const Ref<CapsuleCollider> body =
+        clientCharacterEntity ? clientCharacterEntity->Node().GetComponent<CapsuleCollider>() : nullptr;
+    if (!body) return Rect::Nothing();
+    const Cylinder shape = body->WorldShape();
+    const Vec3 reach(shape.Radius, 0, shape.Radius);
+    const Vec3 feet(shape.Center.x, shape.Bottom, shape.Center.y);
+    return BoxOnScreen(feet - reach, feet + reach + Axis::Up * (shape.Top - shape.Bottom), camera);
+}
+
+Rect UIGuideTip::GoalArea(const Vec3& place, const Camera& camera) const {
+    const Vec3 reach(GoalReach, 0, GoalReach);
+    return BoxOnScreen(place - reach, place + reach + Axis::Up * SignHeight, camera);
+}
+
+Rect UIGuideTip::OnForm(const Rect& onScreen) const {
+    const RectTransform& form = FormRect();
+    return Rect::Nothing()
+        .Including(form.ScreenToLocal(onScreen.Min, *UIComponent::UICamera))
+        .Including(form.ScreenToLocal(onScreen.Max, *UIComponent::UICamera));
+}
+
 bool UIGuideTip::AimArrow(const Vec3& place, const Camera& camera) {
-    if (!clientCharacterEntity) clientCharacterEntity = Lauch::Entity->GetEntity<ClientCharacterEntity>();
-    if (!clientCharacterEntity) return false;
     const auto onForm = [&](const Vec3& point) {
         return FormRect().ScreenToLocal(camera.WorldToScreenPoint(point), *UIComponent::UICamera);
     };
@@ -102,44 +139,47 @@ bool UIGuideTip::AimArrow(const Vec3& place, const Camera& camera) {
     RectTransform& arrow = *BindComponent->jiantou;
     arrow.Node().SetLocalEulerAngles({0, 0, glm::degrees(std::atan2(way.y, way.x)) - 90});
     arrow.SetAnchoredPosition(Lerp(arrow.AnchoredPosition(), player + Normalized(way) * ArrowOrbit, 0.5f));
-    // A bubble over a guest says what holds up the queue; the arrow lets it be read through.
-    Rect onScreen = Rect::Nothing();
-    for (const Vec3& corner : arrow.WorldCorners())
-        onScreen = onScreen.Including(Vec2(UIComponent::UICamera->WorldToScreenPoint(corner)));
-    const bool coversBubble = std::ranges::any_of(SystemOf<CanvasSystem>().StandingLabels(), [&](const Rect& label) {
-        return !label.Intersection(onScreen).IsEmpty();
-    });
-    arrow.Node().GetComponent<Image>()->Color.a = coversBubble ? ArrowOverBubbleAlpha : 1;
     return true;
 }
 
-bool UIGuideTip::AimEdgeArrow(const Vec3& place, bool isSignHidden, const Camera& camera) {
+bool UIGuideTip::ShowArrow(float seconds) {
+    RectTransform& arrow = *BindComponent->jiantou;
+    Rect onScreen = Rect::Nothing();
+    for (const Vec3& corner : arrow.WorldCorners())
+        onScreen = onScreen.Including(Vec2(UIComponent::UICamera->WorldToScreenPoint(corner)));
+    const auto isClearOf = [&](const std::vector<Rect>& parts) {
+        return std::ranges::none_of(parts, [&](const Rect& part) { return !part.Intersection(onScreen).IsEmpty(); });
+    };
+    // Over a button or the guidance line it would hide what it is drawn over, as a label in the world would; over a
+    // bubble that says what holds up the queue, it would keep that from being read. It is then not drawn at once.
+    const CanvasSystem& canvases = SystemOf<CanvasSystem>();
+    const bool isClear = isClearOf(canvases.InterfaceCover()) && isClearOf(canvases.StandingLabels());
+    m_ArrowClearFor = isClear ? m_ArrowClearFor + seconds : 0;
+    float& alpha = arrow.Node().GetComponent<Image>()->Color.a;
+    alpha = isClear && (alpha > 0 || m_ArrowClearFor >= ArrowSettleSeconds) ? 1 : 0;
+    return alpha > 0;
+}
+
+bool UIGuideTip::AimEdgeArrow(const Vec3& place, const Camera& camera) {
     const RectTransform& form = FormRect();
-    const auto onForm = [&](Vec2 screenPoint) { return form.ScreenToLocal(screenPoint, *UIComponent::UICamera); };
     m_Cover.clear();
-    for (const Rect& part : SystemOf<CanvasSystem>().InterfaceCover())
-        m_Cover.push_back({onForm(part.Min), onForm(part.Max)});
-    // The player's body as it stands, which the arrow keeps off.
-    Rect figure = Rect::Nothing();
-    if (clientCharacterEntity) {
-        if (const Ref<CapsuleCollider> body = clientCharacterEntity->Node().GetComponent<CapsuleCollider>()) {
-            const Cylinder shape = body->WorldShape();
-            for (int corner = 0; corner < 8; ++corner) {
-                const Vec3 point(shape.Center.x + (corner & 1 ? shape.Radius : -shape.Radius),
-                                 corner & 2 ? shape.Top : shape.Bottom,
-                                 shape.Center.y + (corner & 4 ? shape.Radius : -shape.Radius));
-                figure = figure.Including(onForm(Vec2(camera.WorldToScreenPoint(point))));
-            }
-        }
-    }
+    for (const Rect& part : SystemOf<CanvasSystem>().InterfaceCover()) m_Cover.push_back(OnForm(part));
+    m_Labels.clear();
+    for (const Rect& label : SystemOf<CanvasSystem>().StandingLabels()) m_Labels.push_back(OnForm(label));
+    const Rect area = GoalArea(place, camera);
     RectTransform& arrow = *BindComponent->EdgeArrow;
-    const std::optional<GoalPointerPlace> aim = PlaceGoalPointer(
-        onForm(Vec2(camera.WorldToScreenPoint(place))), form.LocalRect(), m_Cover, arrow.Size(), isSignHidden, figure);
+    const std::optional<GoalPointerPlace> aim =
+        PlaceGoalPointer(form.ScreenToLocal(Vec2(camera.WorldToScreenPoint(place)), *UIComponent::UICamera),
+                         OnForm(area), form.LocalRect(), m_Cover, arrow.Size(), OnForm(Figure(camera)), m_Labels);
     if (!aim) return false;
-    // It glides along the edge, but appears where it belongs.
-    const bool wasShown = arrow.Node().IsActiveSelf();
+    // It glides along the edge, but appears where it belongs, and jumps where gliding would take it under the HUD.
+    const Vec2 glide = Lerp(arrow.AnchoredPosition(), aim->Position, 0.5f);
+    const Rect gliding = Rect::Around(glide, Vec2(glm::length(arrow.Size())));
+    const bool canGlide = arrow.Node().IsActiveSelf() && std::ranges::none_of(m_Cover, [&](const Rect& part) {
+                              return !part.Intersection(gliding).IsEmpty();
+                          });
     arrow.Node().SetLocalEulerAngles({0, 0, aim->Degrees});
-    arrow.SetAnchoredPosition(wasShown ? Lerp(arrow.AnchoredPosition(), aim->Position, 0.5f) : aim->Position);
+    arrow.SetAnchoredPosition(canGlide ? glide : aim->Position);
     return true;
 }
 

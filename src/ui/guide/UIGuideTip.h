@@ -11,10 +11,11 @@ class ClientCharacterEntity;
 struct ChangeGuideTipEventArg;
 
 struct UIGuideTipBind : UIBindSceneBehaviour {
-    // The arrow. It points up when it is not turned.
+    // The arrow beside the player, while the tip's place is far. It points up when it is not turned, and is not drawn
+    // while it lies under the HUD or over a bubble.
     Ref<RectTransform> jiantou;
     // Stands at the edge of what the HUD leaves free while the tip's place is near but off the screen or under the HUD,
-    // or while its sign in the world gives way to the HUD; never with the other arrow.
+    // or far while the other arrow is not drawn; never with the other arrow.
     Ref<RectTransform> EdgeArrow;
 
     void Describe(Fields& fields) override {
@@ -35,16 +36,26 @@ private:
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
     void OnTipChanged(const ChangeGuideTipEventArg& e);
     void ShowText(std::string_view key);
-    // False if there is no need for the arrow.
+    // The player as he stands, and the tip's place with its sign, in screen points.
+    Rect Figure(const Camera& camera) const;
+    Rect GoalArea(const Vec3& place, const Camera& camera) const;
+    // False if there is no need for the arrow beside the player: the place is near.
     bool AimArrow(const Vec3& place, const Camera& camera);
-    // False while the place can be seen and its sign in the world is shown.
-    bool AimEdgeArrow(const Vec3& place, bool isSignHidden, const Camera& camera);
+    // Draws that arrow while it lies clear of the HUD and of the bubbles and has been for a moment, `seconds` having
+    // passed since the last frame; false while it is not drawn.
+    bool ShowArrow(float seconds);
+    // False while the place can be seen, with its sign.
+    bool AimEdgeArrow(const Vec3& place, const Camera& camera);
+    // From screen points to the form's space.
+    Rect OnForm(const Rect& onScreen) const;
 
     Ref<CustomLabel> lb;
     std::string m_ShownKey;
     std::vector<Ref<GuideTipData>> guideTipDataList;
     Ref<ClientCharacterEntity> clientCharacterEntity;
     std::vector<Rect> m_Cover;
+    std::vector<Rect> m_Labels;
+    float m_ArrowClearFor = 0;
 };
 
 }  // namespace game

@@ -20,6 +20,8 @@ namespace game {
 namespace {
 
 constexpr char GuideKey[] = "UIModuleLevelChoose_IsShowChoseGuide";
+constexpr char PreviewKey[] = "Choice_Preview";
+constexpr char PreviewingKey[] = "Choice_Previewing";
 constexpr int Special = GrowUpProgressGood::SpecialChoice;
 constexpr float RetrySeconds = 0.1f;
 const Vec3 CameraOffset{0, 2.5f, 0};
@@ -60,6 +62,7 @@ void UIModuleLevelChooseChildBind::Describe(Fields& fields) {
     fields.Required("lb_exp", lb_exp);
     fields.Required("AbilityText", AbilityText);
     fields.Required("Select", Select);
+    fields.Optional("Hint", Hint);
 }
 
 void UIModuleLevelChooseBind::Describe(Fields& fields) {
@@ -164,7 +167,11 @@ void UIModuleLevelChoose::ShowChoseGuide(int index) {
 }
 
 void UIModuleLevelChoose::Select(int index) {
-    for (int i = 0; i < std::ssize(childBinds); ++i) childBinds[i]->Select->SetActive(i == index);
+    for (int i = 0; i < std::ssize(childBinds); ++i) {
+        const UIModuleLevelChooseChildBind& row = *childBinds[i];
+        row.Select->SetActive(i == index);
+        if (row.Hint) row.Hint->SetText(Lauch::Localization->GetString(i == index ? PreviewingKey : PreviewKey));
+    }
 }
 
 void UIModuleLevelChoose::Preview(int index) {

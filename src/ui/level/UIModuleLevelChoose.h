@@ -18,6 +18,8 @@ struct UIModuleLevelChooseChildBind : BindSceneBehaviour {
     Ref<CustomLabel> AbilityText;
     // The highlight.
     Ref<SceneObject> Select;
+    // Says what a tap on the card does: it previews the card's look, unless it is already shown.
+    Ref<CustomLabel> Hint;
 
     void Describe(Fields& fields) override;
 };
