@@ -1,5 +1,7 @@
 #include "engine/physics/CharacterController.h"
 
+#include <array>
+
 #include "engine/physics/Physics.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Time.h"
@@ -9,6 +11,7 @@ namespace {
 
 constexpr int MostPushes = 8;
 constexpr float Slack = 0.001f;
+constexpr float Touching = 0.01f;
 constexpr float ShortestStride = 0.01f;
 // A clear place is looked for on rings this far apart, in steps as long around them, and then moved closer to within
 // the precision. Solids thinner than the crossing step may be passed through on the way there.
@@ -18,6 +21,9 @@ constexpr int FewestDirections = 8;
 constexpr float SearchPrecision = 0.005f;
 constexpr float CrossingStep = 0.05f;
 constexpr float ReachStep = 0.05f;
+// A stride that gets less far than this part of itself along the walk looks for a way round what stopped it.
+constexpr float MostSlowedByACorner = 0.5f;
+constexpr std::array CornerTurns = {glm::radians(20.f), glm::radians(40.f), glm::radians(60.f), glm::radians(80.f)};
 constexpr int ReachRefinements = 4;
 
 bool IsSolidFor(const BoxGrid::Entry& box, const Cylinder& body) {
@@ -65,6 +71,19 @@ bool PushOut(Cylinder& body, BoxGrid& boxes, const Vec2& start) {
     return false;
 }
 
+// Whether what holds the body back, where it stands, is the corner of a solid and no side of one.
+bool IsHeldByACorner(const Cylinder& body, BoxGrid& boxes, const Vec2& start) {
+    bool isHeld = false;
+    for (const BoxGrid::Entry* box : boxes.Near(body)) {
+        if (!IsSolidFor(*box, body) || box->Shape.DistanceTo(start) == 0) continue;
+        const float distance = box->Shape.DistanceTo(body.Center);
+        if (distance > body.Radius + Touching) continue;
+        if (distance - box->Shape.SideDistanceTo(body.Center) < Slack) return false;
+        isHeld = true;
+    }
+    return isHeld;
+}
+
 }  // namespace
 
 void CharacterController::Move(const Vec3& motion) {
@@ -77,11 +96,44 @@ void CharacterController::Move(const Vec3& motion) {
     // A stride shorter than the radius can not carry the centre into a wall, however thin.
     const Vec2 way = OnFloor(motion);
     const int strides = 1 + static_cast<int>(glm::length(way) / std::max(Radius / 2, ShortestStride));
+    const Vec2 stride = way / static_cast<float>(strides);
+    const float length = glm::length(stride);
+    const auto step = [&](const Vec2& by, Cylinder& moved) {
+        moved = body;
+        moved.Center += by;
+        return PushOut(moved, boxes, start);
+    };
+    // How far a stride took the body along the walk.
+    const auto progress = [&](const Cylinder& moved) {
+        return length == 0 ? 0 : glm::dot(moved.Center - body.Center, stride) / length;
+    };
     bool wasFree = PushOut(body, boxes, start);
     for (int i = 0; i < strides; ++i) {
-        Cylinder moved = body;
-        moved.Center += way / static_cast<float>(strides);
-        const bool isFree = PushOut(moved, boxes, start);
+        Cylinder moved;
+        bool isFree = step(stride, moved);
+        float best = wasFree && !isFree ? 0 : progress(moved);
+        // Met nearly head on, a corner holds the body almost still, as what pushes it out runs nearly against the
+        // walk: a stride turned aside, and shortened the more it turns, rounds it. A side of a solid, a wall or a
+        // nook, is slid along or stops the walk as ever.
+        if (best < length * MostSlowedByACorner && (!isFree || IsHeldByACorner(moved, boxes, start))) {
+            // Round it on the side that it pushes toward; a walk that is quite head on may take either.
+            const Vec2 slid = moved.Center - body.Center;
+            const float toward = isFree ? stride.x * slid.y - stride.y * slid.x : 0;
+            for (const float turn : CornerTurns) {
+                for (const float side : {-1.f, 1.f}) {
+                    if (side * toward < 0) continue;
+                    const float angle = side * turn;
+                    const Vec2 turned = Vec2(stride.x * std::cos(angle) - stride.y * std::sin(angle),
+                                             stride.x * std::sin(angle) + stride.y * std::cos(angle)) *
+                                        std::cos(turn);
+                    Cylinder aside;
+                    if (!step(turned, aside) || progress(aside) <= best + Slack) continue;
+                    best = progress(aside);
+                    moved = aside;
+                    isFree = true;
+                }
+            }
+        }
         // Whoever was put down in a tight spot may still wriggle out of it.
         if (wasFree && !isFree) break;
         body = moved;

@@ -115,6 +115,31 @@ TEST_F(Floor, CapsuleSlidesAlongATurnedTableThatItMeetsSlantwise) {
     }
 }
 
+// A walk whose line passes a hair beside a corner rounds it instead of standing nearly still against it for a second;
+// one that meets a wall head on, or walks into the nook of two solids, still stops there.
+TEST_F(Floor, CapsuleRoundsACornerThatItMeetsNearlyHeadOn) {
+    constexpr float Stride = 4.f / 60;
+    struct Case {
+        Vec3 start, way;
+        float past;  // How far along the walk it must get in 60 strides, or at most when negative.
+    };
+    Spawn("{position: [0, 0.45, 0], components: {BoxCollider: {Size: [2, 0.9, 2]}}}");
+    Spawn("{position: [6, 0.45, 0.5], components: {BoxCollider: {Size: [2, 0.9, 3]}}}");
+    Spawn("{position: [6, 0.45, -2], components: {BoxCollider: {Size: [4, 0.9, 2]}}}");
+    const Vec3 slant = glm::normalize(Vec3(0.2f, 0, -1));
+    for (const auto& [start, way, past] :
+         {Case{{-1.402f, 0, 3}, slant, 3.f}, Case{{1.402f, 0, 3}, slant * Vec3(-1, 1, 1), 3.f},
+          Case{{0, 0, 3}, {0, 0, -1}, -1.55f}, Case{{4.6f, 0, 1.8f}, glm::normalize(Vec3(1, 0, -1)), -1.6f}}) {
+        m_Walker.SetPosition(start);
+        for (int i = 0; i < 60; ++i) m_Controller.Move(way * Stride);
+        const float along = glm::dot(m_Walker.Position() - start, way);
+        if (past > 0)
+            EXPECT_GT(along, past) << start.x;
+        else
+            EXPECT_LT(along, -past) << start.x;
+    }
+}
+
 TEST_F(Floor, CapsuleStopsAtANarrowGapAndLeavesASolidThatItWasPutIn) {
     Spawn("{position: [-1.45, 1, 3], components: {BoxCollider: {Size: 2}}}");
     Spawn("{position: [1.45, 1, 3], components: {BoxCollider: {Size: 2}}}");
