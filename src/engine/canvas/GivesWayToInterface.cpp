@@ -33,12 +33,15 @@ void GivesWayToInterface::OnLateFrame() {
         }
     }
     const std::vector<Rect>& cover = SystemOf<CanvasSystem>().InterfaceCover();
+    // A marker cut by the edge of the screen looks broken, so it keeps inside it as it keeps off the interface.
+    const Rect screen{Vec2(0), camera->PixelSize()};
     // The meshes' bounds are where they are drawn now, already sunk by m_Sunk.
     const auto isClearAt = [&](float depth) {
         Rect onScreen = Rect::Nothing();
         for (const Vec3& corner : m_Corners)
             onScreen = onScreen.Including(Vec2(camera->WorldToScreenPoint(corner + Axis::Up * (m_Sunk - depth))));
-        return std::ranges::none_of(cover, [&](const Rect& part) { return !part.Intersection(onScreen).IsEmpty(); });
+        return screen.Including(onScreen) == screen &&
+               std::ranges::none_of(cover, [&](const Rect& part) { return !part.Intersection(onScreen).IsEmpty(); });
     };
     const int steps = Sink > 0 ? SinkSteps : 0;
     for (int step = 0; step <= steps; ++step) {

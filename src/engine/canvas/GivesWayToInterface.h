@@ -1,6 +1,7 @@
 // Keeps a marker that stands in the world, such as the arrow over the next thing to do, from showing through the
-// interface: where any of the meshes at and below its object would be seen where the interface has a text or a button,
-// the object first sinks, as far as `Sink` allows, and is switched off only if that does not clear it.
+// interface or being cut by the edge of the screen: where any of the meshes at and below its object would be seen where
+// the interface has a text or a button, or beyond the screen, the object first sinks, as far as `Sink` allows, and is
+// switched off only if that does not clear it.
 #pragma once
 
 #include <vector>

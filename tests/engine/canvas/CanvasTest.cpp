@@ -143,14 +143,18 @@ TEST_F(Interface, LabelsStandingInTheWorldGiveWayToTheInterface) {
     }));
 }
 
-TEST_F(Interface, MarkerInTheWorldIsSwitchedOffWhileItWouldShowThroughTheInterface) {
+TEST_F(Interface, MarkerInTheWorldIsSwitchedOffWhileItWouldShowThroughTheInterfaceOrBeCutByTheScreen) {
     Add("{name: Settings, use: button, rect: {anchor: top-left, at: [24, -24], size: 100}}");
     SceneObject& marker = Spawn("{components: {GivesWayToInterface: {}}, children: [{parts: [{box: 0.2}]}]}");
     const Ref<MeshRenderer> mesh = marker.GetComponentInChildren<MeshRenderer>();
     for (const auto& [screenPoint, isShown] : {std::pair{Vec2(74, 1260), false},
                                                {Vec2(375, 667), true},
                                                {Vec2(135, 1260), false},
-                                               {Vec2(160, 1260), true}}) {
+                                               {Vec2(160, 1260), true},
+                                               {Vec2(3, 667), false},
+                                               {Vec2(747, 667), false},
+                                               {Vec2(375, 1331), false},
+                                               {Vec2(375, 3), false}}) {
         marker.SetPosition(Camera::Main()->ScreenToWorldPoint({screenPoint, 20}));
         Frames(2);
         EXPECT_EQ(mesh->IsEnabled(), isShown) << screenPoint.x << ", " << screenPoint.y;
@@ -171,6 +175,8 @@ TEST_F(Interface, MarkerSinksClearOfTheInterfaceAndOnceItGaveWayWaitsToBeClear) 
     };
     EXPECT_TRUE(isShownAt({74, 1230})) << "just under the button";
     EXPECT_LT(marker->Position().y, holder.Position().y - 0.2f) << "sunk below it";
+    EXPECT_TRUE(isShownAt({375, 1331})) << "sunk inside the top of the screen";
+    EXPECT_FALSE(isShownAt({375, 1400})) << "too far above the screen";
     EXPECT_FALSE(isShownAt({74, 1290})) << "too far under the button";
     EXPECT_FALSE(isShownAt({375, 667})) << "clear, but only just";
     Play(1200ms);
