@@ -21,9 +21,15 @@ public:
     // A text key; empty for an arrow without words.
     std::string Msg;
     Vec3 FollowPos{0};
+    // Whether the arrow that hangs over the place is drawn, so that the place itself need only be seen for the player
+    // to know where to go.
+    bool IsSignShown = false;
 
     void SetFollowPos(const Vec3& followPos) { FollowPos = followPos; }
-    void Clear() override { Msg.clear(); }
+    void Clear() override {
+        Msg.clear();
+        IsSignShown = false;
+    }
 };
 
 }  // namespace game

@@ -31,6 +31,7 @@ GuideUIData* GuideUIData::Create(game::GameEventInfo* gameEventInfo) {
 void GuideUIEntity::OnInit(const UserData& userData) {
     EntiyLogicBindBehaviour::OnInit(userData);
     moveChild = &Node().Child(0);
+    sign = Node().GetComponentInChildren<GivesWayToInterface>(Search::All);
 }
 
 void GuideUIEntity::OnShow(const UserData& userData) {
@@ -88,6 +89,7 @@ void GuideUIEntity::ShowArrow(const Vec3& position, float elapseSeconds) {
     Node().SetActive(true);
     Node().SetPosition(position);
     guideTipData->SetFollowPos(GuideTarget->CanShowGuideUIEntity(*Data->GameEventInfo, true).value());
+    guideTipData->IsSignShown = !sign || !sign->IsGivingWay();
     m_IsTipListed = true;
     Lauch::Event->FireNow(this, ChangeGuideTipEventArg::Create(guideTipData, true));
 

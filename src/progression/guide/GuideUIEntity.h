@@ -1,6 +1,7 @@
 // Sees one step of the tutorial through: waits for its turn, bobs an arrow over its station, and finishes it.
 #pragma once
 
+#include "engine/canvas/GivesWayToInterface.h"
 #include "game/common/binding/BindSceneBehaviour.h"
 #include "game/common/binding/EntiyLogicBindBehaviour.h"
 #include "progression/guide/GameEventInfo.h"
@@ -42,6 +43,7 @@ private:
     void HideArrow();
 
     Ref<SceneObject> moveChild;
+    Ref<GivesWayToInterface> sign;
     Ref<WorldEntity> worldEntity;
     bool isShowLensIncident = false;
     Ref<GuideTipData> guideTipData;

@@ -22,9 +22,11 @@ constexpr float PulseSeconds = 0.5f;
 // In the canvas's units.
 constexpr float NearEnough = 500;
 constexpr float ArrowOrbit = 200;
-// Of what must be seen of a tip's place, in world units: its pad or ring, and the sign that hangs over it, sunk as far
-// as it goes, without which an arrow points.
+// Of what must be seen of a tip's place, in world units, without which an arrow points: its pad or ring with its price,
+// and the sign that hangs over it, sunk as far as it goes, unless that is drawn already. A player who stands on the
+// pad under its sign is not pointed at.
 constexpr float GoalReach = 1;
+constexpr float PadHeight = 0.5f;
 constexpr float SignHeight = 3.5f;
 // How long the spot of the arrow beside the player must have been clear before it is drawn again, so that it does not
 // blink while it orbits along the edge of a button.
@@ -94,7 +96,7 @@ void UIGuideTip::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     // leads to a far place; the one at the edge to a near one that can not be seen whole, with its sign, in the free
     // part of the screen, and to a far one while the arrow beside the player gives way.
     if (const Ref<RectTransform> edge = BindComponent->EdgeArrow)
-        edge->Node().SetActive(tip && !isArrowSeen && AimEdgeArrow(tip->FollowPos, *camera));
+        edge->Node().SetActive(tip && !isArrowSeen && AimEdgeArrow(*tip, *camera));
 }
 
 void UIGuideTip::ShowText(std::string_view key) {
@@ -116,9 +118,9 @@ Rect UIGuideTip::Figure(const Camera& camera) const {
     return BoxOnScreen(feet - reach, feet + reach + Axis::Up * (shape.Top - shape.Bottom), camera);
 }
 
-Rect UIGuideTip::GoalArea(const Vec3& place, const Camera& camera) const {
+Rect UIGuideTip::GoalArea(const Vec3& place, bool isSignShown, const Camera& camera) const {
     const Vec3 reach(GoalReach, 0, GoalReach);
-    return BoxOnScreen(place - reach, place + reach + Axis::Up * SignHeight, camera);
+    return BoxOnScreen(place - reach, place + reach + Axis::Up * (isSignShown ? PadHeight : SignHeight), camera);
 }
 
 Rect UIGuideTip::OnForm(const Rect& onScreen) const {
@@ -160,13 +162,14 @@ bool UIGuideTip::ShowArrow(float seconds) {
     return alpha > 0;
 }
 
-bool UIGuideTip::AimEdgeArrow(const Vec3& place, const Camera& camera) {
+bool UIGuideTip::AimEdgeArrow(const GuideTipData& tip, const Camera& camera) {
+    const Vec3& place = tip.FollowPos;
     const RectTransform& form = FormRect();
     m_Cover.clear();
     for (const Rect& part : SystemOf<CanvasSystem>().InterfaceCover()) m_Cover.push_back(OnForm(part));
     m_Labels.clear();
     for (const Rect& label : SystemOf<CanvasSystem>().StandingLabels()) m_Labels.push_back(OnForm(label));
-    const Rect area = GoalArea(place, camera);
+    const Rect area = GoalArea(place, tip.IsSignShown, camera);
     RectTransform& arrow = *BindComponent->EdgeArrow;
     const std::optional<GoalPointerPlace> aim =
         PlaceGoalPointer(form.ScreenToLocal(Vec2(camera.WorldToScreenPoint(place)), *UIComponent::UICamera),

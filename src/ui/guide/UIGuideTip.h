@@ -38,14 +38,14 @@ private:
     void ShowText(std::string_view key);
     // The player as he stands, and the tip's place with its sign, in screen points.
     Rect Figure(const Camera& camera) const;
-    Rect GoalArea(const Vec3& place, const Camera& camera) const;
+    Rect GoalArea(const Vec3& place, bool isSignShown, const Camera& camera) const;
     // False if there is no need for the arrow beside the player: the place is near.
     bool AimArrow(const Vec3& place, const Camera& camera);
     // Draws that arrow while it lies clear of the HUD and of the bubbles and has been for a moment, `seconds` having
     // passed since the last frame; false while it is not drawn.
     bool ShowArrow(float seconds);
     // False while the place can be seen, with its sign.
-    bool AimEdgeArrow(const Vec3& place, const Camera& camera);
+    bool AimEdgeArrow(const GuideTipData& tip, const Camera& camera);
     // From screen points to the form's space.
     Rect OnForm(const Rect& onScreen) const;
 
