@@ -67,6 +67,9 @@ ICONS = {
     + flat(disc(64, 91, 9, WHITE)),
     "no_ads": flat(disc(64, 64, 50, WHITE)) + SLASH + line(ADS, WHITE, 13) + line(ADS, INK, 6.5),
     "settings": GEAR, "crown": CROWN, "trophy": TROPHY, "heart": HEART, "pin": PIN, "hand": HAND, "sleep": SLEEP,
+    # The guide's own arrow, in the gold and orange of the arrow that floats over its goal, so that it is not taken
+    # for the green arrow of a level pad.
+    "guide_arrow": arrow(GOLD, "#E8762B"),
     "arrow_up": UP, "arrow_right": put(arrow(GOLD, "#F5A92E"), 64, 64, 1, 90), "arrow_down": put(arrow(GOLD, "#F5A92E"), 64, 64, 1, 180),
     "sound": path("M12 48 H34 L66 20 V108 L34 80 H12Z", BLUE) + tube("M84 48 Q94 64 84 80 M100 32 Q122 64 100 96", WHITE, 6) + shine("M39 54 L55 40"),
     "vibration": box(39, 12, 50, 104, 12, SLATE) + flat(box(46, 24, 36, 72, 5, BLUE_LIGHT) + disc(64, 105, 4, STEEL))
