@@ -7,6 +7,7 @@
 #include "support/ServiceTest.h"
 #include "tarnikhost/events/EventComponent.h"
 #include "tarnikhost/touch/TouchScreenComponent.h"
+#include "tarnikhost/ui/UIComponent.h"
 #include "ui/widgets/CustomLabel.h"
 #include "world/model/HireInfo.h"
 #include "world/stations/TrashCanEntityChild.h"
@@ -197,6 +198,19 @@ TEST_F(PlayerTest, WalksWithTheJoystickAndReturnsWhenUnstuck) {
 
     Lauch::Event->FireNow({}, UnstuckEventArg::Create());
     EXPECT_TRUE(Coincide(Player().Node().Position(), start));
+}
+
+// A dialog that opens by itself during a walk, as a break does, stops the player, who would walk on unseen under it.
+TEST_F(PlayerTest, StopsWalkingWhenADialogTakesTheScreenMidWalk) {
+    Game().Press({375, 900});
+    Game().Move({375, 1100});
+    Play(300ms);
+    Lauch::UI->OpenUIForm("UINoAds");
+    Play(500ms);
+    const Vec3 stopped = Player().Node().Position();
+    Play(500ms);
+    EXPECT_TRUE(Coincide(Player().Node().Position(), stopped));
+    Game().Release();
 }
 
 }  // namespace game

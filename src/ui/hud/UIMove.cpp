@@ -26,6 +26,14 @@ void UIMove::OnClose() {
     Lauch::TouchScreen->ClientControlData->SetPlayerInput(Vec2(0));
 }
 
+// A dialog that takes the screen may open by itself while the player walks, such as a break. It takes the touch from
+// the joystick as well: the player would otherwise walk on unseen under it, onto pads whose forms then open over it.
+void UIMove::OnUpdate(float elapseSeconds, float realElapseSeconds) {
+    UIFormLogicBindBehaviour::OnUpdate(elapseSeconds, realElapseSeconds);
+    if (!isTouch) return;
+    if (const auto dialog = Lauch::UI->TopDialog(); dialog && dialog->BlocksControl()) LetGo();
+}
+
 void UIMove::OnEvent_ShowTouchEventArg(const ShowTouchEventArg& e) {
     if (e.Type == ScreenTouchType::TouchStartWithOutUI) Grab(e.TouchPos);
     if (e.Type == ScreenTouchType::TouchMoving && isTouch) Steer(e.TouchPos);

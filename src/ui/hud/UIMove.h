@@ -21,6 +21,7 @@ class UIMove : public UIFormLogicBindBehaviour<UIMoveBind> {
     void OnInit(const UserData& userData) override;
     void OnOpen(const UserData& userData) override;
     void OnClose() override;
+    void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
     void OnEvent_ShowTouchEventArg(const ShowTouchEventArg& e);
     void Grab(Vec2 screenPoint);
     void Steer(Vec2 screenPoint);
