@@ -1,5 +1,7 @@
+#include "engine/canvas/Button.h"
 #include "engine/canvas/Label.h"
 #include "engine/scene/Camera.h"
+#include "game/common/config/WorldTables.h"
 #include "game/shell/DataSystem.h"
 #include "game/shell/map/WorldMapEntity.h"
 #include "game/shell/procedures/MapProcedures.h"
@@ -8,6 +10,7 @@
 #include "progression/buffs/DataBuff.h"
 #include "progression/challenge/ChallengeManager.h"
 #include "progression/delivery/DeliveryManager.h"
+#include "progression/guide/GuideUIEntity.h"
 #include "progression/rank/PlayerRankInfo.h"
 #include "progression/rank/RankChallengeInfo.h"
 #include "progression/rank/RankChallengeManager.h"
@@ -16,9 +19,12 @@
 #include "support/GameTest.h"
 #include "support/Log.h"
 #include "tarnikhost/entity/EntityComponent.h"
+#include "tarnikhost/localization/LocalizationComponent.h"
+#include "tarnikhost/tables/DataTableComponent.h"
 #include "tarnikhost/ui/UIComponent.h"
 #include "ui/challenge/UIChallenge.h"
 #include "ui/delivery/UIDelivery.h"
+#include "ui/guide/UIGuideTip.h"
 #include "ui/hud/UIMain.h"
 #include "ui/level/UILevel.h"
 #include "ui/level/UILevelReward.h"
@@ -366,6 +372,56 @@ TEST_F(WorldMap, RepeatedAndPointlessRequestsLeaveTheWorldStanding) {
         EXPECT_TRUE(shown);
     }
 }
+
+class GuidanceLine : public Hud, public testing::WithParamInterface<const char*> {
+protected:
+    GuidanceLine() { m_Settings.Locale = GetParam(); }
+};
+
+// The line at the top lies on a pill fitted to its words, so that it reads over a busy floor; the longest of the
+// guide's lines keeps it clear of the buttons down the sides, and a line without words shows no pill.
+TEST_P(GuidanceLine, LiesOnAPillFittedToItsWordsAndClearOfTheButtons) {
+    StartAtLevel(11);
+    Frames();
+    // Only the tips added here are shown.
+    while (const Ref<GuideUIEntity> guide = Lauch::Entity->GetEntity<GuideUIEntity>())
+        Lauch::Entity->HideEntity(*guide);
+    Frames();
+    UIGuideTip& tip = *Lauch::UI->GetUIForm<UIGuideTip>();
+    const SceneObject& form = tip.Node();
+    const Label& line = *form.FindBelow("Text")->GetComponent<Label>();
+    const SceneObject& pill = *form.FindBelow("Backing");
+    const auto pillOnScreen = [&] { return OnScreen(pill, pill.GetComponent<RectTransform>()->LocalRect()); };
+    std::vector<Rect> buttons;
+    for (const Ref<Button>& button : Lauch::UI->GetUIForm<UIMain>()->Node().GetComponentsInChildren<Button>())
+        buttons.push_back(OnScreen(button->Node(), button->Transform().LocalRect()));
+    ASSERT_GT(buttons.size(), 6u);
+
+    std::set<std::string> keys;
+    Lauch::DataTable->FindRow<GameEventConfigInfo>([&](const GameEventConfigInfo& step) {
+        if (!step.GameEventName.empty()) keys.insert(step.GameEventName);
+        return false;
+    });
+    ASSERT_GT(keys.size(), 10u);
+    for (const std::string& key : keys) {
+        GuideTipData* data = GuideTipData::Create(key, Vec3(0));
+        tip.AddMessage(data);
+        Frames();
+        ASSERT_EQ(line.Text, Lauch::Localization->GetString(key));
+        EXPECT_TRUE(pill.IsActiveInHierarchy()) << key;
+        const Rect words = Inked(line), under = pillOnScreen();
+        EXPECT_EQ(under.Intersection(words), words) << key;
+        for (const Rect& button : buttons) EXPECT_FALSE(Overlap(under, button)) << key;
+        tip.RemoveMessage(data);
+        ReferencePool::Release(data);
+    }
+    Frames();
+    EXPECT_EQ(line.Text, "");
+    EXPECT_FALSE(pill.IsActiveInHierarchy());
+}
+
+INSTANTIATE_TEST_SUITE_P(English, GuidanceLine, testing::Values("en"));
+INSTANTIATE_TEST_SUITE_P(Chinese, GuidanceLine, testing::Values("zh_CN"));
 
 }  // namespace
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Label.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/scene/Engine.h"
 #include "game/common/GameEvents.h"
@@ -31,6 +32,8 @@ constexpr float SignHeight = 3.5f;
 // How long the spot of the arrow beside the player must have been clear before it is drawn again, so that it does not
 // blink while it orbits along the edge of a button.
 constexpr float ArrowSettleSeconds = 0.3f;
+// Around the words of the line, in the canvas's units: the widest line then still keeps clear of the side buttons.
+constexpr Vec2 BackingPadding{22, 10};
 
 // Where a box in the world, from its lowest corner to its highest, is seen, in screen points.
 Rect BoxOnScreen(const Vec3& low, const Vec3& high, const Camera& camera) {
@@ -88,6 +91,7 @@ void UIGuideTip::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     std::erase(guideTipDataList, nullptr);
     const GuideTipData* tip = guideTipDataList.empty() ? nullptr : guideTipDataList.front().Get();
     ShowText(tip ? tip->Msg : std::string_view());
+    FitBacking();
     if (!clientCharacterEntity) clientCharacterEntity = Lauch::Entity->GetEntity<ClientCharacterEntity>();
     const bool isFar = tip && clientCharacterEntity && AimArrow(tip->FollowPos, *camera);
     BindComponent->jiantou->Node().SetActive(isFar);
@@ -106,6 +110,17 @@ void UIGuideTip::ShowText(std::string_view key) {
         lb->SetText(Lauch::Localization->GetString(key));
     }
     m_ShownKey = key;
+}
+
+void UIGuideTip::FitBacking() {
+    const Ref<RectTransform> backing = BindComponent->Backing;
+    const Ref<Label> label = lb->Node().GetComponent<Label>();
+    if (!backing || !label) return;
+    const Vec2 words = label->Layout().RenderedSize();
+    backing->Node().SetActive(!label->Text.empty() && words.x > 0);
+    const RectTransform& line = *lb->Node().GetComponent<RectTransform>();
+    backing->SetAnchoredPosition(line.AnchoredPosition());
+    backing->SetSize(words + 2.f * BackingPadding);
 }
 
 Rect UIGuideTip::Figure(const Camera& camera) const {

@@ -17,10 +17,13 @@ struct UIGuideTipBind : UIBindSceneBehaviour {
     // Stands at the edge of what the HUD leaves free while the tip's place is near but off the screen or under the HUD,
     // or far while the other arrow is not drawn; never with the other arrow.
     Ref<RectTransform> EdgeArrow;
+    // Lies under the line, as wide and high as its words, while there are any.
+    Ref<RectTransform> Backing;
 
     void Describe(Fields& fields) override {
         fields.Required("jiantou", jiantou);
         fields.Optional("EdgeArrow", EdgeArrow);
+        fields.Optional("Backing", Backing);
     }
 };
 
@@ -36,6 +39,7 @@ private:
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
     void OnTipChanged(const ChangeGuideTipEventArg& e);
     void ShowText(std::string_view key);
+    void FitBacking();
     // The player as he stands, and the tip's place with its sign, in screen points.
     Rect Figure(const Camera& camera) const;
     Rect GoalArea(const Vec3& place, bool isSignShown, const Camera& camera) const;
