@@ -71,8 +71,12 @@ struct Walk {
 // A piece of the interface as large as this share of the screen is a backdrop or a dimmer, which leaves the world seen.
 constexpr float BackdropShare = 0.25f;
 
+// Words, what takes the pointer, and what is drawn of the HUD's pills and icons. The arrows that lie over bubbles do
+// not count: they are placed to keep off the interface themselves.
 bool TakesPartOfScreen(const CanvasElement& element) {
     if (const auto* text = dynamic_cast<const TextGraphic*>(&element)) return !text->Text.empty() && text->Color.a > 0;
+    if (const auto* image = dynamic_cast<const Image*>(&element))
+        return image->StopsPointer() || (!image->OverStandingLabels && image->Color.a > 0);
     return element.StopsPointer();
 }
 
