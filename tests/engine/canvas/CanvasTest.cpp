@@ -117,6 +117,8 @@ TEST_F(Interface, LabelsStandingInTheWorldGiveWayToTheInterface) {
     Add("{rect: {anchor: stretch}, components: {Image: {Color: \"#00000040\"}}}");
     Add("{rect: {size: [300, 80]}, components: {Label: {Text: \"\"}}}");
     Add("{rect: {at: [0, -250], size: 88}, components: {Image: {RaycastTarget: false, OverStandingLabels: true}}}");
+    // A counter's pill, which does not take the pointer.
+    Add("{rect: {anchor: top-right, at: [-24, -200], size: [180, 52]}, components: {Image: {RaycastTarget: false}}}");
     const auto standAt = [&](std::string_view text, Vec2 screenPoint, bool facesCamera) {
         const Vec3 place = Camera::Main()->ScreenToWorldPoint({screenPoint, 20});
         Spawn(
@@ -132,6 +134,7 @@ TEST_F(Interface, LabelsStandingInTheWorldGiveWayToTheInterface) {
     standAt("inside the edge", {680, 400}, true);
     standAt("on the floor", {90, 1240}, false);
     standAt("under the arrow", {375, 417}, true);
+    standAt("under the pill", {636, 1108}, true);
     Frames();
     EXPECT_THAT(SystemOf<CanvasSystem>().VisibleTexts(),
                 testing::UnorderedElementsAre("Add a table", "in the middle", "inside the edge", "on the floor"));
