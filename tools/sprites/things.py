@@ -34,9 +34,11 @@ GUEST = person(BLUE, HAIR)
 SHOE = (line("M6 48 H20 M4 66 H16", BLUE, 6)
         + path("M28 88 V34 Q28 26 36 30 Q52 42 62 26 Q68 22 71 30 C76 56 92 60 106 64 Q120 70 120 88Z", RED)
         + box(24, 84, 99, 18, 8, WHITE) + line("M64 50 L73 45 M72 61 L81 54", WHITE, 5) + shine("M38 46 V62"))
-GLOVE = (path("M38 98 L14 66 C8 54 22 46 30 56 L36 63 V28 C36 16 53 16 53 28 V18 C53 6 71 6 71 18 V24 C71 12 89 12 89 24 V38 "
-              "C89 27 105 27 105 38 V74 Q105 88 94 98Z", GOLD) + line("M53 28 V54 M71 24 V52 M89 38 V56", INK, 4)
-         + box(33, 96, 66, 22, 8, RED) + shine("M44 30 V46", 4))
+# The red oven mitt with a gold star that the cook wears, and that lies on the floor as the pickup.
+GLOVE = (path("M44 70 C18 70 12 44 28 38 C38 34 46 46 50 56Z", "#FF5A4A")
+         + shaded("M40 96 C28 72 26 36 50 20 C74 6 104 22 102 50 C101 70 96 84 92 96Z", "#FF5A4A",
+                  path("M100 58 C98 76 94 86 90 96 H66 C86 86 96 74 100 58Z", "#E0443A"))
+         + put(STAR, 70, 52, 0.34) + box(34, 90, 66, 26, 11, WHITE) + shine("M42 44 Q46 30 58 24"))
 DUCK = (path("M98 38 Q122 34 120 46 Q114 56 96 54Z", ORANGE)
         + path("M54 62 C36 34 56 14 76 14 C104 14 110 46 96 62 C124 84 104 114 76 114 H48 C18 114 6 86 10 56 Q30 72 54 62Z", GOLD)
         + path("M36 82 Q56 74 74 82 C72 104 42 104 36 82Z", "#F5A92E") + flat(disc(84, 37, 5.5, INK)) + shine("M58 38 Q60 27 70 24"))
