@@ -14,6 +14,7 @@
 #include "ui/hr/UIHr.h"
 #include "ui/level/UILevel.h"
 #include "ui/level/UILevelReward.h"
+#include "ui/level/UILevelRewardChild.h"
 #include "ui/level/UIModuleLevelChoose.h"
 #include "ui/orders/UISpecialOrder.h"
 #include "ui/rewards/UIAdReward.h"
@@ -184,6 +185,25 @@ TEST_F(RewardForms, PassGuidesToTheFreeRewardAndAsksTwoAdsForTheBest) {
     WatchAdOf("btn_AD");
     EXPECT_TRUE(first.IsGetAd->Value() && first.IsGetDoubleAd->Value());
     EXPECT_FALSE(Game().CanTap("btn_AD"));
+}
+
+// A level reached while the pass is open, as when its level-up popup opens over it, is offered at once.
+TEST_F(RewardForms, PassOffersALevelReachedWhileItIsOpen) {
+    const UILevelReward& pass = *Open<UILevelReward>();
+    const auto rowOf = [&](int level) -> const UILevelRewardChildBind& {
+        for (const Ref<UILevelRewardChildBind>& row : pass.Node().GetComponentsInChildren<UILevelRewardChildBind>()) {
+            if (row->LevelInfo->IsActiveSelf() && row->lb_level->Text() == ToText(level)) return *row;
+        }
+        throw std::runtime_error("no row");
+    };
+    const int next = World().LevelInfo->Level->Value() + 1;
+    EXPECT_FALSE(rowOf(next).LevelFree->CanGetRewardTip->IsActiveSelf());
+    World().LevelInfo->Upgrade();
+    Frames();
+    const UILevelRewardChildBind& row = rowOf(next);
+    EXPECT_TRUE(row.LevelFree->CanGetRewardTip->IsActiveSelf());
+    EXPECT_TRUE(row.ManagerReward->btn_AD->Node().IsActiveSelf());
+    EXPECT_EQ(row.lv_Icon->Sprite, row.levelIcon2);
 }
 
 TEST_F(RewardForms, OfficeGuidesToTheFreeCapacityAndSellsLevelsForAds) {

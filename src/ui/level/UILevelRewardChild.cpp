@@ -67,15 +67,22 @@ void UILevelRewardChild::OnShow(const UserData& userData) {
     bind.Empty->SetActive(!levelRewardInfo);
     if (!levelRewardInfo) return;
 
-    bind.lv_Icon->Sprite = IsReached() ? bind.levelIcon2 : bind.levelIcon1;
     bind.lb_level->SetText(ToText(levelRewardInfo->ConfigInfo->Level));
     for (const Tier tier : {Tier::Free, Tier::OneAd, Tier::TwoAds}) {
         Register(OfferOf(tier).IsTaken, [this, tier](bool) { OnTaken(tier); });
         ShowRewardInfo(tier);
-        ShowGetState(tier);
     }
+    ShowReached();
     Register(*levelRewardInfo->WatchDoubleADCount, [this](int) { ShowGetState(Tier::TwoAds); });
+    // A level reached while the pass is open, its level-up popup over it, is offered at once.
+    Register(*Lauch::World->WorldInfo->LevelInfo->Level, [this](int) { ShowReached(); });
     ShowGetGuide();
+}
+
+void UILevelRewardChild::ShowReached() {
+    const UILevelRewardChildBind& bind = *BindComponent;
+    bind.lv_Icon->Sprite = IsReached() ? bind.levelIcon2 : bind.levelIcon1;
+    for (const Tier tier : {Tier::Free, Tier::OneAd, Tier::TwoAds}) ShowGetState(tier);
 }
 
 void UILevelRewardChild::OnHide(bool isShutdown, const UserData& userData) {

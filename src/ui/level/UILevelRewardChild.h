@@ -57,6 +57,8 @@ private:
     void OnClick(const std::string& name, Button& btnNode) override;
     Offer OfferOf(Tier tier) const;
     bool IsReached() const;
+    // The level's mark and the three cells, as the world's level now stands.
+    void ShowReached();
     void ShowRewardInfo(Tier tier);
     void ShowGetState(Tier tier);
     void ShowGetGuide();
