@@ -15,6 +15,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/FloorViewer.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/FollowRig.h"
 #include "game/common/RandomPointComponent.h"
 #include "game/shell/Tuning.h"
 #include "world/StationViews.h"
@@ -513,6 +514,179 @@ TEST_P(WorldScene, NoStationOrBinReachesOutOfWhatStopsThePlayerAtTheHeightOfTheB
                 if (standing) break;
             }
         }
+    }
+}
+
+// What the game's camera draws, in its own space: x and y across the picture, z away from the viewer. The camera is
+// orthographic, so whatever is drawn over a point lies straight toward the viewer from it. Only solid triangles that
+// face the camera are drawn; see-through ones let the floor show.
+class DrawnScene {
+public:
+    struct Cover {
+        float Share = 0;
+        const SceneObject* Most = nullptr;
+    };
+
+    DrawnScene(const SceneObject& scene, const Mat4& eye) : m_ToEye(glm::inverse(eye)) {
+        for (const Ref<MeshRenderer>& renderer : scene.GetComponentsInChildren<MeshRenderer>()) {
+            const MeshItem item = renderer->Item();
+            if (!renderer->IsEnabled() || IsOnCanvas(renderer->Node()) || item.Tint.a < 1) continue;
+            const Mat4 place = m_ToEye * item.Place;
+            std::vector<Vec3> corners;
+            for (const MeshVertex& vertex : item.Shape->Vertices)
+                corners.emplace_back(place * Vec4(vertex.Position, 1));
+            const std::vector<uint32_t>& opaque = item.Shape->Opaque;
+            const bool mirrored = Mirrors(item.Place);
+            Thing thing{&renderer->Node()};
+            for (size_t i = 0; i < opaque.size(); i += 3) {
+                const Triangle triangle{corners[opaque[i]], corners[opaque[i + 1 + mirrored]],
+                                        corners[opaque[i + 2 - mirrored]]};
+                // Clockwise as the viewer, looking along +z, sees it.
+                if (glm::cross(triangle[1] - triangle[0], triangle[2] - triangle[0]).z >= 0) continue;
+                for (const Vec3& corner : triangle) thing.Bounds.Include(corner);
+                thing.Triangles.push_back(triangle);
+            }
+            if (!thing.Triangles.empty()) m_Things.push_back(std::move(thing));
+        }
+    }
+
+    // How many of the points are drawn over by something up to `reach` toward the viewer, outside `ignoring`, and
+    // what covers most of them.
+    Cover Over(const std::vector<Vec3>& points, float reach, const SceneObject* ignoring) const {
+        constexpr float Rounding = 0.01f;
+        std::vector<Vec3> seen;
+        Extent around;
+        for (const Vec3& point : points) around.Include(seen.emplace_back(m_ToEye * Vec4(point, 1)));
+        const auto overlaps = [&](const Extent& box) {
+            return box.Min.x <= around.Max.x && box.Max.x >= around.Min.x && box.Min.y <= around.Max.y &&
+                   box.Max.y >= around.Min.y && box.Min.z < around.Max.z - Rounding && box.Max.z > around.Min.z - reach;
+        };
+        std::vector<std::pair<const Triangle*, const SceneObject*>> near;
+        for (const Thing& thing : m_Things) {
+            if (!overlaps(thing.Bounds) || (ignoring && thing.Node->IsWithin(*ignoring))) continue;
+            for (const Triangle& triangle : thing.Triangles) {
+                Extent box;
+                for (const Vec3& corner : triangle) box.Include(corner);
+                if (overlaps(box)) near.emplace_back(&triangle, thing.Node);
+            }
+        }
+        std::map<const SceneObject*, int> covered;
+        for (const Vec3& point : seen) {
+            const auto over = std::ranges::find_if(near, [&](const auto& triangle) {
+                const std::optional<float> depth = DepthAt(*triangle.first, Vec2(point));
+                const float ahead = depth ? point.z - *depth : 0;
+                return ahead > Rounding && ahead < reach;
+            });
+            if (over != near.end()) ++covered[over->second];
+        }
+        Cover cover;
+        for (const auto& [node, count] : covered) {
+            cover.Share += static_cast<float>(count) / static_cast<float>(points.size());
+            if (!cover.Most || count > covered.at(cover.Most)) cover.Most = node;
+        }
+        return cover;
+    }
+
+private:
+    using Triangle = std::array<Vec3, 3>;
+    struct Thing {
+        const SceneObject* Node;
+        Extent Bounds;
+        std::vector<Triangle> Triangles;
+    };
+
+    static std::optional<float> DepthAt(const Triangle& triangle, const Vec2& at) {
+        const Vec2 a(triangle[0]), b(triangle[1]), c(triangle[2]);
+        const auto twice = [](const Vec2& p, const Vec2& q, const Vec2& r) {
+            return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+        };
+        const float whole = twice(a, b, c);
+        if (whole == 0) return std::nullopt;
+        const float u = twice(at, b, c) / whole, v = twice(a, at, c) / whole;
+        if (u < 0 || v < 0 || u + v > 1) return std::nullopt;
+        return u * triangle[0].z + v * triangle[1].z + (1 - u - v) * triangle[2].z;
+    }
+
+    Mat4 m_ToEye;
+    std::vector<Thing> m_Things;
+};
+
+// The camera follows the player, so a pad, ring or pile of takings that is walked to or stood on lies near the middle
+// of the picture, and the camera looks at it from the rig's distance. What is drawn over it there hides it: a pad
+// behind the storefront showed only its price, which is drawn over everything, floating by a pillar. Every station is
+// built, in each of its looks, as its neighbours hide no less when a mark appears; an unlock pad is gone before its own
+// station stands.
+TEST_P(WorldScene, NoSceneryHidesFromTheCameraWhatThePlayerStandsOn) {
+    // A station shows its plain look, or at each further level one of three.
+    constexpr int Across = 7, Levels = 3, Choices = 3;
+    // The figure of one who stands on a mark covers part of it anyway. Up to half of a ring behind the counter that is
+    // worked from it, or of takings beside a pillar, is hidden, and they are seen; the pad that lay behind the
+    // storefront was three quarters hidden, and those behind a sign or a palm 0.59 and more.
+    constexpr float MostlyHidden = 0.55f;
+    // Just above the face of a pad, the ring of a mark and the first notes of a pile.
+    constexpr float Face = 0.05f, Rounding = 0.01f;
+    SceneObject& start = m_Engine.Content().Prototype("scenes/start");
+    const FollowRig& rig = *start.Find("CameraRig")->GetComponent<FollowRig>();
+    BuildEverything();
+    struct Mark {
+        const SceneObject* Node;
+        const SceneObject* Ignoring;
+        std::vector<Vec3> Points;
+        DrawnScene::Cover Worst;
+    };
+    std::vector<Mark> marks;
+    const auto add = [&](const SceneObject& node, const Vec2& half, const SceneObject* ignoring = nullptr,
+                         bool round = false) {
+        Mark& mark = marks.emplace_back(&node, ignoring);
+        for (int x = 0; x < Across; ++x) {
+            for (int z = 0; z < Across; ++z) {
+                const Vec2 at = (Vec2(x, z) / static_cast<float>(Across - 1) * 2.f - 1.f) * half;
+                if (round && glm::length(at) > half.x * (1 + Rounding)) continue;
+                mark.Points.push_back(node.LocalToWorld(Vec3(at.x, Face, at.y)));
+            }
+        }
+    };
+    std::map<const SceneObject*, const SceneObject*> builds;
+    for (const auto& [key, station] : m_Stations) builds[&station->UnlockUIBind->Node()] = station->Unlock.Get();
+    for (const Ref<ProgressUIBind>& pad : m_World.GetComponentsInChildren<ProgressUIBind>(Search::All)) {
+        // Of the canvas 200 wide, inside the border of its frame.
+        const float half = 100 * pad->UI->Find("Face")->LocalScale().x * 0.9f;
+        add(*pad->UI, Vec2(half), builds.contains(pad->UI.Get()) ? builds.at(pad->UI.Get()) : nullptr);
+    }
+    // The outer edge of the ring of models/stations/spot.
+    constexpr float RingRadius = 0.6f;
+    for (const Ref<TriggerComponent>& spot : m_World.GetComponentsInChildren<TriggerComponent>(Search::All)) {
+        if (const Ref<SceneObject> ring = spot->Node().Find("Mark")) add(*ring, Vec2(RingRadius), nullptr, true);
+    }
+    // Over the middles of the bottom notes.
+    const MoneyBind& note = *m_Engine.Content().Prototype("templates/money/banknote").GetComponent<MoneyBind>();
+    for (const Ref<MoneyKuangBind>& pile : m_World.GetComponentsInChildren<MoneyKuangBind>(Search::All)) {
+        add(pile->Node(), Vec2(note.width * static_cast<float>(pile->lieCount - 1),
+                               note.length * static_cast<float>(pile->lineCount - 1)) /
+                              2.f);
+    }
+    for (int level = 0; level < Levels; ++level) {
+        for (int choice = 0; choice < (level == 0 ? 1 : Choices); ++choice) {
+            for (const auto& [key, station] : m_Stations) {
+                const auto* levelled = dynamic_cast<const BaseLevelModuleBind*>(station.Get());
+                if (!levelled) continue;
+                const std::vector<Ref<SceneObject>> looks[] = {
+                    {levelled->Level0Module}, levelled->Level1ModuleList, levelled->Level2ModuleList};
+                for (int each = 0; each < std::ssize(looks); ++each) {
+                    for (int other = 0; other < std::ssize(looks[each]); ++other)
+                        looks[each][other]->SetActive(each == level && other == choice);
+                }
+            }
+            const DrawnScene scene(m_World, start.Find("MainCamera")->WorldMatrix());
+            for (Mark& mark : marks) {
+                const DrawnScene::Cover cover = scene.Over(mark.Points, rig.Distance, mark.Ignoring);
+                if (cover.Share > mark.Worst.Share) mark.Worst = cover;
+            }
+        }
+    }
+    for (const Mark& mark : marks) {
+        EXPECT_LE(mark.Worst.Share, MostlyHidden)
+            << mark.Node->Path() << " is hidden from the camera, most by " << mark.Worst.Most->Path();
     }
 }
 
