@@ -30,6 +30,8 @@ namespace {
 
 using enum ModuleType;
 
+class ReachableFloor;
+
 class WorldScene : public ShippedTables, public testing::WithParamInterface<int> {
 protected:
     WorldScene() {
@@ -129,6 +131,25 @@ protected:
         const SceneObject& camera = *m_Engine.Content().Prototype("scenes/start").Find("MainCamera");
         return SystemOf<Physics>().TowardViewer = FloorViewer::Facing(camera.Forward());
     }
+
+    // What stops the player, at the height of its body.
+    std::vector<Ref<BoxCollider>> BoxesAtTheBody() {
+        std::vector<Ref<BoxCollider>> boxes;
+        for (const Ref<BoxCollider>& box : m_World.GetComponentsInChildren<BoxCollider>()) {
+            const Footprint shape = box->WorldFootprint();
+            if (!box->IsTrigger && shape.Top > CharacterController::StepHeight && shape.Bottom < m_Body.Height)
+                boxes.push_back(box);
+        }
+        return boxes;
+    }
+
+    std::vector<Footprint> SolidsAtTheBody() {
+        std::vector<Footprint> solids;
+        for (const Ref<BoxCollider>& box : BoxesAtTheBody()) solids.push_back(box->WorldFootprint());
+        return solids;
+    }
+
+    ReachableFloor FloorOnFoot(const std::vector<Footprint>& solids);
 
     SceneObject& m_World = Instantiate(m_Engine.Content().Prototype(Format("scenes/world{0}", GetParam())));
     WorldBind& m_Bind = *m_World.GetComponent<WorldBind>();
@@ -428,6 +449,13 @@ private:
     std::vector<bool> m_Reached;
 };
 
+ReachableFloor WorldScene::FloorOnFoot(const std::vector<Footprint>& solids) {
+    return {*m_World.GetComponentInChildren<NavFloor>(),
+            solids,
+            m_Body.Radius,
+            {OnFloor(m_Bind.ClientSpawnManage->Position()), OnFloor(m_Bind.ClientSpawnUnmanage->Position())}};
+}
+
 // Paths lead through any gap that their clearance leaves, and the body slides into a gap that is narrower than itself
 // and sticks between its sides. So wherever the player can walk, two solids either meet or leave the body room to pass
 // with a little to spare; a gap that the body cannot come up to, such as one outside the walls, does not matter.
@@ -436,17 +464,9 @@ TEST_P(WorldScene, WhatIsBuiltLeavesNoGapThatTheBodyWedgesIn) {
     const CharacterController& player =
         *m_Engine.Content().Prototype("templates/characters/player").GetComponent<CharacterController>();
     BuildEverything();
-    std::vector<Ref<BoxCollider>> boxes;
-    std::vector<Footprint> solids;
-    for (const Ref<BoxCollider>& box : m_World.GetComponentsInChildren<BoxCollider>()) {
-        const Footprint shape = box->WorldFootprint();
-        if (box->IsTrigger || shape.Top <= CharacterController::StepHeight || shape.Bottom >= player.Height) continue;
-        boxes.push_back(box);
-        solids.push_back(shape);
-    }
-    const ReachableFloor floor(
-        *m_World.GetComponentInChildren<NavFloor>(), solids, player.Radius,
-        {OnFloor(m_Bind.ClientSpawnManage->Position()), OnFloor(m_Bind.ClientSpawnUnmanage->Position())});
+    const std::vector<Ref<BoxCollider>> boxes = BoxesAtTheBody();
+    const std::vector<Footprint> solids = SolidsAtTheBody();
+    const ReachableFloor floor = FloorOnFoot(solids);
     // Whoever stands here touches both sides of the gap, or passes it with no more than the room to spare.
     const float near = player.Radius + Room / 2 + ReachableFloor::Cell;
     for (size_t i = 0; i < solids.size(); ++i) {
@@ -486,15 +506,8 @@ TEST_P(WorldScene, NoStationOrBinReachesOutOfWhatStopsThePlayerAtTheHeightOfTheB
         if (key.first != Door) built.push_back(station->Unlock);
     }
     for (const Ref<TrashCanBind>& can : m_World.GetComponentsInChildren<TrashCanBind>()) built.push_back(&can->Node());
-    std::vector<Footprint> solids;
-    for (const Ref<BoxCollider>& box : m_World.GetComponentsInChildren<BoxCollider>()) {
-        const Footprint shape = box->WorldFootprint();
-        if (!box->IsTrigger && shape.Top > CharacterController::StepHeight && shape.Bottom < player.Height)
-            solids.push_back(shape);
-    }
-    const ReachableFloor floor(
-        *m_World.GetComponentInChildren<NavFloor>(), solids, player.Radius,
-        {OnFloor(m_Bind.ClientSpawnManage->Position()), OnFloor(m_Bind.ClientSpawnUnmanage->Position())});
+    const std::vector<Footprint> solids = SolidsAtTheBody();
+    const ReachableFloor floor = FloorOnFoot(solids);
     for (const Ref<SceneObject>& thing : built) {
         for (const Ref<MeshRenderer>& mesh : thing->GetComponentsInChildren<MeshRenderer>(Search::All)) {
             const MeshItem item = mesh->Item();
@@ -687,6 +700,36 @@ TEST_P(WorldScene, NoSceneryHidesFromTheCameraWhatThePlayerStandsOn) {
     for (const Mark& mark : marks) {
         EXPECT_LE(mark.Worst.Share, MostlyHidden)
             << mark.Node->Path() << " is hidden from the camera, most by " << mark.Worst.Most->Path();
+    }
+}
+
+// A guest who stops in a queue to phone holds it up until the player stands by it, so the player must be able to come
+// up to that place in the queue, past the ropes and whatever else stands along it. It phones at the fifth place, and
+// the queue moves up to it and no further; the guest's touch reaches a unit round it.
+TEST_P(WorldScene, AGuestPhoningInAQueueCanBeReachedToWakeIt) {
+    constexpr int PhoneSlot = 4;
+    constexpr float Spacing = 1;
+    const Vec3 Touch(2, 1, 2);
+    BuildEverything();
+    const ReachableFloor floor = FloorOnFoot(SolidsAtTheBody());
+    std::vector<Ref<RandomPointComponent>> queues;
+    for (const auto& [key, station] : m_Stations) {
+        if (const auto* desk = dynamic_cast<const CashierDeskBind*>(station.Get())) queues.push_back(desk->LineupHire);
+        if (const auto* shelves = dynamic_cast<const PickUpRoomBind*>(station.Get()))
+            queues.push_back(shelves->LineupHire);
+    }
+    ASSERT_FALSE(queues.empty());
+    for (const Ref<RandomPointComponent>& queue : queues) {
+        const int last = queue->Count() - 1;
+        const SceneObject& end = (*queue)[std::min(PhoneSlot, last)];
+        const Vec3 place = end.Position() - end.Forward() * Spacing * static_cast<float>(std::max(0, PhoneSlot - last));
+        Mat4 pose = end.WorldMatrix();
+        pose[3] = Vec4(place, 1);
+        const Footprint touch = Footprint::OfBox(pose, Vec3(0, 0.5f, 0), Touch);
+        const auto standing =
+            floor.Find(touch.Center - touch.Reach() - m_Body.Radius, touch.Center + touch.Reach() + m_Body.Radius,
+                       [&](const Vec2& at) { return touch.DistanceTo(at) < m_Body.Radius; });
+        EXPECT_TRUE(standing) << queue->Node().Path() << " at " << place.x << ", " << place.z;
     }
 }
 
