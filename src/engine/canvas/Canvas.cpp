@@ -85,6 +85,7 @@ void Canvas::Describe(Fields& fields) {
     fields.Optional("OverrideSorting", OverrideSorting);
     fields.Optional("FaceCamera", FaceCamera);
     fields.Optional("DepthTest", DepthTest);
+    fields.Optional("Precedence", Precedence);
 }
 
 std::optional<Vec2> ScreenToPlane(Vec2 screenPoint, const Camera& camera, const SceneObject& plane) {

@@ -32,6 +32,9 @@ public:
     bool OverrideSorting = false;
     bool FaceCamera = false;
     bool DepthTest = true;
+    // Of two canvases that face the camera and would be drawn over one another, the one of higher precedence is drawn
+    // and the other left out; of equal precedence, the nearer.
+    int Precedence = 0;
 
     // Makes it fill that camera's view, at once.
     void FillViewOf(engine::Camera& camera, float planeDistance);

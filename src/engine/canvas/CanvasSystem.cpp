@@ -71,6 +71,9 @@ struct Walk {
 // A piece of the interface as large as this share of the screen is a backdrop or a dimmer, which leaves the world seen.
 constexpr float BackdropShare = 0.25f;
 
+// Labels that only touch, as far as this many screen points, are both drawn.
+constexpr float LabelTouch = 4;
+
 // Words, what takes the pointer, and what is drawn of the HUD's pills and icons. The arrows that lie over bubbles do
 // not count: they are placed to keep off the interface themselves.
 bool TakesPartOfScreen(const CanvasElement& element) {
@@ -95,7 +98,7 @@ void WalkScreen(const std::vector<Canvas*>& canvases, bool (*test)(const Canvas&
             if (!test(*canvas) || !canvas->IsOutermost() || !canvas->IsShownBy(*camera)) continue;
             items.clear();
             Walk{*camera, *canvas, CanvasPurpose::Drawing, items}.Visit(canvas->Node(), {}, false);
-            use(*camera, std::span<const CanvasItem>(items));
+            use(*camera, *canvas, std::span<const CanvasItem>(items));
         }
     }
 }
@@ -156,8 +159,7 @@ void CanvasSystem::Collect(const Camera& camera, CanvasPurpose purpose, std::vec
         Walk{camera, *canvas, purpose, items}.Visit(canvas->Node(), state, false);
         // The interface is in front of the screen's views, not of pictures drawn into textures.
         const bool isBehindInterface = purpose == CanvasPurpose::Drawing && !camera.TargetTexture;
-        if (isBehindInterface && IsStanding(*canvas) && ShowsThroughInterface(std::span(items).subspan(before), true))
-            items.resize(before);
+        if (isBehindInterface && IsStanding(*canvas) && !IsDrawnStanding(camera, *canvas)) items.resize(before);
     }
     const Vec3 forward = camera.Node().Forward();
     const auto order = [&](const CanvasItem& item) {
@@ -180,18 +182,19 @@ const std::vector<Rect>& CanvasSystem::InterfaceCover() const {
     m_Cover.clear();
     m_LabelCover.clear();
     const auto fillsView = [](const Canvas& canvas) { return canvas.Mode == CanvasMode::Camera; };
-    WalkScreen(Canvases, fillsView, m_CoverItems, [&](const Camera& camera, std::span<const CanvasItem> items) {
-        const float backdrop = camera.PixelSize().x * camera.PixelSize().y * BackdropShare;
-        for (const CanvasItem& item : items) {
-            if (!item.Element) continue;
-            const auto* graphic = dynamic_cast<const Graphic*>(item.Element);
-            const bool isOverLabels = graphic && graphic->OverStandingLabels && graphic->Color.a > 0;
-            if (!isOverLabels && !TakesPartOfScreen(*item.Element)) continue;
-            const Rect bounds = item.ScreenBounds();
-            if (bounds.IsEmpty() || bounds.Width() * bounds.Height() >= backdrop) continue;
-            (TakesPartOfScreen(*item.Element) ? m_Cover : m_LabelCover).push_back(bounds);
-        }
-    });
+    WalkScreen(Canvases, fillsView, m_CoverItems,
+               [&](const Camera& camera, const Canvas&, std::span<const CanvasItem> items) {
+                   const float backdrop = camera.PixelSize().x * camera.PixelSize().y * BackdropShare;
+                   for (const CanvasItem& item : items) {
+                       if (!item.Element) continue;
+                       const auto* graphic = dynamic_cast<const Graphic*>(item.Element);
+                       const bool isOverLabels = graphic && graphic->OverStandingLabels && graphic->Color.a > 0;
+                       if (!isOverLabels && !TakesPartOfScreen(*item.Element)) continue;
+                       const Rect bounds = item.ScreenBounds();
+                       if (bounds.IsEmpty() || bounds.Width() * bounds.Height() >= backdrop) continue;
+                       (TakesPartOfScreen(*item.Element) ? m_Cover : m_LabelCover).push_back(bounds);
+                   }
+               });
     m_LabelCover.insert(m_LabelCover.end(), m_Cover.begin(), m_Cover.end());
     return m_Cover;
 }
@@ -199,16 +202,54 @@ const std::vector<Rect>& CanvasSystem::InterfaceCover() const {
 const std::vector<Rect>& CanvasSystem::StandingLabels() const {
     if (std::exchange(m_IsStandingKnown, true)) return m_Standing;
     m_Standing.clear();
-    WalkScreen(Canvases, IsStanding, m_StandingItems, [&](const Camera&, std::span<const CanvasItem> items) {
-        if (ShowsThroughInterface(items, false)) return;
-        Rect whole = Rect::Nothing();
-        for (const CanvasItem& item : items) {
-            const Rect bounds = item.Element ? item.ScreenBounds() : Rect{};
-            if (!bounds.IsEmpty()) whole = whole.Including(bounds);
+    m_StandingFates.clear();
+    struct Candidate {
+        const Camera* Viewer;
+        const Canvas* Root;
+        Rect Bounds;
+        bool IsUnderPicture;
+        int Precedence;
+        float Distance;
+    };
+    std::vector<Candidate> candidates;
+    WalkScreen(Canvases, IsStanding, m_StandingItems,
+               [&](const Camera& camera, const Canvas& root, std::span<const CanvasItem> items) {
+                   if (ShowsThroughInterface(items, false)) return m_StandingFates.push_back({&camera, &root, false});
+                   Rect whole = Rect::Nothing();
+                   for (const CanvasItem& item : items) {
+                       const Rect bounds = item.Element ? item.ScreenBounds() : Rect{};
+                       if (!bounds.IsEmpty()) whole = whole.Including(bounds);
+                   }
+                   // Models alone under it, which the depth of the world sorts out.
+                   if (whole.IsEmpty()) return m_StandingFates.push_back({&camera, &root, true});
+                   const float distance =
+                       glm::dot(root.Node().Position() - camera.Node().Position(), camera.Node().Forward());
+                   candidates.push_back(
+                       {&camera, &root, whole, ShowsThroughInterface(items, true), root.Precedence, distance});
+               });
+    std::ranges::sort(candidates, {},
+                      [](const Candidate& label) { return std::pair(-label.Precedence, label.Distance); });
+    std::vector<const Candidate*> kept;
+    for (const Candidate& label : candidates) {
+        const bool isClear = std::ranges::none_of(kept, [&](const Candidate* other) {
+            const Rect shared = other->Bounds.Intersection(label.Bounds);
+            return other->Viewer == label.Viewer && !shared.IsEmpty() &&
+                   std::min(shared.Width(), shared.Height()) > LabelTouch;
+        });
+        if (isClear) {
+            kept.push_back(&label);
+            m_Standing.push_back(label.Bounds);
         }
-        if (!whole.IsEmpty()) m_Standing.push_back(whole);
-    });
+        m_StandingFates.push_back({label.Viewer, label.Root, isClear && !label.IsUnderPicture});
+    }
     return m_Standing;
+}
+
+bool CanvasSystem::IsDrawnStanding(const Camera& camera, const Canvas& canvas) const {
+    StandingLabels();
+    const auto found = std::ranges::find_if(
+        m_StandingFates, [&](const Standing& fate) { return fate.Viewer == &camera && fate.Root == &canvas; });
+    return found == m_StandingFates.end() || found->IsDrawn;
 }
 
 bool CanvasSystem::ShowsThroughInterface(std::span<const CanvasItem> items, bool isUnderPictures) const {

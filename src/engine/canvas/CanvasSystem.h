@@ -49,7 +49,8 @@ public:
     // would cut them. Worked out once after each layout.
     const std::vector<Rect>& InterfaceCover() const;
     // Where the labels that stand in the world and face the camera are drawn, or would be but for a picture that stands
-    // over them, in screen points: one rectangle each.
+    // over them, in screen points: one rectangle each. Of two that would be drawn over one another, only the one that
+    // takes precedence is drawn, so that neither is read through the other.
     const std::vector<Rect>& StandingLabels() const;
 
     // Each lists itself while it is enabled.
@@ -58,13 +59,23 @@ public:
     std::vector<ScrollRect*> Scrolls;
 
 private:
+    // What becomes of a canvas that faces the camera, as one camera shows it.
+    struct Standing {
+        const Camera* Viewer;
+        const Canvas* Root;
+        bool IsDrawn;
+    };
+
     // Under the pictures that stand over labels too, if told so.
     bool ShowsThroughInterface(std::span<const CanvasItem> items, bool isUnderPictures) const;
+    bool IsDrawnStanding(const Camera& camera, const Canvas& canvas) const;
 
     mutable std::vector<Rect> m_Cover;
     // And what of the interface stands over the labels besides.
     mutable std::vector<Rect> m_LabelCover;
     mutable std::vector<Rect> m_Standing;
+    // By viewer and canvas.
+    mutable std::vector<Standing> m_StandingFates;
     mutable std::vector<CanvasItem> m_CoverItems;
     mutable std::vector<CanvasItem> m_StandingItems;
     mutable bool m_IsCoverKnown = false;

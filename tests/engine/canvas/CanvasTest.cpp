@@ -146,6 +146,30 @@ TEST_F(Interface, LabelsStandingInTheWorldGiveWayToTheInterface) {
     }));
 }
 
+// Two tags read through one another are two broken ones: only one is drawn, the one that takes precedence or else the
+// nearer, and one left out, or hidden by the interface, keeps no other out.
+TEST_F(Interface, OfLabelsStandingOverOneAnotherOnlyOneIsDrawn) {
+    Add("{name: Settings, use: button, rect: {anchor: top-left, at: [24, -24], size: 100}}");
+    const auto standAt = [&](std::string_view text, Vec2 screenPoint, float distance, int precedence = 0) {
+        const Vec3 place = Camera::Main()->ScreenToWorldPoint({screenPoint, distance});
+        Spawn(Format(
+            "{{position: [{0}, {1}, {2}], scale: 0.0075, components: {{Canvas: {{FaceCamera: true,"
+            " Precedence: {3}}}}}, children: [{{rect: {{size: [120, 40]}}, components: {{Label: {{Text: {4}}}}}}}]}}",
+            place.x, place.y, place.z, precedence, text));
+    };
+    standAt("far", {375, 667}, 30);
+    standAt("near", {400, 680}, 20);
+    standAt("beside", {375 + 150, 667}, 30);
+    standAt("overhead", {200, 400}, 30, 1);
+    standAt("under it", {220, 410}, 20);
+    standAt("behind the button", {74, 1200}, 20);
+    standAt("by the button", {74, 1180}, 30);
+    Frames();
+    EXPECT_THAT(SystemOf<CanvasSystem>().VisibleTexts(),
+                testing::UnorderedElementsAre("near", "beside", "overhead", "by the button"));
+    EXPECT_EQ(SystemOf<CanvasSystem>().StandingLabels().size(), 4u);
+}
+
 TEST_F(Interface, MarkerInTheWorldIsSwitchedOffWhileItWouldShowThroughTheInterfaceOrBeCutByTheScreen) {
     Add("{name: Settings, use: button, rect: {anchor: top-left, at: [24, -24], size: 100}}");
     SceneObject& marker = Spawn("{components: {GivesWayToInterface: {}}, children: [{parts: [{box: 0.2}]}]}");
