@@ -10,6 +10,7 @@
 #include "tarnikhost/ui/UIComponent.h"
 #include "ui/widgets/CustomLabel.h"
 #include "world/model/HireInfo.h"
+#include "world/stations/Rooms.h"
 #include "world/stations/TrashCanEntityChild.h"
 
 namespace game {
@@ -211,6 +212,27 @@ TEST_F(PlayerTest, StopsWalkingWhenADialogTakesTheScreenMidWalk) {
     Play(500ms);
     EXPECT_TRUE(Coincide(Player().Node().Position(), stopped));
     Game().Release();
+}
+
+// Walking into a room while a dialog is up, or being found by the courier while it explains itself, leaves the room's
+// form for after the dialog, not over it.
+TEST_F(PlayerTest, ARoomsFormWaitsForTheDialogOnTheScreen) {
+    Build(ModuleType::UpgradeOffice);
+    Reopen();
+    const auto isShowing = [](std::string_view name) {
+        const Ref<UIForm> dialog = Lauch::UI->TopDialog();
+        return dialog && dialog->Node().Name == name;
+    };
+    Lauch::UI->OpenUIForm("UINoAds");
+    Play(500ms);
+    ASSERT_TRUE(isShowing("UINoAds"));
+    StandAt(Station<UpgradeOfficeEntityChild>().Root->GetComponent<BaseRoomModuleBind>()->TouchWork->Node());
+    Play(1s);
+    EXPECT_TRUE(isShowing("UINoAds"));
+
+    Lauch::UI->CloseUIForm(Lauch::UI->TopDialog());
+    Play(1s);
+    EXPECT_TRUE(isShowing("UIUpgrade"));
 }
 
 }  // namespace game

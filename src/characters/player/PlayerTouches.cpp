@@ -2,6 +2,7 @@
 
 #include "characters/customer/CustomerEntity.h"
 #include "characters/player/ClientCharacterEntity.h"
+#include "tarnikhost/ui/UIComponent.h"
 #include "world/scene/TriggerComponent.h"
 
 namespace game {
@@ -96,14 +97,18 @@ void PlayerTouches::Stay(TriggerComponent& trigger) {
     if (!target) return;
     const Operate operate = target->GetOperate(trigger);
 
+    // A form that opens on contact waits for the dialog on the screen, such as the courier's own introduction, rather
+    // than open over it: its latch stays down, and the first contact step after the dialog closes opens it.
+    const bool isDialogShown = Lauch::UI && Lauch::UI->TopDialog();
     if (CustomerEntity* guest = target.As<CustomerEntity>()) {
         // Only the streamer has a form.
         if (operate == Operate::PutOutItem) {
             if (Lauch::App->DontShowVIPUI) return;
-            guest->OpenUI();
+            if (!isDialogShown) guest->OpenUI();
         }
     } else {
-        if (IOpenUIInterface* host = target.As<IOpenUIInterface>()) host->OpenUI();
+        IOpenUIInterface* host = target.As<IOpenUIInterface>();
+        if (host && !isDialogShown) host->OpenUI();
         if (operate == Operate::None) return;
     }
     AddTouchData(trigger);
