@@ -65,9 +65,10 @@ protected:
     }
 };
 
-// A goal under the HUD, or just off the screen, is pointed at by one flat arrow from the free edge, as is one whose
-// sign, the arrow over it, can not be seen: never two, which would point two ways. The view keeps to the player.
-TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignNorGivenTwoArrows) {
+// A goal under the HUD, or off the screen, is pointed at by a flat arrow from the free edge, as is one whose sign, the
+// arrow over it, can not be seen. A far one is also led to by the arrow beside the player, never drawn over the other.
+// The view keeps to the player.
+TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignAtTheEdge) {
     Frames(2);
     const Vec2 middle = Player();
     const Rect line = OnScreen(*Tip().jiantou->Node().Parent()->FindBelow("Text")->GetComponent<RectTransform>());
@@ -94,18 +95,17 @@ TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignNorGivenTwoArrows) {
         EXPECT_LT(glm::distance(goal, each.Goal), 1) << each.Name << ": the view frames the player";
         const RectTransform& edge = *Tip().EdgeArrow;
         const RectTransform& beside = *Tip().jiantou;
-        const bool isPointed = IsDrawn(edge) || IsDrawn(beside);
-        EXPECT_EQ(isPointed, each.IsPointed) << each.Name << ": pointed at";
-        if (!isPointed) {
+        EXPECT_EQ(IsDrawn(edge), each.IsPointed) << each.Name << ": pointed at from the edge";
+        EXPECT_EQ(beside.Node().IsActiveInHierarchy(), glm::distance(Player(), goal) > NearEnough)
+            << each.Name << ": the arrow beside the player leads to a far goal only";
+        if (IsDrawn(beside) && IsDrawn(edge)) {
+            EXPECT_TRUE(OnScreen(beside).Intersection(OnScreen(edge)).IsEmpty()) << each.Name << ": arrows apart";
+        }
+        if (!IsDrawn(edge)) {
             EXPECT_FALSE(sign->IsGivingWay()) << each.Name << ": the arrow over it is seen";
             continue;
         }
-        ASSERT_NE(IsDrawn(edge), IsDrawn(beside)) << each.Name << ": one arrow";
-        // The arrow beside the player keeps away from a goal this near.
-        if (glm::distance(Player(), goal) <= NearEnough) {
-            EXPECT_TRUE(edge.Node().IsActiveInHierarchy()) << each.Name << ": at the edge";
-        }
-        const RectTransform& shown = IsDrawn(edge) ? edge : beside;
+        const RectTransform& shown = edge;
         const Rect arrow = OnScreen(shown);
         EXPECT_EQ(arrow.Intersection({Vec2(0), Vec2(750, 1334)}), arrow) << each.Name << ": on the screen";
         for (const Rect& part : SystemOf<CanvasSystem>().InterfaceCover())
@@ -119,16 +119,17 @@ TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignNorGivenTwoArrows) {
 }
 
 // The arrow beside the player stays up while a far goal is far, but where its spot lies under the guidance line, or
-// over a bubble such as "No seat!", it is not drawn, so that what lies there is read; the arrow at the edge leads
-// meanwhile. Once its spot is clear it is drawn again, alone.
+// over a bubble such as "No seat!", it is not drawn, so that what lies there is read; the arrow at the edge leads on
+// meanwhile. Once its spot is clear it is drawn again.
 TEST_F(GoalArrows, ArrowBesideThePlayerGivesWayToWhatLiesAtItsSpot) {
     Frames(2);
-    ShowGoalAt({Player().x, 2400});
+    // Far off the top left, where the arrow at the edge stands well away from the player.
+    ShowGoalAt({-1500, 2400});
     Game().Wait(SettleSeconds);
     const RectTransform& beside = *Tip().jiantou;
     const RectTransform& edge = *Tip().EdgeArrow;
     ASSERT_TRUE(IsDrawn(beside));
-    ASSERT_FALSE(edge.Node().IsActiveInHierarchy());
+    ASSERT_TRUE(IsDrawn(edge));
     const Vec2 spot = OnScreen(beside).Center();
     const auto expectGivesWay = [&](const char* what) {
         EXPECT_TRUE(beside.Node().IsActiveInHierarchy()) << what;
@@ -141,7 +142,6 @@ TEST_F(GoalArrows, ArrowBesideThePlayerGivesWayToWhatLiesAtItsSpot) {
     const auto expectDrawnAgain = [&](const char* what) {
         Game().Wait(SettleSeconds);
         EXPECT_TRUE(IsDrawn(beside)) << what;
-        EXPECT_FALSE(edge.Node().IsActiveInHierarchy()) << what;
     };
 
     RectTransform& line = *beside.Node().Parent()->FindBelow("Text")->GetComponent<RectTransform>();

@@ -32,6 +32,8 @@ constexpr float SignHeight = 3.5f;
 // How long the spot of the arrow beside the player must have been clear before it is drawn again, so that it does not
 // blink while it orbits along the edge of a button.
 constexpr float ArrowSettleSeconds = 0.3f;
+// Of the arrow's size: the arrow beside the player is not drawn nearer than this to the one at the edge.
+constexpr float ArrowsApart = 0.5f;
 // Around the words of the line, in the canvas's units: the widest line then still keeps clear of the side buttons.
 constexpr Vec2 BackingPadding{22, 10};
 
@@ -42,6 +44,14 @@ Rect BoxOnScreen(const Vec3& low, const Vec3& high, const Camera& camera) {
         const Vec3 point(corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z);
         seen = seen.Including(Vec2(camera.WorldToScreenPoint(point)));
     }
+    return seen;
+}
+
+// Where a rectangle of the interface is seen, in screen points.
+Rect OnScreen(const RectTransform& rect) {
+    Rect seen = Rect::Nothing();
+    for (const Vec3& corner : rect.WorldCorners())
+        seen = seen.Including(Vec2(UIComponent::UICamera->WorldToScreenPoint(corner)));
     return seen;
 }
 
@@ -95,12 +105,19 @@ void UIGuideTip::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     if (!clientCharacterEntity) clientCharacterEntity = Lauch::Entity->GetEntity<ClientCharacterEntity>();
     const bool isFar = tip && clientCharacterEntity && AimArrow(tip->FollowPos, *camera);
     BindComponent->jiantou->Node().SetActive(isFar);
-    const bool isArrowSeen = isFar && ShowArrow(realElapseSeconds);
-    // One arrow at a time: two in different places would point the player two ways. The arrow beside the player
-    // leads to a far place; the one at the edge to a near one that can not be seen whole, with its sign, in the free
-    // part of the screen, and to a far one while the arrow beside the player gives way.
-    if (const Ref<RectTransform> edge = BindComponent->EdgeArrow)
-        edge->Node().SetActive(tip && !isArrowSeen && AimEdgeArrow(*tip, *camera));
+    // A place that can not be seen whole, with its sign, in the free part of the screen, under a button or off it, is
+    // pointed at from the free edge nearest to it, which says where it lies; the arrow beside the player leads there
+    // too when it is far, and gives way where the two would stand in a row.
+    const Ref<RectTransform> edge = BindComponent->EdgeArrow;
+    const bool isHidden = tip && edge && AimEdgeArrow(*tip, *camera);
+    if (edge) edge->Node().SetActive(isHidden);
+    if (!isFar) return;
+    Rect apart = Rect::Nothing();
+    if (isHidden) {
+        const Rect seen = OnScreen(*edge);
+        apart = Rect::Around(seen.Center(), seen.Size() * (1 + 2 * ArrowsApart));
+    }
+    ShowArrow(realElapseSeconds, apart);
 }
 
 void UIGuideTip::ShowText(std::string_view key) {
@@ -159,22 +176,20 @@ bool UIGuideTip::AimArrow(const Vec3& place, const Camera& camera) {
     return true;
 }
 
-bool UIGuideTip::ShowArrow(float seconds) {
+void UIGuideTip::ShowArrow(float seconds, const Rect& nearEdgeArrow) {
     RectTransform& arrow = *BindComponent->jiantou;
-    Rect onScreen = Rect::Nothing();
-    for (const Vec3& corner : arrow.WorldCorners())
-        onScreen = onScreen.Including(Vec2(UIComponent::UICamera->WorldToScreenPoint(corner)));
+    const Rect onScreen = OnScreen(arrow);
     const auto isClearOf = [&](const std::vector<Rect>& parts) {
         return std::ranges::none_of(parts, [&](const Rect& part) { return !part.Intersection(onScreen).IsEmpty(); });
     };
     // Over a button or the guidance line it would hide what it is drawn over, as a label in the world would; over a
     // bubble that says what holds up the queue, it would keep that from being read. It is then not drawn at once.
     const CanvasSystem& canvases = SystemOf<CanvasSystem>();
-    const bool isClear = isClearOf(canvases.InterfaceCover()) && isClearOf(canvases.StandingLabels());
+    const bool isClear = nearEdgeArrow.Intersection(onScreen).IsEmpty() && isClearOf(canvases.InterfaceCover()) &&
+                         isClearOf(canvases.StandingLabels());
     m_ArrowClearFor = isClear ? m_ArrowClearFor + seconds : 0;
     float& alpha = arrow.Node().GetComponent<Image>()->Color.a;
     alpha = isClear && (alpha > 0 || m_ArrowClearFor >= ArrowSettleSeconds) ? 1 : 0;
-    return alpha > 0;
 }
 
 bool UIGuideTip::AimEdgeArrow(const GuideTipData& tip, const Camera& camera) {

@@ -46,8 +46,8 @@ private:
     // False if there is no need for the arrow beside the player: the place is near.
     bool AimArrow(const Vec3& place, const Camera& camera);
     // Draws that arrow while it lies clear of the HUD and of the bubbles and has been for a moment, `seconds` having
-    // passed since the last frame; false while it is not drawn.
-    bool ShowArrow(float seconds);
+    // passed since the last frame, and clear of the room around the arrow at the edge, in screen points.
+    void ShowArrow(float seconds, const Rect& nearEdgeArrow);
     // False while the place can be seen, with its sign.
     bool AimEdgeArrow(const GuideTipData& tip, const Camera& camera);
     // From screen points to the form's space.
