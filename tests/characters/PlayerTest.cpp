@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/Footprint.h"
 #include "game/common/GameEvents.h"
 #include "progression/buffs/DataBuff.h"
@@ -25,6 +26,12 @@ protected:
         Play(1500ms);
         Steer(Vec2(0));
         Frames();
+    }
+
+    // The body that solids meet: the figure as drawn, within the radius at which triggers are touched.
+    static float SolidRadius() {
+        const CharacterController& body = *Player().Node().GetComponent<CharacterController>();
+        return body.Radius - body.SkinWidth;
     }
 };
 
@@ -149,29 +156,31 @@ TEST_F(PlayerTest, AnOwnedCostumeLetsThePlayerCarryMoreWithoutBeingWorn) {
     EXPECT_TRUE(Player().BindComponent->MaxObj->IsActiveSelf());
 }
 
-// Walked up to the guests' side of the desk, clear of its rings and of its queue, to the queue's rope, which runs along
-// x 5.9, and to the street's wall, which stands 9.8 to 10.2 along z.
+// Walked up to the guests' side of the desk, whose front runs along z 0.9, clear of its rings and of its queue, to the
+// queue's rope, which runs along x 5.9 and is 0.3 thick, and to the street's wall, which stands 9.8 to 10.2 along z.
 TEST_F(PlayerTest, StopsAtCountersRopesAndWallsAndHoldsItsStackOverTheLowOnesOnly) {
     OpenForBusiness();
     for (int i = 0; i < 2; ++i) Player().GetItem(NewItem(ProduceItemType::Pizza));
     const SceneObject& hands = *Player().BindComponent->ItemParent;
+    ASSERT_GT(SolidRadius(), 0.3f);
+    ASSERT_LT(SolidRadius(), 0.5f);
     Walk({3.5f, 0, 3}, {0, -1});
-    EXPECT_NEAR(Player().Node().Position().z, 1.4f, 0.01f);
+    EXPECT_NEAR(Player().Node().Position().z, 0.9f + SolidRadius(), 0.01f);
     EXPECT_EQ(hands.LocalPosition(), Player().BindComponent->posItemParent);
 
     Walk({7.5f, 0, 3.2f}, {-1, 0});
-    EXPECT_NEAR(Player().Node().Position().x, 6.55f, 0.01f);
+    EXPECT_NEAR(Player().Node().Position().x, 6.05f + SolidRadius(), 0.01f);
     EXPECT_EQ(hands.LocalPosition(), Player().BindComponent->posItemParent);
 
     Walk({0, 0, 8}, {0, 1});
-    EXPECT_NEAR(Player().Node().Position().z, 9.3f, 0.01f);
+    EXPECT_NEAR(Player().Node().Position().z, 9.8f - SolidRadius(), 0.01f);
     EXPECT_LT(hands.Position().z, 9.8f - 0.35f);
     EXPECT_EQ(Player().itemEntities.size(), 2u);
 }
 
 // Guests walk through the chairs to their seats; the player meets them, and so never stands in a chair or a guest.
 TEST_F(PlayerTest, StopsAtEveryChairOfATableWhileItsGuestsSitDown) {
-    constexpr float ChairHalf = 0.32f, BodyRadius = 0.5f, Run = 2.5f;
+    constexpr float ChairHalf = 0.32f, Run = 2.5f;
     OpenForBusiness();
     const Ref<CustomerEntity> guest = ServeNextGuest();
     ASSERT_TRUE(PlayUntil([&] { return guest->IsHaveDinner(); }, 20s));
@@ -180,7 +189,7 @@ TEST_F(PlayerTest, StopsAtEveryChairOfATableWhileItsGuestsSitDown) {
         const Vec3 place = seat->Position() * Vec3(1, 0, 1);
         const Vec3 out = Normalized(place - middle);
         Walk(place + out * Run, -OnFloor(out));
-        EXPECT_NEAR(glm::distance(Player().Node().Position(), place), ChairHalf + BodyRadius, 0.01f) << seat->Path();
+        EXPECT_NEAR(glm::distance(Player().Node().Position(), place), ChairHalf + SolidRadius(), 0.01f) << seat->Path();
     }
     EXPECT_TRUE(guest->IsHaveDinner());
     EXPECT_TRUE(std::ranges::any_of(Table().BindComponent->SeatList, [&](const Ref<SceneObject>& seat) {

@@ -169,7 +169,7 @@ TEST_F(PadTest, WhatIsBuiltOverThePlayerPutsItOnClearFloorThatItCanNotLeaveForTh
         Play(800ms);
         const Vec3 put = Player().Node().Position();
         EXPECT_EQ(body.ClearPlace(), put);
-        EXPECT_GT(glm::distance(put, paid), 0.25f);
+        EXPECT_GT(glm::distance(put, paid), 0.15f);
         EXPECT_LT(glm::distance(put, paid), 1.5f);
 
         ASSERT_TRUE(PlayUntil([] { return Lauch::Cinema->CanMove(); }, 10s));

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/content/Fields.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Time.h"
@@ -89,8 +90,7 @@ bool IsHeldByACorner(const Cylinder& body, BoxGrid& boxes, const Vec2& start) {
 void CharacterController::Move(const Vec3& motion) {
     BoxGrid& boxes = SystemOf<Physics>().m_Boxes;
     boxes.Refresh();
-    Cylinder body = WorldShape();
-    body.Bottom += StepHeight;
+    Cylinder body = SolidShape();
     const Vec2 start = body.Center;
 
     // A stride shorter than the radius can not carry the centre into a wall, however thin.
@@ -145,8 +145,7 @@ void CharacterController::Move(const Vec3& motion) {
 Vec3 CharacterController::ClearPlace() {
     BoxGrid& boxes = SystemOf<Physics>().m_Boxes;
     boxes.Refresh();
-    Cylinder body = WorldShape();
-    body.Bottom += StepHeight;
+    const Cylinder body = SolidShape();
     if (IsClear(body, boxes)) return Node().Position();
 
     const Vec2 here = body.Center;
@@ -218,6 +217,18 @@ float CharacterController::ReachAlong(const Vec3& way, float radius, float heigh
 
 void CharacterController::SimpleMove(const Vec3& velocity) {
     Move(velocity * Time::Delta());
+}
+
+void CharacterController::Describe(Fields& fields) {
+    CapsuleCollider::Describe(fields);
+    fields.Optional("SkinWidth", SkinWidth);
+}
+
+Cylinder CharacterController::SolidShape() const {
+    Cylinder body = WorldShape();
+    body.Bottom += StepHeight;
+    body.Radius = std::max(0.f, body.Radius - SkinWidth);
+    return body;
 }
 
 }  // namespace engine

@@ -10,6 +10,10 @@ public:
     // Solids no higher than this, the floor among them, are walked over.
     static constexpr float StepHeight = 0.3f;
 
+    // How far into the radius solids may reach, in world units: the body keeps to the figure drawn, which may be
+    // slighter than the radius at which triggers are touched.
+    float SkinWidth = 0;
+
     // The floor is flat, so both ignore y.
     void Move(const Vec3& motion);
     // For one frame, in units per second.
@@ -22,6 +26,12 @@ public:
     // The part, from 0 to 1, of `way` from the body's centre over the floor that a disc of that radius at that height
     // in the world can go before it touches a solid: for what the body holds out in front of it.
     float ReachAlong(const Vec3& way, float radius, float height);
+
+    void Describe(Fields& fields) override;
+
+private:
+    // The body as solids meet it: above the step, and within the skin.
+    Cylinder SolidShape() const;
 };
 
 }  // namespace engine
