@@ -66,19 +66,31 @@ TEST(GoalPointer, StandsAtTheEdgeOnTheWayToTheGoal) {
     EXPECT_LT(besideColumn.x, -255 + Arrow.x);
 }
 
-// A goal in view whose price lies under a caption gets an arrow beside it, never over the player, even where he stands
-// between the goal and the middle; as does a goal just off the edge.
+// A goal in view whose price lies under a caption gets an arrow beside it, never over the player nor pointing across
+// him, even where he stands between the goal and the middle; as does a goal just off the edge.
 TEST(GoalPointer, KeepsOffThePlayer) {
     const Rect player{{-50, -10}, {50, 160}};
-    for (const Vec2& goal : {Vec2(120, 150), Vec2(0, 250), Vec2(-200, -100), Vec2(0, 0)}) {
+    for (const Vec2& goal : {Vec2(120, 150), Vec2(0, 250), Vec2(-200, -100), Vec2(0, 0), Vec2(260, 60)}) {
         std::vector<Rect> cover = Hud;
         cover.push_back(Rect::Around(goal + Vec2(0, 40), Vec2(60, 20)));
         const std::optional<GoalPointerPlace> place = PlaceGoalPointer(goal, Pad(goal), Screen, cover, Arrow, player);
         ASSERT_TRUE(place) << goal.x << ", " << goal.y;
         EXPECT_TRUE(Footprint(*place).Intersection(player).IsEmpty()) << goal.x << ", " << goal.y;
+        // One who stands on the goal is pointed at anyway.
+        for (float along = 0.05f; along < 1 && !player.Contains(goal); along += 0.05f) {
+            EXPECT_FALSE(player.Contains(glm::mix(place->Position, goal, along)))
+                << goal.x << ", " << goal.y << ": points across the player";
+        }
         EXPECT_TRUE(Footprint(*place).Intersection(Pad(goal)).IsEmpty()) << goal.x << ", " << goal.y;
         EXPECT_NEAR(glm::dot(Pointing(place->Degrees), glm::normalize(goal - place->Position)), 1, 1e-4);
     }
+    // Beside the player, with the arrow over it reaching under the guidance line: the arrow keeps to the goal's side.
+    const Vec2 besideHim(120, 100);
+    const Rect withItsSign{{70, 50}, {170, 420}};
+    const std::optional<GoalPointerPlace> aside = PlaceGoalPointer(besideHim, withItsSign, Screen, Hud, Arrow, player);
+    ASSERT_TRUE(aside);
+    for (float along = 0.05f; along < 1; along += 0.05f)
+        EXPECT_FALSE(player.Contains(glm::mix(aside->Position, besideHim, along))) << "points across the player";
     const Vec2 offTheEdge(-330, 0);
     const Rect between{{-250, -40}, {40, 60}};
     const std::optional<GoalPointerPlace> place =

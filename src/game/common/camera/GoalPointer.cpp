@@ -29,6 +29,15 @@ Vec2 KeptInside(Vec2 point, const Rect& box) {
     return middle + way * share;
 }
 
+// Whether the way from the arrow to the goal runs over the box, which it would then seem to point at.
+bool CrossesOnTheWay(Vec2 from, Vec2 to, const Rect& box) {
+    constexpr int Samples = 24;
+    for (int i = 1; i < Samples; ++i) {
+        if (box.Contains(glm::mix(from, to, static_cast<float>(i) / Samples))) return true;
+    }
+    return false;
+}
+
 // The box that the arrow takes once it is turned that far.
 Vec2 Turned(Vec2 size, float degrees) {
     const float cosine = std::abs(std::cos(glm::radians(degrees)));
@@ -61,11 +70,12 @@ std::optional<GoalPointerPlace> PlaceGoalPointer(Vec2 goal, const Rect& goalArea
         return (isInView && glm::length(goal - place) < glm::length(arrowSize)) ||
                !Rect::Around(place, Turned(arrowSize, pointingFrom(place))).Intersection(goalArea).IsEmpty();
     };
-    const auto search = [&](bool isOffLabels) -> std::optional<GoalPointerPlace> {
+    const auto search = [&](bool isOffLabels, bool isPastThePlayer) -> std::optional<GoalPointerPlace> {
         const auto isFreeAt = [&](Vec2 place) {
             const Rect taken = Rect::Around(place, Turned(arrowSize, pointingFrom(place)) + 2 * Clearance);
             return !IsUnder(cover, taken) && taken.Intersection(figure).IsEmpty() &&
-                   !(isOffLabels && IsUnder(labels, taken)) && !isOnGoal(place);
+                   !(isOffLabels && IsUnder(labels, taken)) && !isOnGoal(place) &&
+                   !(isPastThePlayer && CrossesOnTheWay(place, goal, figure));
         };
         for (int step = 0; step <= Steps; ++step) {
             const Vec2 place = glm::mix(start, middle, static_cast<float>(step) / Steps);
@@ -86,11 +96,15 @@ std::optional<GoalPointerPlace> PlaceGoalPointer(Vec2 goal, const Rect& goalArea
         }
         return std::nullopt;
     };
-    // A bubble that the arrow stood on would give way to it; where there is room, the bubble keeps its word.
-    if (!labels.empty()) {
-        if (const std::optional<GoalPointerPlace> place = search(true)) return place;
+    // An arrow that pointed across the player would seem to point at him. A bubble that the arrow stood on would give
+    // way to it. Where there is room, neither happens.
+    if (!figure.IsEmpty()) {
+        if (const std::optional<GoalPointerPlace> place = search(!labels.empty(), true)) return place;
     }
-    return search(false);
+    if (!labels.empty()) {
+        if (const std::optional<GoalPointerPlace> place = search(true, false)) return place;
+    }
+    return search(false, false);
 }
 
 }  // namespace game

@@ -23,8 +23,9 @@ bool IsGoalSeen(const Rect& goalArea, const Rect& screen, std::span<const Rect> 
 // that is left free, on the way from the middle to the goal and as near the goal as the arrow fits there, but never on
 // the goal. The arrow also keeps off `figure`, the player as seen on the screen, who stands near the middle: an arrow
 // over him would hide him and seem to point at him. For a goal in view or just off the edge that he stands in front
-// of, it then turns about the goal to the nearest side that is clear. Where it can, it keeps off `labels` too, the
-// bubbles and tags in the world, which would give way to it. All in one space with y up, such as a form's.
+// of, it then turns about the goal to the nearest side that is clear. Where it can, it does not point across him, and
+// keeps off `labels` too, the bubbles and tags in the world, which would give way to it. All in one space with y up,
+// such as a form's.
 std::optional<GoalPointerPlace> PlaceGoalPointer(Vec2 goal, const Rect& goalArea, const Rect& screen,
                                                  std::span<const Rect> cover, Vec2 arrowSize,
                                                  const Rect& figure = Rect::Nothing(),
