@@ -79,7 +79,8 @@ TEST_F(PlayerTest, SaysOverItsHeadWhyAStationRefusesWhatItCarries) {
     };
     const Case cases[] = {
         {ProduceItemType::Rubbish, 3, Oven().GetItemNode().Node(), "Hands busy"},
-        {ProduceItemType::Pizza, 1, Station<TrashCanEntityChild>().GetPutItemNode(), "Not wanted here"},
+        {ProduceItemType::Pizza, 1, Station<TrashCanEntityChild>().GetPutItemNode(), "Plates only"},
+        {ProduceItemType::Rubbish, 1, Desk().BindComponent->GetItemTouch->Node(), "Not wanted here"},
         {ProduceItemType::Pizza, 1, Table().GetItemNode().Node(), ""},
         {ProduceItemType::Pizza, 2, Oven().GetItemNode().Node(), ""},
     };

@@ -16,6 +16,8 @@ constexpr int RubbishCapacity = 100;
 // or one that takes nothing at the moment, refuses nobody: walking past it says nothing.
 constexpr std::string_view HandsFull = "Refused_HandsFull";
 constexpr std::string_view NotWanted = "Refused_NotWanted";
+// The bin says what it does take, since what it refuses, food, has nowhere else to go but a station that serves it.
+constexpr std::string_view OnlyPlates = "Refused_OnlyPlates";
 
 std::string_view Take(ClientCharacterEntity& player, ITouchPutOutItemInterface& station, int maxCount) {
     const ProduceItemType type = station.GetTouchPutItemType();
@@ -31,7 +33,8 @@ std::string_view Take(ClientCharacterEntity& player, ITouchPutOutItemInterface& 
 std::string_view Give(ClientCharacterEntity& player, ITouchGetItemInterface& station) {
     const ProduceItemType carried = player.CurrentProduceItemType;
     if (!station.CanPutItem()) return {};
-    if ((carried & station.GetTouchGetItemType()) != carried) return NotWanted;
+    if ((carried & station.GetTouchGetItemType()) != carried)
+        return station.GetTouchGetItemType() == ProduceItemType::Rubbish ? OnlyPlates : NotWanted;
     const Ref<ItemEntity> item = player.PutOutItem(carried);
     if (!item) player.RearmTrashSound();
     station.GetItem(item);
