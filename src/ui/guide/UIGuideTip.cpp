@@ -29,6 +29,8 @@ constexpr float ArrowOrbit = 200;
 constexpr float GoalReach = 1;
 constexpr float PadHeight = 0.5f;
 constexpr float SignHeight = 3.5f;
+// The cook as drawn, with his hat: his body that meets the world is lower.
+constexpr float FigureHeight = 2;
 // How long the spot of the arrow beside the player must have been clear before it is drawn again, so that it does not
 // blink while it orbits along the edge of a button.
 constexpr float ArrowSettleSeconds = 0.3f;
@@ -147,7 +149,8 @@ Rect UIGuideTip::Figure(const Camera& camera) const {
     const Cylinder shape = body->WorldShape();
     const Vec3 reach(shape.Radius, 0, shape.Radius);
     const Vec3 feet(shape.Center.x, shape.Bottom, shape.Center.y);
-    return BoxOnScreen(feet - reach, feet + reach + Axis::Up * (shape.Top - shape.Bottom), camera);
+    return BoxOnScreen(feet - reach, feet + reach + Axis::Up * std::max(shape.Top - shape.Bottom, FigureHeight),
+                       camera);
 }
 
 Rect UIGuideTip::GoalArea(const Vec3& place, bool isSignShown, const Camera& camera) const {
