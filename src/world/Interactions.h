@@ -66,7 +66,9 @@ class ICanWorkModuleInterface : public virtual IBeGuideInterface {
 public:
     virtual bool CanWork() = 0;
     virtual void StartWork(float addSec) = 0;
+    // Whether a cycle has ended since the station was shown, or since the guide last forgot the ones before.
     virtual bool IsGuideWorkFinish() = 0;
+    virtual void ForgetGuideWork() = 0;
     virtual SceneObject& GetWorkNode() = 0;
 };
 

@@ -20,6 +20,7 @@
 #include "world/money/MoneyKuangChild.h"
 #include "world/stations/CashierDeskEntityChild.h"
 #include "world/stations/DiningTableEntityChild.h"
+#include "world/stations/PackageTableEntityChild.h"
 #include "world/stations/TrashCanEntityChild.h"
 
 namespace game {
@@ -370,6 +371,39 @@ TEST_F(Guide, SaveOfTheLineAsItIsLoadsWithEveryStepAsItWas) {
     const std::vector<std::string> played = steps();
     Restart();
     EXPECT_EQ(steps(), played);
+}
+
+// A player who carries pizzas as the packing table is built drops them on it and packs a box before the guide asks
+// for packing. Had that box counted, the next step would have waited for a box on the table, with no line and no
+// arrow, while the pizzas that the guide asked for lay on it unpacked.
+TEST_F(Guide, PackingStepCountsOnlyThePackingThatItAsksFor) {
+    const auto packing = [] { return &Step(GameEventType::Work, ModuleType::PackageTable); };
+    DoEverythingBefore(*World().GameEventById(packing()->configInfo->UnlockGameEventID));
+    Restart();
+    Play(1s);
+    if (Game().CanTap("btn_close")) Tap("btn_close");
+    PackageTableEntityChild& table = *WorldEntity::Current()->GetEntityChild<PackageTableEntityChild>();
+    const auto bringAPizza = [&] {
+        table.GetItem(ItemEntity::Show(ProduceItemType::Pizza, table.Root->Position()));
+        Play(1s);
+    };
+
+    Pause(true);
+    bringAPizza();
+    table.StartWork(60);
+    Frames(2);
+    ASSERT_EQ(table.PackItemEntities.size(), 1u);
+    table.PackItemEntities.clear();
+    bringAPizza();
+    Pause(false);
+    Play(1s);
+    EXPECT_TRUE(packing()->IsRunning());
+    ASSERT_TRUE(Arrow());
+    EXPECT_EQ(Arrow()->gameEventType, "Work|PackageTable");
+
+    table.StartWork(60);
+    Frames(3);
+    EXPECT_TRUE(packing()->IsFinished());
 }
 
 // The first bin that the tutorial asks for stands in the hall; the others wait in wings that are still lots.

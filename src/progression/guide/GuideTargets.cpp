@@ -111,10 +111,18 @@ private:
     Ref<TimeKeepData> timeKeepData;
 };
 
+// Only work done while the step asks for it counts. A player who carries pizzas as the packing table is built drops
+// them on it and packs a box before he is asked to, and the step after this one waits for a box on the table: had that
+// early box counted, the guide would wait with nothing to show while pizzas lay on the table unpacked.
 class ShowWorkGuideData : public StationGuideData<ShowWorkGuideData, ICanWorkModuleInterface> {
     bool IsReady(const GameEventInfo&) override { return GuideTarget->CanWork(); }
-    bool IsDone(const GameEventInfo&) override { return GuideTarget->IsGuideWorkFinish(); }
+    bool IsDone(const GameEventInfo& step) override {
+        if (step.IsRunning() && !std::exchange(isAsked, true)) GuideTarget->ForgetGuideWork();
+        return GuideTarget->IsGuideWorkFinish();
+    }
     SceneObject& StationNode() override { return GuideTarget->GetWorkNode(); }
+
+    bool isAsked = false;
 };
 
 class LevelGuideData : public StationGuideData<LevelGuideData, ILevelUpSendInterface> {

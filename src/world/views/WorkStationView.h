@@ -20,6 +20,7 @@ public:
     bool CanWork() override = 0;
     void StartWork(float addSec) override = 0;
     bool IsGuideWorkFinish() override { return isWorkFinish; }
+    void ForgetGuideWork() override { isWorkFinish = false; }
     SceneObject& GetWorkNode() override { return m_WorkBind->WorkTouch->Node(); }
     SceneObject& GetPutItemNode() override { return m_WorkBind->GetItemPlace->Node(); }
 
