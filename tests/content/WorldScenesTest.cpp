@@ -260,8 +260,8 @@ float DistanceBetween(const Footprint& a, const Footprint& b) {
 }
 
 // The body is drawn upright and hides the floor behind its feet, so whoever is seen with the body over the near rim of
-// a ring, or the near edge of the pad that builds a station, has the feet up to a step in front of it, toward the
-// camera, and touches it; whoever is seen wholly beside a pad or behind it does not.
+// a ring, or over the near edge or the price of the pad that builds a station, has the feet up to a step in front of
+// it, toward the camera, and touches it; whoever is seen wholly beside a pad or behind it does not.
 TEST_P(WorldScene, WhoeverStandsOnAMarkTouchesItsTrigger) {
     // The outer edge of the ring of models/stations/spot.
     constexpr float RingRadius = 0.6f;
@@ -269,6 +269,11 @@ TEST_P(WorldScene, WhoeverStandsOnAMarkTouchesItsTrigger) {
     constexpr float FrameEdge = 0.92f, FrameCorner = 0.76f;
     // How far in front of a mark the feet of one whose torso covers its near edge stand; the drawn body's radius.
     constexpr float TorsoOver = 0.45f, DrawnRadius = 0.35f, Rounding = 0.02f;
+    // How far in front of a pad's near corner stand the feet of one whose figure covers the price there, as seen in
+    // the game's shots.
+    constexpr float PriceCovered = 0.7f;
+    // The least cosine between a side's outward way and the way to the camera of a side that faces it.
+    constexpr float FacingTheCamera = 0.5f;
     const Vec2 toViewer = ViewTheFloorAsTheGameDoes();
     const Vec3 viewer(toViewer.x, 0, toViewer.y);
     const Physics& physics = SystemOf<Physics>();
@@ -300,13 +305,18 @@ TEST_P(WorldScene, WhoeverStandsOnAMarkTouchesItsTrigger) {
         // The face is a canvas 200 wide.
         const float half = 100 * ui.Find("Face")->LocalScale().x;
         std::vector<Vec3> feet{ui.Position()};
+        Vec3 nearCorner = ui.Position();
         for (const float x : {-1.f, 0.f, 1.f}) {
             for (const float z : {-1.f, 0.f, 1.f}) {
                 const float reach = half * (x != 0 && z != 0 ? FrameCorner : FrameEdge);
                 feet.push_back(ui.LocalToWorld(Vec3(x, 0, z) * reach));
+                const Vec3 corner = ui.LocalToWorld(Vec3(x, 0, z) * half);
+                if (x != 0 && z != 0 && glm::dot(corner - nearCorner, viewer) > 0) nearCorner = corner;
             }
         }
-        // Along each side of the face: in front of the one nearest the camera, and just beyond the others.
+        if (unlockPads.contains(&ui)) feet.push_back(nearCorner + viewer * PriceCovered);
+        // Along each side of the face: in front of the one nearest the camera, and just beyond those that face away
+        // from it or across its view. A body beside a side that faces the camera is drawn over the face.
         std::vector<Vec3> sides;
         for (const Vec3& out : {Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 0, 1), Vec3(0, 0, -1)})
             sides.push_back(glm::normalize(ui.LocalToWorld(out) - ui.Position()));
@@ -316,10 +326,8 @@ TEST_P(WorldScene, WhoeverStandsOnAMarkTouchesItsTrigger) {
             const Vec3 along(-side.z, 0, side.x);
             for (const float at : {-0.5f, 0.f, 0.5f}) {
                 const Vec3 edge = ui.Position() + side * half + along * (half * at);
-                if (side == nearest) {
-                    if (unlockPads.contains(&ui)) feet.push_back(edge + viewer * TorsoOver);
-                    continue;
-                }
+                if (side == nearest && unlockPads.contains(&ui)) feet.push_back(edge + viewer * TorsoOver);
+                if (glm::dot(side, viewer) > FacingTheCamera) continue;
                 const Vec3 beside = edge + side * (DrawnRadius + Rounding);
                 EXPECT_FALSE(touches(trigger, beside)) << ui.Path() << " from " << beside.x << ", " << beside.z;
             }
