@@ -2,6 +2,8 @@
 #include "characters/customer/DisturbingStates.h"
 #include "characters/customer/OrderStates.h"
 #include "characters/customer/ToiletStates.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/scene/Camera.h"
 #include "progression/orders/SpecialOrderManager.h"
 #include "support/ServiceTest.h"
@@ -114,7 +116,12 @@ TEST_F(GuestTest, AsleepKeepsItsTableUntilThePlayerWakesIt) {
     Play(5s);
     EXPECT_TRUE(sleeper->IsSleep());
 
-    StandAt(Table().GetItemNode().Node());
+    // Led to the guest by its arrow, the player comes up behind its chair.
+    const float chairsBack = Table().Root->Find("Unlock/Chairs")->GetComponent<BoxCollider>()->Size.x / 2;
+    const CharacterController& body = *Player().Node().GetComponent<CharacterController>();
+    const Vec3 table = Table().Root->Position() * Vec3(1, 0, 1);
+    const Vec3 out = glm::normalize(sleeper.As<CustomerEntity>()->Node().Position() * Vec3(1, 0, 1) - table);
+    Player().Node().SetPosition(table + out * (chairsBack + body.Radius - body.SkinWidth + 0.05f));
     EXPECT_TRUE(PlayUntil([&] { return !sleeper->IsSleep(); }, 2200ms));
 }
 
