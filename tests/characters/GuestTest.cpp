@@ -4,6 +4,7 @@
 #include "characters/customer/ToiletStates.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Camera.h"
 #include "progression/orders/SpecialOrderManager.h"
 #include "support/ServiceTest.h"
@@ -99,9 +100,11 @@ TEST_F(GuestTest, OnThePhoneBlocksTheQueueAndPaysOnceWhenWokenEvenWithoutACamera
     Play(1s);
     EXPECT_EQ(line.GetLineupIndex(caller), 4);
 
+    // Behind the guest, as seen from the camera, where the player who stands by its bubble has his feet.
+    const Vec2 toward = SystemOf<Physics>().TowardViewer;
+    Player().Node().SetPosition(caller.Node().Position() * Vec3(1, 0, 1) - Vec3(toward.x, 0, toward.y) * 2.1f);
     Camera::Main()->Node().SetActive(false);
     const double before = Gold();
-    StandAt(caller.Node());
     Play(3s);
     EXPECT_EQ(Gold(), before + 50);
     EXPECT_EQ(line.GetLineupIndex(caller), 3);

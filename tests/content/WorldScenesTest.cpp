@@ -713,11 +713,11 @@ TEST_P(WorldScene, NoSceneryHidesFromTheCameraWhatThePlayerStandsOn) {
 
 // A guest who stops in a queue to phone holds it up until the player stands by it, so the player must be able to come
 // up to that place in the queue, past the ropes and whatever else stands along it. It phones at the fifth place, and
-// the queue moves up to it and no further; the guest's touch reaches a unit round it.
+// the queue moves up to it and no further; the guest's touch reaches one and a half units round it.
 TEST_P(WorldScene, AGuestPhoningInAQueueCanBeReachedToWakeIt) {
     constexpr int PhoneSlot = 4;
     constexpr float Spacing = 1;
-    const Vec3 Touch(2, 1, 2);
+    const Vec3 Touch(3, 1, 3);
     BuildEverything();
     const ReachableFloor floor = FloorOnFoot(SolidsAtTheBody());
     std::vector<Ref<RandomPointComponent>> queues;
