@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "characters/customer/DiningStates.h"
 #include "characters/customer/DisturbingStates.h"
 #include "characters/customer/OrderStates.h"
@@ -35,6 +37,21 @@ protected:
         };
         Holds(PlayUntil(find, atMost), Format("No guest reached {0}", TypeOf<State>().FullName), caller);
         return find();
+    }
+
+    // A guest at the table dozes off, keeps the table until the player comes, and wakes for him standing at the place
+    // that `standing` finds from where it sits.
+    void ExpectWokenFrom(const std::function<Vec3(const Vec3&)>& standing) {
+        OpenWithDisturbances();
+        ServeNextGuest();
+        ServeNextGuest();
+        ASSERT_TRUE(PlayUntil([] { return Table().sleepCustomer && Table().sleepCustomer->IsSleep(); }, 90s));
+        const Ref<ICanSeatInterface> sleeper = Table().sleepCustomer;
+        Play(5s);
+        EXPECT_TRUE(sleeper->IsSleep());
+
+        Player().Node().SetPosition(standing(sleeper.As<CustomerEntity>()->Node().Position() * Vec3(1, 0, 1)));
+        EXPECT_TRUE(PlayUntil([&] { return !sleeper->IsSleep(); }, 2200ms));
     }
 
     static SpecialOrderManager& Orders() { return *World().SpecialOrderManager; }
@@ -110,22 +127,22 @@ TEST_F(GuestTest, OnThePhoneBlocksTheQueueAndPaysOnceWhenWokenEvenWithoutACamera
     EXPECT_EQ(line.GetLineupIndex(caller), 3);
 }
 
+// Led to the guest by its arrow, the player comes up behind its chair.
 TEST_F(GuestTest, AsleepKeepsItsTableUntilThePlayerWakesIt) {
-    OpenWithDisturbances();
-    ServeNextGuest();
-    ServeNextGuest();
-    ASSERT_TRUE(PlayUntil([] { return Table().sleepCustomer && Table().sleepCustomer->IsSleep(); }, 90s));
-    const Ref<ICanSeatInterface> sleeper = Table().sleepCustomer;
-    Play(5s);
-    EXPECT_TRUE(sleeper->IsSleep());
+    ExpectWokenFrom([](const Vec3& sleeper) {
+        const CharacterController& body = *Player().Node().GetComponent<CharacterController>();
+        const float chairsBack = Table().Root->Find("Unlock/Chairs")->GetComponent<BoxCollider>()->Size.x / 2;
+        const Vec3 table = Table().Root->Position() * Vec3(1, 0, 1);
+        return table + glm::normalize(sleeper - table) * (chairsBack + body.Radius - body.SkinWidth + 0.05f);
+    });
+}
 
-    // Led to the guest by its arrow, the player comes up behind its chair.
-    const float chairsBack = Table().Root->Find("Unlock/Chairs")->GetComponent<BoxCollider>()->Size.x / 2;
-    const CharacterController& body = *Player().Node().GetComponent<CharacterController>();
-    const Vec3 table = Table().Root->Position() * Vec3(1, 0, 1);
-    const Vec3 out = glm::normalize(sleeper.As<CustomerEntity>()->Node().Position() * Vec3(1, 0, 1) - table);
-    Player().Node().SetPosition(table + out * (chairsBack + body.Radius - body.SkinWidth + 0.05f));
-    EXPECT_TRUE(PlayUntil([&] { return !sleeper->IsSleep(); }, 2200ms));
+// Read by its bubble, high over its head, the player stands under the bubble: behind the guest, as the camera sees it.
+TEST_F(GuestTest, AsleepWakesForThePlayerUnderItsBubble) {
+    ExpectWokenFrom([](const Vec3& sleeper) {
+        const Vec2 toward = SystemOf<Physics>().TowardViewer;
+        return sleeper - Vec3(toward.x, 0, toward.y) * 2.f;
+    });
 }
 
 TEST_F(GuestTest, HelpsItselfAtTheShelvesPaysAndLeaves) {

@@ -17,7 +17,9 @@ public:
     bool TouchedByFeet = false;
     // For a trigger that stands for a place on the floor, such as a pad or a ring. A body is drawn upright and hides
     // the floor behind its feet from the viewer, so whoever is seen on the place may have his feet in front of it: feet
-    // up to this far in front of the trigger's reach, toward the viewer, touch it too.
+    // up to this far in front of the trigger's reach, toward the viewer, touch it too. Below zero, feet up to as far
+    // behind it, away from the viewer, touch it instead: for a place that a marker drawn high above it stands for,
+    // under which the player stands.
     float ViewerReach = 0;
 
     Footprint WorldFootprint() const { return Footprint::OfBox(Node().WorldMatrix(), Center, Size); }

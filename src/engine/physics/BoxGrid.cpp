@@ -1,5 +1,7 @@
 #include "engine/physics/BoxGrid.h"
 
+#include <cmath>
+
 namespace engine {
 
 template <class Action>
@@ -33,8 +35,8 @@ void BoxGrid::Refresh() {
         entry->Size = box.Size;
         entry->ViewerReach = box.ViewerReach;
         entry->Shape = box.WorldFootprint();
-        // Whichever way the viewer is, the feet that a trigger counts in front of it lie within this.
-        Cover(*entry, CellsAround(entry->Shape.Center, entry->Shape.Reach() + box.ViewerReach));
+        // Whichever way the viewer is, the feet that a trigger counts in front of it or behind it lie within this.
+        Cover(*entry, CellsAround(entry->Shape.Center, entry->Shape.Reach() + std::abs(box.ViewerReach)));
     }
 }
 

@@ -68,15 +68,26 @@ TEST_F(Floor, APlaceOnTheFloorCountsFeetInFrontOfItTowardTheCamera) {
         Vec3 feet;
         bool touches;
     };
-    for (const auto& [feet, touches] : {Case{nearEdge + viewer * 0.95f, true}, Case{nearEdge + viewer * 1.05f, false},
-                                        Case{farEdge - viewer * 0.05f, false}, Case{nearEdge - viewer * 0.05f, true}}) {
-        m_Walker.SetPosition({0, -10, 0});
-        Frames(2);
-        const size_t before = toucher.Heard.size();
-        m_Walker.SetPosition(feet);
-        Frames(2);
-        EXPECT_EQ(toucher.Heard.substr(before).starts_with("("), touches) << feet.x << ", " << feet.z;
-    }
+    const auto expect = [&](const std::initializer_list<Case>& cases) {
+        for (const auto& [feet, touches] : cases) {
+            m_Walker.SetPosition({0, -10, 0});
+            Frames(2);
+            const size_t before = toucher.Heard.size();
+            m_Walker.SetPosition(feet);
+            Frames(2);
+            EXPECT_EQ(toucher.Heard.substr(before).starts_with("("), touches) << feet.x << ", " << feet.z;
+        }
+    };
+    expect({{nearEdge + viewer * 0.95f, true},
+            {nearEdge + viewer * 1.05f, false},
+            {farEdge - viewer * 0.05f, false},
+            {nearEdge - viewer * 0.05f, true}});
+    // Below zero it reaches as far the other way, behind the place, and no further in front of it.
+    pad.GetComponent<BoxCollider>()->ViewerReach = -1;
+    expect({{farEdge - viewer * 0.95f, true},
+            {farEdge - viewer * 1.05f, false},
+            {nearEdge + viewer * 0.05f, false},
+            {farEdge + viewer * 0.05f, true}});
 }
 
 TEST_F(Floor, CapsuleSlidesAlongAThinWallAtAnySpeedAndOverTheGround) {
