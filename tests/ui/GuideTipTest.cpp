@@ -118,6 +118,25 @@ TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignAtTheEdge) {
     }
 }
 
+// A goal that the player brings into view from beyond the edge has the arrow over it at once: a flat arrow from across
+// the floor, standing in for it meanwhile, would seem to point at something else.
+TEST_F(GoalArrows, GoalBroughtIntoViewHasItsSignAtOnce) {
+    Frames(2);
+    const Vec2 middle = Player();
+    const Ref<GivesWayToInterface> sign =
+        Lauch::Entity->GetEntity<GuideUIEntity>()->Node().GetComponentInChildren<GivesWayToInterface>();
+    ShowGoalAt({-30, middle.y});
+    Game().Wait(SettleSeconds);
+    ASSERT_TRUE(IsDrawn(*Tip().EdgeArrow));
+    ASSERT_TRUE(sign->IsGivingWay());
+
+    // Beside the player and up to the left, as a player walks up to a goal that lay off the left edge.
+    ShowGoalAt(middle + Vec2(-130, 130));
+    Frames(6);
+    EXPECT_FALSE(sign->IsGivingWay());
+    EXPECT_FALSE(IsDrawn(*Tip().EdgeArrow));
+}
+
 // The arrow beside the player stays up while a far goal is far, but where its spot lies under the guidance line, or
 // over a bubble such as "No seat!", it is not drawn, so that what lies there is read; the arrow at the edge leads on
 // meanwhile. Once its spot is clear it is drawn again.

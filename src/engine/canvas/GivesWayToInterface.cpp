@@ -36,12 +36,15 @@ void GivesWayToInterface::OnLateFrame() {
     // A marker cut by the edge of the screen looks broken, so it keeps inside it as it keeps off the interface.
     const Rect screen{Vec2(0), camera->PixelSize()};
     // The meshes' bounds are where they are drawn now, already sunk by m_Sunk.
+    bool isUnderInterface = false;
     const auto isClearAt = [&](float depth) {
         Rect onScreen = Rect::Nothing();
         for (const Vec3& corner : m_Corners)
             onScreen = onScreen.Including(Vec2(camera->WorldToScreenPoint(corner + Axis::Up * (m_Sunk - depth))));
-        return screen.Including(onScreen) == screen &&
-               std::ranges::none_of(cover, [&](const Rect& part) { return !part.Intersection(onScreen).IsEmpty(); });
+        const bool isUnder =
+            std::ranges::any_of(cover, [&](const Rect& part) { return !part.Intersection(onScreen).IsEmpty(); });
+        isUnderInterface = isUnderInterface || isUnder;
+        return screen.Including(onScreen) == screen && !isUnder;
     };
     const int steps = Sink > 0 ? SinkSteps : 0;
     for (int step = 0; step <= steps; ++step) {
@@ -49,10 +52,11 @@ void GivesWayToInterface::OnLateFrame() {
         if (!isClearAt(depth)) continue;
         SinkBy(depth);
         m_ClearFor += Time::UnscaledDelta();
-        return Show(!m_IsHidden || m_ClearFor >= Settle);
+        return Show(!m_IsHidden || !m_WasUnderInterface || m_ClearFor >= Settle);
     }
     SinkBy(0);
     m_ClearFor = 0;
+    m_WasUnderInterface = isUnderInterface;
     Show(false);
 }
 

@@ -14,8 +14,10 @@ class GivesWayToInterface : public Component {
 public:
     // How far down its parent the object may sink to keep clear, in world units; 0 switches it off at once.
     float Sink = 0;
-    // Once switched off, how long it must have been clear before it is shown again, in seconds: a marker that bobs
-    // against the interface then stays off rather than blinking.
+    // Once switched off under the interface, how long it must have been clear before it is shown again, in seconds: a
+    // marker that bobs against the interface then stays off rather than blinking. One that was only beyond the edge of
+    // the screen is shown once it is inside, as the view brings it in: meanwhile the player sees its place and nothing
+    // over it.
     float Settle = 0;
 
     void Describe(Fields& fields) override;
@@ -32,6 +34,7 @@ private:
     std::vector<Ref<MeshRenderer>> m_Meshes;
     std::vector<Vec3> m_Corners;
     bool m_IsHidden = false;
+    bool m_WasUnderInterface = false;
     float m_Sunk = 0;
     float m_ClearFor = 0;
 };

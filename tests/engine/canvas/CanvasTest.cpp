@@ -188,7 +188,7 @@ TEST_F(Interface, MarkerInTheWorldIsSwitchedOffWhileItWouldShowThroughTheInterfa
     }
 }
 
-TEST_F(Interface, MarkerSinksClearOfTheInterfaceAndOnceItGaveWayWaitsToBeClear) {
+TEST_F(Interface, MarkerSinksClearOfTheInterfaceAndOnceItGaveWayToItWaitsToBeClear) {
     Add("{name: Settings, use: button, rect: {anchor: top-left, at: [24, -24], size: 100}}");
     SceneObject& holder = Spawn(
         "{children: [{name: Marker, components: {GivesWayToInterface: {Sink: 0.5, Settle: 1}},"
@@ -209,6 +209,8 @@ TEST_F(Interface, MarkerSinksClearOfTheInterfaceAndOnceItGaveWayWaitsToBeClear) 
     Play(1200ms);
     EXPECT_TRUE(mesh->IsEnabled());
     EXPECT_TRUE(Coincide(marker->Position(), holder.Position())) << "no longer sunk";
+    EXPECT_FALSE(isShownAt({375, 1400}));
+    EXPECT_TRUE(isShownAt({375, 667})) << "brought in from beyond the top of the screen";
 }
 
 TEST_F(Interface, FingerClicksUnlessItIsCancelled) {
