@@ -108,7 +108,8 @@ void UIGuideTip::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     const bool isFar = tip && clientCharacterEntity && AimArrow(tip->FollowPos, *camera);
     BindComponent->jiantou->Node().SetActive(isFar);
     // A place that can not be seen whole, with its sign, in the free part of the screen, under a button or off it, is
-    // pointed at from the free edge nearest to it, which says where it lies; the arrow beside the player leads there
+    // pointed at from the free edge nearest to it, which says where it lies (once its sign is drawn, a pad that the
+    // edge cuts is seen); the arrow beside the player leads there
     // too when it is far, and gives way where the two would stand in a row.
     const Ref<RectTransform> edge = BindComponent->EdgeArrow;
     const bool isHidden = tip && edge && AimEdgeArrow(*tip, *camera);
@@ -202,11 +203,12 @@ bool UIGuideTip::AimEdgeArrow(const GuideTipData& tip, const Camera& camera) {
     for (const Rect& part : SystemOf<CanvasSystem>().InterfaceCover()) m_Cover.push_back(OnForm(part));
     m_Labels.clear();
     for (const Rect& label : SystemOf<CanvasSystem>().StandingLabels()) m_Labels.push_back(OnForm(label));
-    const Rect area = GoalArea(place, tip.IsSignShown, camera);
+    const Vec2 goal = form.ScreenToLocal(Vec2(camera.WorldToScreenPoint(place)), *UIComponent::UICamera);
+    Rect area = OnForm(GoalArea(place, tip.IsSignShown, camera));
+    if (tip.IsSignShown) area = AreaToSee(goal, area, form.LocalRect());
     RectTransform& arrow = *BindComponent->EdgeArrow;
     const std::optional<GoalPointerPlace> aim =
-        PlaceGoalPointer(form.ScreenToLocal(Vec2(camera.WorldToScreenPoint(place)), *UIComponent::UICamera),
-                         OnForm(area), form.LocalRect(), m_Cover, arrow.Size(), OnForm(Figure(camera)), m_Labels);
+        PlaceGoalPointer(goal, area, form.LocalRect(), m_Cover, arrow.Size(), OnForm(Figure(camera)), m_Labels);
     if (!aim) return false;
     // It glides along the edge, but appears where it belongs, and jumps where gliding would take it under the HUD.
     const Vec2 glide = Lerp(arrow.AnchoredPosition(), aim->Position, 0.5f);

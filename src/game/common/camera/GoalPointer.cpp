@@ -45,10 +45,19 @@ Vec2 Turned(Vec2 size, float degrees) {
     return {size.x * cosine + size.y * sine, size.x * sine + size.y * cosine};
 }
 
+Rect SeenInsideOf(const Rect& screen) {
+    return screen.Inset({SeenInside, SeenInside, SeenInside, SeenInside});
+}
+
 }  // namespace
 
+Rect AreaToSee(Vec2 goal, const Rect& goalArea, const Rect& screen) {
+    const Rect inside = SeenInsideOf(screen);
+    return inside.Contains(goal) ? inside.Intersection(goalArea) : goalArea;
+}
+
 bool IsGoalSeen(const Rect& goalArea, const Rect& screen, std::span<const Rect> cover) {
-    const Rect inside = screen.Inset({SeenInside, SeenInside, SeenInside, SeenInside});
+    const Rect inside = SeenInsideOf(screen);
     return inside.Intersection(goalArea) == goalArea && !IsUnder(cover, goalArea);
 }
 
