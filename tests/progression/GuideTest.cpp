@@ -432,28 +432,6 @@ TEST_F(Guide, ServingStepPointsAtTheYellowRingByTheTill) {
     EXPECT_LT(glm::length(Vec2(arrow.x - till.x, arrow.z - till.z)), 0.01f);
 }
 
-// A pad lies flat on the floor, so the arrow over it comes down to it, whether the pad builds a station or raises its
-// level: higher up, it would seem to point at what stands behind the pad, such as the counter's ring behind its level
-// pad.
-TEST_F(Guide, ArrowOverAPadComesDownToIt) {
-    for (const GameEventType type : {GameEventType::Unlock, GameEventType::Level}) {
-        const Ref<GameEventInfo> step = World().GameEventFor(type, ModuleType::CashierDesk, 1);
-        const std::string name = step->ToDataString();
-        DoEverythingBefore(*step);
-        step->CurrentPrgress->SetValue(GameEventProgress::Start);
-        Restart();
-        Play(1s);
-        if (Game().CanTap("btn_close")) Tap("btn_close");
-        ASSERT_TRUE(PlayUntil([] { return Arrow() != nullptr; }, 10s)) << name;
-        float lowest = std::numeric_limits<float>::max();
-        for (int frame = 0; frame < 90; ++frame) {
-            Frames();
-            lowest = std::min(lowest, Arrow()->Node().Child(0).Position().y - Arrow()->Node().Position().y);
-        }
-        EXPECT_NEAR(lowest, -1.1f, 0.05f) << name;
-    }
-}
-
 TEST_F(Guide, BeginsAgainInAWorldThatIsReachedByTheMap) {
     Lauch::World->MaxWorldID->SetValue(3);
     Restart();

@@ -16,14 +16,6 @@ namespace {
 
 // Ways up or down in a second.
 constexpr float BobRate = 1.5f;
-// A price pad lies flat on the floor, so the arrow over it comes down until its tip reaches the pad: seen from the
-// game's camera, an arrow as high as over a station would point at whatever stands behind the pad. A step that builds
-// a station or raises its level points at such a pad.
-constexpr float DownToPad = 1.1f;
-
-bool PointsAtAPad(GameEventType type) {
-    return type == GameEventType::Unlock || type == GameEventType::Level || type == GameEventType::Level2;
-}
 
 }  // namespace
 
@@ -99,8 +91,7 @@ void GuideUIEntity::ShowArrow(const Vec3& position, float elapseSeconds) {
     Lauch::Event->FireNow(this, ChangeGuideTipEventArg::Create(guideTipData, true));
 
     time = std::fmod(time + elapseSeconds * BobRate, 2.f);
-    const float drop = PointsAtAPad(Data->GameEventInfo->configInfo->GameEventType) ? DownToPad : 0;
-    moveChild->SetLocalPosition(Axis::Up * (OutQuadCurve::Instance().Evaluate(1 - std::abs(time - 1)) - drop));
+    moveChild->SetLocalPosition(Axis::Up * OutQuadCurve::Instance().Evaluate(1 - std::abs(time - 1)));
 }
 
 void GuideUIEntity::HideArrow() {
