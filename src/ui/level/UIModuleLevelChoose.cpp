@@ -21,7 +21,7 @@ namespace {
 
 constexpr char GuideKey[] = "UIModuleLevelChoose_IsShowChoseGuide";
 constexpr char PreviewKey[] = "Choice_Preview";
-constexpr char PreviewingKey[] = "Choice_Previewing";
+constexpr char SelectedKey[] = "Choice_Selected";
 constexpr int Special = GrowUpProgressGood::SpecialChoice;
 constexpr float RetrySeconds = 0.1f;
 const Vec3 CameraOffset{0, 2.5f, 0};
@@ -170,7 +170,7 @@ void UIModuleLevelChoose::Select(int index) {
     for (int i = 0; i < std::ssize(childBinds); ++i) {
         const UIModuleLevelChooseChildBind& row = *childBinds[i];
         row.Select->SetActive(i == index);
-        if (row.Hint) row.Hint->SetText(Lauch::Localization->GetString(i == index ? PreviewingKey : PreviewKey));
+        if (row.Hint) row.Hint->SetText(Lauch::Localization->GetString(i == index ? SelectedKey : PreviewKey));
     }
 }
 
