@@ -54,7 +54,7 @@ SPRITES = {
     "panel": svg(PANEL_SHADOW + flat(box(12, 12, 136, 136, 40, "#E5BF8A") + box(14, 14, 132, 122, 38, WHITE) + box(20, 21, 120, 115, 33, "#FDF0D8"))
                  + box(12, 12, 136, 136, 40), 160, 168, "60 60 60 72"),
     "inset": svg(flat(box(0, 0, 72, 72, 24, "#DDBE92") + box(0, 5, 72, 67, 24, "#F0DAB4")), 72, 72, "26 30 26 26"),
-    "pill": svg(flat(box(0, 0, 64, 56, 28, INK), 0.86), 64, 56, "28 27 28 27"),
+    "pill": svg(flat(box(0, 0, 64, 56, 28, INK), 0.94), 64, 56, "28 27 28 27"),
     "pill_cream": svg(flat(box(2, 2, 60, 52, 26, SHELL) + box(3, 2, 58, 46, 23, WHITE)) + stroked(box(2, 2, 60, 52, 26), INK, 4), 64, 56, "28 27 28 27"),
     "bar_back": svg(stroked(box(2, 2, 44, 32, 16, "#6B5560"), INK, 4), 48, 36, "18 17 18 17"),
     "card_select": svg(stroked(box(6, 6, 76, 76, 23), INK, 12) + stroked(box(6, 6, 76, 76, 23), GOLD, 6), 88, 88, "32"),
