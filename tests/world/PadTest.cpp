@@ -24,6 +24,24 @@ protected:
         return *World().FirstGameEvent(GameEventType::Unlock, station);
     }
 
+    // Whether the pad takes the wallet from a player whose feet stand that far beyond its edge nearest the camera, on a
+    // line from its middle toward the camera.
+    bool PaysFromInFront(SceneObject& pad, float beyond) {
+        const std::array<Vec3, 4> face = pad.Find("Face")->GetComponent<RectTransform>()->WorldCorners();
+        const Vec3 middle = (face[0] + face[2]) / 2.0f * Vec3(1, 0, 1);
+        const Vec3 toCamera = Normalized(-Camera::Main()->Node().Forward() * Vec3(1, 0, 1));
+        // Where the line leaves the face.
+        float edge = std::numeric_limits<float>::max();
+        for (const Vec3& side : {face[1] - face[0], face[3] - face[0]})
+            edge = std::min(edge, glm::length(side) / 2 / std::abs(glm::dot(Normalized(side), toCamera)));
+        Player().Node().SetPosition(Vec3(0, -50, 0));
+        Play(200ms);
+        World().GoldData->SetCount(5);
+        Player().Node().SetPosition(middle + toCamera * (edge + beyond));
+        Play(3s);
+        return Gold() == 0;
+    }
+
     void CollectStartingMoney() {
         StandAt(WorldEntity::Current()->BindComponent->InitMoney->Node());
         ASSERT_TRUE(PlayUntil([] { return UnlockStep(ModuleType::Door).IsRunning(); }, 10s));
@@ -82,26 +100,21 @@ TEST_F(PadTest, TakesTheWalletFromAPlayerStandingAnywhereOnItsFace) {
 
 // The figure is drawn upright and covers the floor behind its feet: one whose body is seen over the near edge of a pad,
 // with the feet a step in front of it toward the camera, pays it too; one a stride further does not.
+constexpr float TorsoOver = 0.45f, Stride = 1.2f;
+
 TEST_F(PadTest, TakesTheWalletFromAPlayerSeenOverItsEdgeNearestTheCamera) {
-    constexpr float TorsoOver = 0.45f, Stride = 1.2f;
     CollectStartingMoney();
-    SceneObject& pad = Door().UnlockUINode();
-    const std::array<Vec3, 4> face = pad.Find("Face")->GetComponent<RectTransform>()->WorldCorners();
-    const Vec3 middle = (face[0] + face[2]) / 2.0f * Vec3(1, 0, 1);
-    const Vec3 toCamera = Normalized(-Camera::Main()->Node().Forward() * Vec3(1, 0, 1));
-    // Where a line from the middle toward the camera leaves the face.
-    float edge = std::numeric_limits<float>::max();
-    for (const Vec3& side : {face[1] - face[0], face[3] - face[0]})
-        edge = std::min(edge, glm::length(side) / 2 / std::abs(glm::dot(Normalized(side), toCamera)));
-    const double price = Door().UnlockInfo().GetUnlockCost();
-    for (const auto& [beyond, pays] : {std::pair(TorsoOver, true), std::pair(Stride, false)}) {
-        Player().Node().SetPosition(Vec3(0, -50, 0));
-        Play(200ms);
-        World().GoldData->SetCount(price - 1);
-        Player().Node().SetPosition(middle + toCamera * (edge + beyond));
-        Play(3s);
-        EXPECT_EQ(Gold() == 0, pays) << beyond;
-    }
+    EXPECT_TRUE(PaysFromInFront(Door().UnlockUINode(), TorsoOver));
+    EXPECT_FALSE(PaysFromInFront(Door().UnlockUINode(), Stride));
+}
+
+// Nothing lies in front of the counter's level pad, so it counts the feet as far out as a station's pad does.
+TEST_F(PadTest, TheCountersLevelPadTakesTheWalletFromAPlayerSeenOverItsNearEdge) {
+    DoEverythingBefore(*World().GameEventFor(GameEventType::Level, ModuleType::CashierDesk, 1));
+    Reopen();
+    ASSERT_TRUE(PlayUntil([] { return Desk().LevelUINode().IsActiveInHierarchy(); }, 10s));
+    EXPECT_TRUE(PaysFromInFront(Desk().LevelUINode(), TorsoOver));
+    EXPECT_FALSE(PaysFromInFront(Desk().LevelUINode(), Stride));
 }
 
 TEST_F(PadTest, WithNothingLeftToPayCompletesOnAnEmptyWalletAndShrinksBack) {
