@@ -122,7 +122,7 @@ protected:
             m_Buyer.SetPosition(place);
             const Vec3 put = m_Body.ClearPlace();
             EXPECT_TRUE(!IsInASolid(put) && glm::distance(put, place) < CloseBy)
-                << station.Node().Path() << " from " << place.x << ", " << place.z;
+                << station.Node().Path() << " from " << place.x << ", " << place.z << " to " << put.x << ", " << put.z;
         }
     }
 

@@ -189,7 +189,9 @@ TEST_F(PadTest, WhatIsBuiltOverThePlayerPutsItOnClearFloorThatItCanNotLeaveForTh
         joystick.SetPlayerInput(Normalized(OnFloor(station->Root->Position() - put)));
         Play(1s);
         joystick.SetPlayerInput(Vec2(0));
-        EXPECT_LT(glm::distance(Player().Node().Position(), put), 0.1f);
+        // He may walk up to it across the room left round him, or slide along its side, but not into it.
+        const Vec3 root = station->Root->Position() * Vec3(1, 0, 1);
+        EXPECT_GT(glm::distance(Player().Node().Position(), root), glm::distance(put, root) - 0.3f);
         EXPECT_EQ(body.ClearPlace(), Player().Node().Position());
     }
 }

@@ -26,6 +26,11 @@ constexpr float ReachStep = 0.05f;
 constexpr float MostSlowedByACorner = 0.5f;
 constexpr std::array CornerTurns = {glm::radians(20.f), glm::radians(40.f), glm::radians(60.f), glm::radians(80.f)};
 constexpr int ReachRefinements = 4;
+// One put out of what was built where he stood is left this far from it where there is room, so that he is seen
+// beside it and not pressed into it, and on the side that faces the viewer where that is not much further: behind, a
+// table hides his feet and an oven all of him.
+constexpr float RoomAround = 0.25f;
+constexpr float BehindCost = 0.5f;
 
 bool IsSolidFor(const BoxGrid::Entry& box, const Cylinder& body) {
     return !box.Box->IsTrigger && box.Shape.Bottom <= body.Top && box.Shape.Top >= body.Bottom;
@@ -83,6 +88,62 @@ bool IsHeldByACorner(const Cylinder& body, BoxGrid& boxes, const Vec2& start) {
         isHeld = true;
     }
     return isHeld;
+}
+
+float CostOfAWayOut(const Vec2& from, const Vec2& to, const Vec2& towardViewer) {
+    return glm::distance(from, to) + BehindCost * std::max(0.f, -glm::dot(to - from, towardViewer));
+}
+
+// The place nearest `body`, its distance away from the viewer counted more, where a body `room` wider would stand
+// clear, reached by a straight line from the body that enters no solid other than one that encloses its centre.
+std::optional<Vec2> NearestClear(const Cylinder& body, BoxGrid& boxes, const Vec2& towardViewer, float room) {
+    const Vec2 here = body.Center;
+    std::optional<Vec2> best;
+    const auto isFree = [&](const Vec2& place) {
+        Cylinder moved = body;
+        moved.Center = place;
+        moved.Radius += room;
+        return IsClear(moved, boxes) && IsWayOpen(body, place, boxes);
+    };
+    const auto cost = [&](const Vec2& place) { return CostOfAWayOut(here, place, towardViewer); };
+    // The places straight out come first, and a place on the rings, found only to within the precision, must do
+    // better than that to replace one.
+    const auto consider = [&](const Vec2& place) {
+        if ((!best || cost(place) < cost(*best) - SearchPrecision) && isFree(place)) best = place;
+    };
+    // Straight out of each side of what it stands in: exact, and enough unless that leads into something else. Each
+    // place considered asks the grid again, which replaces what it found, so the boxes around are kept apart.
+    const std::span<BoxGrid::Entry* const> near = boxes.Near(body);
+    const std::vector<const BoxGrid::Entry*> around(near.begin(), near.end());
+    for (const BoxGrid::Entry* box : around) {
+        if (!IsSolidFor(*box, body) || box->Shape.DistanceTo(here) >= body.Radius) continue;
+        const Footprint& shape = box->Shape;
+        const Vec2 local(glm::dot(here - shape.Center, shape.Across), glm::dot(here - shape.Center, shape.Along()));
+        const Vec2 reach = shape.HalfSize + body.Radius + room;
+        for (const float side : {-1.f, 1.f}) {
+            consider(shape.Center + shape.Across * (side * reach.x) + shape.Along() * local.y);
+            consider(shape.Center + shape.Across * local.x + shape.Along() * (side * reach.y));
+        }
+    }
+    // Otherwise the nearest ring of places on which any is clear, each drawn in as close as it stays clear.
+    for (int ring = 1; ring <= SearchRings; ++ring) {
+        const float reach = SearchStep * static_cast<float>(ring);
+        if (best && cost(*best) <= reach - SearchStep) break;
+        const int directions =
+            std::max(FewestDirections, static_cast<int>(std::ceil(glm::two_pi<float>() * static_cast<float>(ring))));
+        for (int i = 0; i < directions; ++i) {
+            const float angle = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(directions);
+            const Vec2 way(std::cos(angle), std::sin(angle));
+            if (!isFree(here + way * reach)) continue;
+            float inside = reach - SearchStep, outside = reach;
+            while (outside - inside > SearchPrecision) {
+                const float middle = (inside + outside) / 2;
+                (isFree(here + way * middle) ? outside : inside) = middle;
+            }
+            consider(here + way * outside);
+        }
+    }
+    return best;
 }
 
 }  // namespace
@@ -147,51 +208,15 @@ Vec3 CharacterController::ClearPlace() {
     boxes.Refresh();
     const Cylinder body = SolidShape();
     if (IsClear(body, boxes)) return Node().Position();
-
-    const Vec2 here = body.Center;
-    std::optional<Vec2> best;
-    const auto isFree = [&](const Vec2& place) {
-        Cylinder moved = body;
-        moved.Center = place;
-        return IsClear(moved, boxes) && IsWayOpen(body, place, boxes);
-    };
-    const auto consider = [&](const Vec2& place) {
-        if ((!best || glm::distance(here, place) < glm::distance(here, *best)) && isFree(place)) best = place;
-    };
-    // Straight out of each side of what it stands in: exact, and enough unless that leads into something else. Each
-    // place considered asks the grid again, which replaces what it found, so the boxes around are kept apart.
-    const std::span<BoxGrid::Entry* const> near = boxes.Near(body);
-    const std::vector<const BoxGrid::Entry*> around(near.begin(), near.end());
-    for (const BoxGrid::Entry* box : around) {
-        if (!IsSolidFor(*box, body) || box->Shape.DistanceTo(here) >= body.Radius) continue;
-        const Footprint& shape = box->Shape;
-        const Vec2 local(glm::dot(here - shape.Center, shape.Across), glm::dot(here - shape.Center, shape.Along()));
-        const Vec2 reach = shape.HalfSize + body.Radius;
-        for (const float side : {-1.f, 1.f}) {
-            consider(shape.Center + shape.Across * (side * reach.x) + shape.Along() * local.y);
-            consider(shape.Center + shape.Across * local.x + shape.Along() * (side * reach.y));
-        }
-    }
-    // Otherwise the nearest ring of places on which any is clear, each drawn in as close as it stays clear.
-    for (int ring = 1; ring <= SearchRings; ++ring) {
-        const float reach = SearchStep * static_cast<float>(ring);
-        if (best && glm::distance(here, *best) <= reach - SearchStep) break;
-        const int directions =
-            std::max(FewestDirections, static_cast<int>(std::ceil(glm::two_pi<float>() * static_cast<float>(ring))));
-        for (int i = 0; i < directions; ++i) {
-            const float angle = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(directions);
-            const Vec2 way(std::cos(angle), std::sin(angle));
-            if (!isFree(here + way * reach)) continue;
-            float inside = reach - SearchStep, outside = reach;
-            while (outside - inside > SearchPrecision) {
-                const float middle = (inside + outside) / 2;
-                (isFree(here + way * middle) ? outside : inside) = middle;
-            }
-            consider(here + way * outside);
-        }
-    }
+    const Vec2 toward = SystemOf<Physics>().TowardViewer;
+    std::optional<Vec2> best = NearestClear(body, boxes, toward, 0);
     if (!best) return Node().Position();
-    return Node().Position() + Vec3(best->x - here.x, 0, best->y - here.y);
+    // Room round the body is not worth a longer way than the room itself, there and back.
+    if (const std::optional<Vec2> roomy = NearestClear(body, boxes, toward, RoomAround);
+        roomy && CostOfAWayOut(body.Center, *roomy, toward) <=
+                     CostOfAWayOut(body.Center, *best, toward) + 2 * RoomAround + SearchPrecision)
+        best = roomy;
+    return Node().Position() + Vec3(best->x - body.Center.x, 0, best->y - body.Center.y);
 }
 
 float CharacterController::ReachAlong(const Vec3& way, float radius, float height) {

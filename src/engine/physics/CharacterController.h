@@ -20,7 +20,8 @@ public:
     void SimpleMove(const Vec3& velocity);
 
     // Where the body stands clear of every solid: here when it already does, otherwise the nearest such place that
-    // a straight line from here reaches without entering a solid, other than one that encloses the body's centre.
+    // a straight line from here reaches without entering a solid, other than one that encloses the body's centre. That
+    // place keeps a little room round the body where there is any, and a way away from the viewer counts half again.
     // Here as well when there is none within reach.
     Vec3 ClearPlace();
     // The part, from 0 to 1, of `way` from the body's centre over the floor that a disc of that radius at that height

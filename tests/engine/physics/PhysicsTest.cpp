@@ -1,6 +1,7 @@
 #include "base/Format.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -170,35 +171,48 @@ TEST_F(Floor, CapsuleWalksOutOfATableThatStandsAgainstAWall) {
     EXPECT_LT(m_Walker.Position().z, -1.1);
 }
 
-// The walker stands at the origin when something is built around it.
+// The walker stands at the origin when something is built around it. Where it can, it is put a quarter of a unit
+// clear of everything, and a way away from the viewer counts half again.
 TEST_F(Floor, ClearPlaceIsTheNearestThatDoesNotLieThroughAWall) {
     struct Case {
         const char* what;
         std::vector<std::string> solids;
         Vec3 expected;
+        Vec2 towardViewer{0};
     };
     const Case cases[] = {
         {"nothing in the way", {}, Vec3(0)},
         {"overlapping a counter's edge",
          {"{position: [0, 1, -1], components: {BoxCollider: {Size: [3.2, 2, 1.6]}}}"},
-         {0, 0, 0.3f}},
+         {0, 0, 0.55f}},
         {"inside a table by a wall, with no room between them",
          {"{position: [0, 1, -0.2], components: {BoxCollider: {Size: [2.2, 2, 0.8]}}}",
           "{position: [0, 1, 0.65], components: {BoxCollider: {Size: [20, 2, 0.3]}}}"},
-         {0, 0, -1.1f}},
+         {0, 0, -1.35f}},
         {"inside a counter whose back is nearest, against a wall",
          {"{position: [0, 1, -0.7], components: {BoxCollider: {Size: [4, 2, 2]}}}",
           "{position: [0, 1, 0.4], components: {BoxCollider: {Size: [20, 2, 0.2]}}}"},
-         {0, 0, -2.2f}},
+         {0, 0, -2.45f}},
         {"pushed out of a table into its neighbour",
          {"{position: [0.3, 1, 0], components: {BoxCollider: {Size: [1.2, 2, 4]}}}",
           "{position: [-1.5, 1, 0], components: {BoxCollider: {Size: [1.2, 2, 4]}}}"},
-         {1.4f, 0, 0}},
+         {1.65f, 0, 0}},
         {"on a floor slab, which is walked over",
          {"{position: [0, 0.1, 0], components: {BoxCollider: {Size: [9, 0.2, 9]}}}"},
          Vec3(0)},
+        {"inside a counter whose back is nearer, seen from the front",
+         {"{position: [0, 1, 0.2], components: {BoxCollider: {Size: [3.2, 2, 1.6]}}}"},
+         {0, 0, 1.75f},
+         {0, 1}},
+        {"in a corridor too narrow for the room",
+         {"{position: [0, 1, 0], components: {BoxCollider: {Size: [1, 2, 1]}}}",
+          "{position: [-0.7, 1, 0], components: {BoxCollider: {Size: [0.2, 2, 20]}}}",
+          "{position: [0.7, 1, 0], components: {BoxCollider: {Size: [0.2, 2, 20]}}}"},
+         {0, 0, 1},
+         {0, 1}},
     };
     for (const Case& c : cases) {
+        SystemOf<Physics>().TowardViewer = c.towardViewer;
         std::vector<SceneObject*> spawned;
         for (const std::string& solid : c.solids) spawned.push_back(&Spawn(solid));
         const Vec3 place = m_Controller.ClearPlace();
