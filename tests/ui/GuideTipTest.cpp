@@ -88,6 +88,8 @@ TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignAtTheEdge) {
           Case{"so near the guidance line that its arrow gives way", {line.Center().x + 60, line.Min.y - 60}, true},
           Case{"under the guidance line", line.Center() + Vec2(100, 0), true},
           Case{"just off the left edge", {-30, middle.y}, true},
+          // The arrow at the edge stands nearer to the player than twice the orbit of the one beside him.
+          Case{"far off the left, level with the player", {-600, middle.y}, true},
           Case{"just off the bottom", {middle.x + 50, -20}, true}, Case{"far off the top", {middle.x, 2400}, true},
           Case{"far off the bottom", {middle.x + 300, -900}, true}}) {
         ShowGoalAt(each.Goal);
@@ -100,8 +102,10 @@ TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignAtTheEdge) {
         EXPECT_EQ(IsDrawn(edge), each.IsPointed) << each.Name << ": pointed at from the edge";
         EXPECT_EQ(beside.Node().IsActiveInHierarchy(), glm::distance(Player(), goal) > NearEnough)
             << each.Name << ": the arrow beside the player leads to a far goal only";
+        // Two arrows close together in a row would seem to point out two things.
         if (IsDrawn(beside) && IsDrawn(edge)) {
-            EXPECT_TRUE(OnScreen(beside).Intersection(OnScreen(edge)).IsEmpty()) << each.Name << ": arrows apart";
+            EXPECT_GT(glm::distance(OnScreen(beside).Center(), OnScreen(edge).Center()), 2 * OnScreen(edge).Size().x)
+                << each.Name << ": arrows apart";
         }
         if (!IsDrawn(edge)) {
             EXPECT_FALSE(sign->IsGivingWay()) << each.Name << ": the arrow over it is seen";

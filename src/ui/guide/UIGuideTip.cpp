@@ -34,8 +34,9 @@ constexpr float FigureHeight = 2;
 // How long the spot of the arrow beside the player must have been clear before it is drawn again, so that it does not
 // blink while it orbits along the edge of a button.
 constexpr float ArrowSettleSeconds = 0.3f;
-// Of the arrow's size: the arrow beside the player is not drawn nearer than this to the one at the edge.
-constexpr float ArrowsApart = 0.5f;
+// Of the arrow's size: the arrow beside the player is not drawn nearer than this to the one at the edge. Nearer, the
+// two stand in a row and seem to point out two things, one behind the other.
+constexpr float ArrowsApart = 1;
 // Around the words of the line, in the canvas's units: the widest line then still keeps clear of the side buttons.
 constexpr Vec2 BackingPadding{22, 10};
 
