@@ -151,6 +151,8 @@ protected:
 
     ReachableFloor FloorOnFoot(const std::vector<Footprint>& solids);
 
+    void ExpectNoGapThatTheBodyWedgesIn();
+
     SceneObject& m_World = Instantiate(m_Engine.Content().Prototype(Format("scenes/world{0}", GetParam())));
     WorldBind& m_Bind = *m_World.GetComponent<WorldBind>();
     // Every world from the second builds the same stations from the same rows, each in a scene of its own.
@@ -467,11 +469,10 @@ ReachableFloor WorldScene::FloorOnFoot(const std::vector<Footprint>& solids) {
 // Paths lead through any gap that their clearance leaves, and the body slides into a gap that is narrower than itself
 // and sticks between its sides. So wherever the player can walk, two solids either meet or leave the body room to pass
 // with a little to spare; a gap that the body cannot come up to, such as one outside the walls, does not matter.
-TEST_P(WorldScene, WhatIsBuiltLeavesNoGapThatTheBodyWedgesIn) {
+void WorldScene::ExpectNoGapThatTheBodyWedgesIn() {
     constexpr float Closed = 0.05f, Room = 0.2f, Rounding = 0.01f;
     const CharacterController& player =
         *m_Engine.Content().Prototype("templates/characters/player").GetComponent<CharacterController>();
-    BuildEverything();
     const std::vector<Ref<BoxCollider>> boxes = BoxesAtTheBody();
     const std::vector<Footprint> solids = SolidsAtTheBody();
     const ReachableFloor floor = FloorOnFoot(solids);
@@ -496,6 +497,25 @@ TEST_P(WorldScene, WhatIsBuiltLeavesNoGapThatTheBodyWedgesIn) {
             EXPECT_FALSE(between) << boxes[i]->Node().Path() << " and " << boxes[j]->Node().Path() << ": " << gap.Width
                                   << " apart, by " << between->x << ", " << between->y;
         }
+    }
+}
+
+// A lot that is not yet bought has walls and a plot of its own, which stand only until it is bought: a chair of a table
+// stood so near the wall of a lot still for sale that a cook stuck there, where nothing stood once everything was
+// built. So every stage counts, with what is built by then beside the lots still for sale.
+TEST_P(WorldScene, WhatIsBuiltLeavesNoGapThatTheBodyWedgesIn) {
+    const auto areas = std::ranges::count_if(m_Stations, [](const auto& entry) { return entry.first.first == Area; });
+    for (int open = 0; open <= areas; ++open) {
+        SCOPED_TRACE(Format("with {0} areas", open));
+        m_World.GetComponentInChildren<AreaShowComponent>()->ShowLevel(open);
+        for (const auto& [key, station] : m_Stations) {
+            if (AreasBefore(key) > open) continue;
+            station->Lock->SetActive(false);
+            station->Unlock->SetActive(true);
+        }
+        if (open > 1) m_Bind.Decorate_Level5Show->SetActive(true);
+        if (open > 4) m_Bind.Decorate_Level10Show->SetActive(true);
+        ExpectNoGapThatTheBodyWedgesIn();
     }
 }
 
