@@ -83,6 +83,7 @@ TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignAtTheEdge) {
          {Case{"in the free middle", middle + Vec2(120, -100), false},
           // Its arrow over it says where it is.
           Case{"below and to the right, with the screen's edge cutting its pad", middle + Vec2(275, -200), false},
+          Case{"by the button at the bottom left, with the button cutting its pad", {170, 250}, false},
           // As high over the player as this, the arrow over the goal reaches the guidance line however far it sinks.
           Case{"in the middle, well above the player", middle + Vec2(120, 240), true},
           Case{"so near the guidance line that its arrow gives way", {line.Center().x + 60, line.Min.y - 60}, true},

@@ -206,7 +206,7 @@ bool UIGuideTip::AimEdgeArrow(const GuideTipData& tip, const Camera& camera) {
     for (const Rect& label : SystemOf<CanvasSystem>().StandingLabels()) m_Labels.push_back(OnForm(label));
     const Vec2 goal = form.ScreenToLocal(Vec2(camera.WorldToScreenPoint(place)), *UIComponent::UICamera);
     Rect area = OnForm(GoalArea(place, tip.IsSignShown, camera));
-    if (tip.IsSignShown) area = AreaToSee(goal, area, form.LocalRect());
+    if (tip.IsSignShown) area = AreaToSee(goal, area, form.LocalRect(), m_Cover);
     RectTransform& arrow = *BindComponent->EdgeArrow;
     const std::optional<GoalPointerPlace> aim =
         PlaceGoalPointer(goal, area, form.LocalRect(), m_Cover, arrow.Size(), OnForm(Figure(camera)), m_Labels);

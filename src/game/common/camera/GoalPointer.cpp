@@ -51,9 +51,10 @@ Rect SeenInsideOf(const Rect& screen) {
 
 }  // namespace
 
-Rect AreaToSee(Vec2 goal, const Rect& goalArea, const Rect& screen) {
-    const Rect inside = SeenInsideOf(screen);
-    return inside.Contains(goal) ? inside.Intersection(goalArea) : goalArea;
+Rect AreaToSee(Vec2 goal, const Rect& goalArea, const Rect& screen, std::span<const Rect> cover) {
+    const bool isFree = SeenInsideOf(screen).Contains(goal) &&
+                        std::ranges::none_of(cover, [&](const Rect& part) { return part.Contains(goal); });
+    return isFree ? Rect::Around(goal, Vec2(0)) : goalArea;
 }
 
 bool IsGoalSeen(const Rect& goalArea, const Rect& screen, std::span<const Rect> cover) {
