@@ -118,6 +118,10 @@ TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignAtTheEdge) {
         for (const Rect& part : SystemOf<CanvasSystem>().InterfaceCover())
             EXPECT_TRUE(arrow.Intersection(part).IsEmpty()) << each.Name << ": clear of the HUD";
         EXPECT_FALSE(CoversPlayer(arrow)) << each.Name << ": clear of the player";
+        // Across the floor from a goal in view, it would seem to point at something on the way.
+        if (Rect({Vec2(0), Vec2(750, 1334)}).Contains(goal)) {
+            EXPECT_LT(glm::distance(goal, arrow.Center()), 2 * arrow.Size().x) << each.Name << ": beside the goal";
+        }
         const Vec2 up(UIComponent::UICamera->WorldToScreenPoint(shown.Node().LocalToWorld({0, 1, 0})) -
                       UIComponent::UICamera->WorldToScreenPoint(shown.Node().Position()));
         EXPECT_GT(glm::dot(glm::normalize(up), glm::normalize(goal - arrow.Center())), 0.99f)

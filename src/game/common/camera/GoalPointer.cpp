@@ -12,6 +12,8 @@ constexpr float Clearance = 12;
 constexpr int Steps = 64;
 // Of the turn about a goal in view, each way, looking for a side clear of the player.
 constexpr int TurnSteps = 12;
+// Of the widening rings about a goal that the arrow may stand on.
+constexpr int Rings = 4;
 
 bool IsUnder(std::span<const Rect> cover, const Rect& area) {
     return std::ranges::any_of(cover, [&](const Rect& part) { return !part.Intersection(area).IsEmpty(); });
@@ -91,17 +93,21 @@ std::optional<GoalPointerPlace> PlaceGoalPointer(Vec2 goal, const Rect& goalArea
             const Vec2 place = glm::mix(start, middle, static_cast<float>(step) / Steps);
             if (isFreeAt(place)) return GoalPointerPlace{place, pointingFrom(place)};
         }
-        // The player, the HUD or the goal itself is in the way, as for a goal in view or just off the edge: an arrow's
-        // length from the goal's area, on the side nearest to the middle that is clear and on the screen.
-        const float away =
-            std::max(glm::length(arrowSize), (glm::length(arrowSize) + glm::length(goalArea.Size())) * 0.5f);
-        const Vec2 towardsMiddle = (goal == middle ? Vec2(0, -1) : glm::normalize(middle - goal)) * away;
-        for (int step = 1; step <= TurnSteps; ++step) {
-            for (const float side : {1.f, -1.f}) {
-                const float turn = side * glm::pi<float>() * static_cast<float>(step) / TurnSteps;
-                const Vec2 place = goal + Vec2(towardsMiddle.x * std::cos(turn) - towardsMiddle.y * std::sin(turn),
-                                               towardsMiddle.x * std::sin(turn) + towardsMiddle.y * std::cos(turn));
-                if (free.Contains(place) && isFreeAt(place)) return GoalPointerPlace{place, pointingFrom(place)};
+        // The player, the HUD or the goal itself is in the way, as for a goal in view or just off the edge: as near to
+        // the goal as is clear of its area and on the screen, on the side nearest to the middle. Farther off, across
+        // the floor, it would seem to point at something else on the way.
+        const float nearest = glm::length(arrowSize);
+        const float farthest = std::max(nearest, (nearest + glm::length(goalArea.Size())) * 0.5f);
+        const Vec2 towardsMiddle = goal == middle ? Vec2(0, -1) : glm::normalize(middle - goal);
+        for (int ring = 0; ring <= Rings; ++ring) {
+            const Vec2 away = towardsMiddle * glm::mix(nearest, farthest, static_cast<float>(ring) / Rings);
+            for (int step = 0; step <= TurnSteps; ++step) {
+                for (const float side : {1.f, -1.f}) {
+                    const float turn = side * glm::pi<float>() * static_cast<float>(step) / TurnSteps;
+                    const Vec2 place = goal + Vec2(away.x * std::cos(turn) - away.y * std::sin(turn),
+                                                   away.x * std::sin(turn) + away.y * std::cos(turn));
+                    if (free.Contains(place) && isFreeAt(place)) return GoalPointerPlace{place, pointingFrom(place)};
+                }
             }
         }
         return std::nullopt;
