@@ -10,6 +10,7 @@
 #include "tarnikhost/entity/EntityComponent.h"
 #include "tarnikhost/persistence/SavedValues.h"
 #include "tarnikhost/touch/TouchScreenComponent.h"
+#include "tarnikhost/ui/AutoAddListenerButton.h"
 #include "tarnikhost/ui/UIComponent.h"
 #include "ui/general/UIConfirmMessage.h"
 #include "ui/general/UIMessage.h"
@@ -61,6 +62,17 @@ protected:
         const Ref<UIForm> form = Showing(name);
         return form && std::ranges::any_of(items, [&](const CanvasItem& item) {
                    return item.Element && item.Node->GetComponentInParent<UIForm>() == form;
+               });
+    }
+    // Whether a close button of the form is drawn.
+    static bool IsCloseDrawn(std::string_view name) {
+        std::vector<CanvasItem> items;
+        SystemOf<CanvasSystem>().CollectScreen(CanvasPurpose::Drawing, items);
+        const Ref<UIForm> form = Showing(name);
+        return form && std::ranges::any_of(items, [&](const CanvasItem& item) {
+                   const Ref<AutoAddListenerButton> button = item.Node->GetComponentInParent<AutoAddListenerButton>();
+                   return item.Element && button && button->listenerType == ListenerType::Close &&
+                          item.Node->GetComponentInParent<UIForm>() == form;
                });
     }
 };
@@ -202,8 +214,8 @@ TEST_F(Overlays, TipLineStandsBackWhileTheGuidesHandLeadsToAControl) {
 }
 
 // Also a page that does not dim the world dims the form that it was opened over, whose ribbon and buttons would seem to
-// be in use, and goes on doing so when that form is opened again beneath it; when it closes, the form beneath is as it
-// was.
+// be in use, and goes on doing so when that form is opened again beneath it; the close button beneath does not show.
+// When it closes, the form beneath is as it was.
 TEST_F(Overlays, PageOpenedOverAnotherFormDimsIt) {
     const Ref<SceneObject> dim = Lauch::UI->GetBg("Modal");
     for (const auto& [lower, openLower] : Pages) {
@@ -218,6 +230,8 @@ TEST_F(Overlays, PageOpenedOverAnotherFormDimsIt) {
             EXPECT_TRUE(dim->IsActiveSelf());
             EXPECT_EQ(dim->SiblingIndex() + 1, Showing(upper)->Node().SiblingIndex());
             EXPECT_THAT(TappableForms(), Not(Contains(lower)));
+            EXPECT_FALSE(IsCloseDrawn(lower)) << "two close buttons, one out of reach";
+            EXPECT_TRUE(IsCloseDrawn(upper));
             openLower();
             Play(1s);
             EXPECT_EQ(dim->SiblingIndex() + 1, Showing(upper)->Node().SiblingIndex());
@@ -229,6 +243,7 @@ TEST_F(Overlays, PageOpenedOverAnotherFormDimsIt) {
             if (isLowerDimming) {
                 EXPECT_EQ(dim->SiblingIndex() + 1, Showing(lower)->Node().SiblingIndex());
             }
+            EXPECT_TRUE(IsCloseDrawn(lower));
             Lauch::UI->CloseUIForm(Showing(lower));
             Play(0.5s);
             EXPECT_FALSE(dim->IsActiveSelf());

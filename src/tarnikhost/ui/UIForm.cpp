@@ -4,6 +4,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "tarnik/utility/Cast.h"
 #include "tarnikhost/events/EventComponent.h"
+#include "tarnikhost/ui/AutoAddListenerButton.h"
 #include "tarnikhost/ui/UIComponent.h"
 
 namespace tarnikhost {
@@ -49,6 +50,12 @@ void UIForm::OnInit(int serialId, std::string_view uiFormAssetName, IUIGroup& ui
     windowInfo = Node().GetComponent<WindowInfo>();
     canvasGroup = &Node().GetOrAddComponent<CanvasGroup>();
     m_Animation.Init(*windowInfo, *canvasGroup);
+    for (const Ref<AutoAddListenerButton>& button :
+         Node().GetComponentsInChildren<AutoAddListenerButton>(Search::All)) {
+        if (button->listenerType == ListenerType::Close) {
+            m_CloseButtons.push_back(&button->Node().GetOrAddComponent<CanvasGroup>());
+        }
+    }
     Run("OnInit", [&] { m_UIFormLogic->OnInit(info->UserData); });
 }
 
@@ -104,7 +111,18 @@ void UIForm::OnRecycle() {
 }
 
 void UIForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {
+    HideCloseWhileCovered();
     Run("OnUpdate", [&] { m_UIFormLogic->OnUpdate(elapseSeconds, realElapseSeconds); });
+}
+
+// Two dialogs of about one size, one over the other, would show two close buttons side by side, one of them dimmed and
+// out of reach, and seem to offer a choice of which to close.
+void UIForm::HideCloseWhileCovered() {
+    const bool isCovered = IsDialog() && IsOpen() && UI().IsCovered(*this);
+    if (std::exchange(m_IsCloseHidden, isCovered) == isCovered) return;
+    for (const Ref<CanvasGroup>& button : m_CloseButtons) {
+        if (button) button->Alpha = isCovered ? 0 : 1;
+    }
 }
 
 Object* DefaultUIFormHelper::InstantiateUIForm(const UserData& uiFormAsset) {

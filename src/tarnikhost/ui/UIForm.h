@@ -64,6 +64,7 @@ private:
     template <class Step>
     bool Run(const char* stepName, Step step);
     static Routine Close(Ref<UIForm> form, Routine animation);
+    void HideCloseWhileCovered();
 
     int m_SerialId = 0;
     std::string m_UIFormAssetName;
@@ -73,6 +74,9 @@ private:
     Ref<CanvasGroup> canvasGroup;
     Ref<WindowInfo> windowInfo;
     FormAnimation m_Animation;
+    // Its close buttons, which do not show while another dialog lies over it.
+    std::vector<Ref<CanvasGroup>> m_CloseButtons;
+    bool m_IsCloseHidden = false;
     Stage m_Stage = Stage::Closed;
     RoutineId m_CloseRoutine = RoutineId::None;
 };
