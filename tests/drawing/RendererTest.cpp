@@ -129,6 +129,31 @@ TEST_F(Floor, InstancesKeepTheirOwnPlaceAndTintAndMirroredOnesTheirOutside) {
     EXPECT_LE(m_Driver.Painter().Counts().Triangles, 2u);
 }
 
+// The player behind a wall shows through it as a faint figure, tinted once where his parts lie one over another; what
+// he carries neither shows through nor hides him. In plain view, he is drawn as he is.
+TEST_F(Floor, FigureHiddenBehindSomethingShowsFaintlyThroughItButWhatItCarriesDoesNot) {
+    SceneObject& figure = Spawn("{components: {SeenThrough: {}}}");
+    SceneObject& body = Spawn("{components: {SeenThrough: {Ghost: true}}}", &figure);
+    Block("#0000FF", {0, 0, 0}, &body);
+    Block("#0000FF", {0.5f, 0.5f, 0}, &body);
+    Block("#00FF00", {3, 0, 0}, &figure);
+    SceneObject& wall = Block("#FF0000", {0, 3, 0});
+    SceneObject& wallOverTheLoad = Block("#FF0000", {3, 3, 0});
+    m_Driver.Frames();
+    const Pixel ghost = SeenAt(-0.3f, 0);
+    EXPECT_NE(ghost, Red);
+    EXPECT_GT(ghost.r, ghost.b) << "the wall still reads";
+    EXPECT_EQ(SeenAt(0.3f, 0), ghost) << "both parts";
+    EXPECT_EQ(SeenAt(3, 0), Red) << "the load";
+
+    wall.Destroy();
+    wallOverTheLoad.Destroy();
+    Block("#00FF00", {0.5f, 3, 0}, &figure);
+    m_Driver.Frames();
+    EXPECT_EQ(SeenAt(-0.3f, 0), Blue);
+    EXPECT_EQ(SeenAt(0.3f, 0), Pixel(0, 255, 0, 255)) << "the load over him";
+}
+
 TEST_F(Floor, LaterCameraDrawsItsLayerOverTheFirstAndCanDrawIntoATexture) {
     Block("#FF0000", {0, 5, 0});
     Block("#0000FF", {0, 0, 0}).Layer = UILayer;

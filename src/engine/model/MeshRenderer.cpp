@@ -28,7 +28,14 @@ const MeshRenderer::Setting& MeshRenderer::Surroundings() {
 
     m_Setting.IsStatic = Node().GetComponentInParent<StaticBatch>();
     m_Setting.IsOnCanvas = IsOnCanvas(Node());
+    const Ref<SeenThrough> figure = Node().GetComponentInParent<SeenThrough>();
+    m_Setting.IsFigure = figure;
+    m_Setting.IsGhost = figure && figure->Ghost;
     return m_Setting;
+}
+
+void SeenThrough::Describe(Fields& fields) {
+    fields.Optional("Ghost", Ghost);
 }
 
 void MeshRenderer::Describe(Fields& fields) {

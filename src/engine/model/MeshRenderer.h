@@ -12,12 +12,25 @@ namespace engine {
 // The meshes at and below this object are drawn in one batch and cast shadows, for as long as they do not change.
 class StaticBatch : public Component {};
 
+// The meshes at and below this object make up a figure that the eye follows, such as the player with what he carries.
+// None of it hides the rest of it. Where anything else stands in front of the meshes below a `Ghost` part, they are
+// drawn faintly over it, so that the figure is not lost behind a wall, an awning or a crowd; what he carries is not.
+class SeenThrough : public Component {
+public:
+    bool Ghost = false;
+
+    void Describe(Fields& fields) override;
+};
+
 class MeshRenderer : public Component {
 public:
     // What the objects above make of this one.
     struct Setting {
         bool IsStatic = false;
         bool IsOnCanvas = false;
+        // Under a `SeenThrough`, and whether faintly drawn where hidden.
+        bool IsFigure = false;
+        bool IsGhost = false;
     };
 
     Color Tint;

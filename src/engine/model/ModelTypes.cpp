@@ -9,7 +9,8 @@
 namespace engine {
 
 void RegisterModelTypes() {
-    Types::RegisterAll<Camera, FollowRig, MeshRenderer, Projector, StaticBatch, WornStyles, StyledChildren>();
+    Types::RegisterAll<Camera, FollowRig, MeshRenderer, Projector, SeenThrough, StaticBatch, WornStyles,
+                       StyledChildren>();
 }
 
 }  // namespace engine

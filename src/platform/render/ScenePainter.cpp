@@ -76,6 +76,7 @@ ScenePainter::ScenePainter(ContentLibrary& content, const std::string& meshShade
       m_Compositor(content.ReadFile("shaders/composite.glsl")),
       m_Still(meshShader, content.ReadFile("shaders/ground_shadow.glsl"), m_Counts),
       m_Moving(meshShader, m_Counts),
+      m_Figure(content.ReadFile("shaders/seen_through.glsl"), m_Counts),
       m_ParticlePainter(content.ReadFile("shaders/particle.glsl"), m_Counts) {}
 
 void ScenePainter::BeginFrame() {
@@ -95,7 +96,7 @@ void ScenePainter::DrawWorld(const Camera& camera, RenderTarget& target) {
 
     const bool clears = camera.Clear == ClearMode::SolidColor;
     const Vec4 background = clears ? camera.BackgroundColor.WithAlpha(1).ToVec4() : Vec4(0);
-    if (m_Still.IsEmpty() && m_Moving.IsEmpty()) {
+    if (m_Still.IsEmpty() && m_Moving.IsEmpty() && m_Figure.IsEmpty()) {
         clears ? target.Clear(background) : target.ClearDepth();
         return DrawTranslucent(view);
     }
@@ -110,6 +111,10 @@ void ScenePainter::AddMeshesSeenBy(const Camera& camera, const View& view) {
         const MeshRenderer::Setting& setting = renderer->Surroundings();
         if (setting.IsOnCanvas) continue;
         const MeshItem item = renderer->Item();
+        if (setting.IsFigure) {
+            if (view.Sees(item.Bounds())) m_Figure.Add(item, setting.IsGhost);
+            continue;
+        }
         if (setting.IsStatic && m_Still.Offer(renderer, item, view)) {
             if (!item.Shape->Translucent.empty() && view.Sees(item.Bounds())) m_Moving.AddTranslucent(item);
         } else if (view.Sees(item.Bounds())) {
@@ -189,7 +194,12 @@ void ScenePainter::DrawLayer(const View& view, RenderTarget& target, const Rende
     UseSolidMeshState();
     glDisable(GL_BLEND);
     m_Moving.DrawOpaque(view);
-    if (withStill) m_Still.Draw(view);
+    if (withStill) {
+        m_Still.Draw(view);
+        m_Figure.DrawGhost(view);
+        m_Figure.HandOver(m_Moving);
+        m_Moving.DrawOpaque(view);
+    }
     DrawTranslucent(view);
     target.End(layer, m_Compositor);
 }

@@ -6,6 +6,7 @@
 #include "platform/render/MovingMeshes.h"
 #include "platform/render/ParticlePainter.h"
 #include "platform/render/RenderTarget.h"
+#include "platform/render/SeenThroughMeshes.h"
 #include "platform/render/StillMeshes.h"
 #include "platform/render/canvas/ModelPainter.h"
 
@@ -41,6 +42,7 @@ private:
     Compositor m_Compositor;
     StillMeshes m_Still;
     MovingMeshes m_Moving;
+    SeenThroughMeshes m_Figure;
     ParticlePainter m_ParticlePainter;
     RenderTarget* m_Target = nullptr;
     std::vector<MeshItem> m_Items;

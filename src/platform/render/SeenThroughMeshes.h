@@ -1,0 +1,39 @@
+// Draws the figure that the eye follows after everything else, and first its ghost: faintly, over whatever hides it.
+#pragma once
+
+#include <vector>
+
+#include "platform/render/MovingMeshes.h"
+
+namespace platform {
+
+class SeenThroughMeshes {
+public:
+    SeenThroughMeshes(std::string_view ghostShader, DrawCounts& counts);
+
+    void Add(const MeshItem& item, bool isGhost);
+
+    bool IsEmpty() const { return m_Items.empty(); }
+
+    // Into a picture whose opaque meshes are drawn, with their depths, and whose alpha is whole where they are. Leaves
+    // the solid meshes' state.
+    void DrawGhost(const View& view);
+
+    // The figure itself, drawn by `moving` from here on.
+    void HandOver(MovingMeshes& moving);
+
+private:
+    DrawCounts& m_Counts;
+    Program m_Program;
+    GLint m_ViewProjection;
+    GLint m_TowardEye;
+    GLint m_Colour;
+    MeshBuffers m_Buffers;
+
+    std::vector<MeshItem> m_Items;
+    std::vector<bool> m_IsGhost;
+    std::vector<MeshVertex> m_Vertices;
+    std::vector<uint32_t> m_Indices;
+};
+
+}  // namespace platform
