@@ -161,7 +161,8 @@ TEST_F(PadTest, AChoiceThatWasClosedUntouchedHasAButtonNearItsStation) {
 }
 
 // The buyer stands where the station appears: at a counter, in the middle of a table, or against an oven's front. The
-// station is at full size within a few frames, so the player is all but out of it a fifth of a second on.
+// station is at full size within a few frames, so the player is all but out of it a fifth of a second on, where he is
+// seen whole beside it.
 TEST_F(PadTest, WhatIsBuiltOverThePlayerPutsItOnClearFloorThatItCanNotLeaveForTheStation) {
     Build(ModuleType::Produce);
     Reopen();
@@ -183,7 +184,8 @@ TEST_F(PadTest, WhatIsBuiltOverThePlayerPutsItOnClearFloorThatItCanNotLeaveForTh
         const Vec3 put = Player().Node().Position();
         EXPECT_EQ(body.ClearPlace(), put);
         EXPECT_GT(glm::distance(put, paid), 0.15f);
-        EXPECT_LT(glm::distance(put, paid), 1.5f);
+        // Beside a table, a step further out than its edge, so that he is not drawn over it.
+        EXPECT_LT(glm::distance(put, paid), 2.25f);
 
         ASSERT_TRUE(PlayUntil([] { return Lauch::Cinema->CanMove(); }, 10s));
         joystick.SetPlayerInput(Normalized(OnFloor(station->Root->Position() - put)));
@@ -191,7 +193,7 @@ TEST_F(PadTest, WhatIsBuiltOverThePlayerPutsItOnClearFloorThatItCanNotLeaveForTh
         joystick.SetPlayerInput(Vec2(0));
         // He may walk up to it across the room left round him, or slide along its side, but not into it.
         const Vec3 root = station->Root->Position() * Vec3(1, 0, 1);
-        EXPECT_GT(glm::distance(Player().Node().Position(), root), glm::distance(put, root) - 0.3f);
+        EXPECT_GT(glm::distance(Player().Node().Position(), root), 0.9f);
         EXPECT_EQ(body.ClearPlace(), Player().Node().Position());
     }
 }

@@ -1,6 +1,7 @@
 #include "engine/physics/CharacterController.h"
 
 #include <array>
+#include <functional>
 
 #include "engine/content/Fields.h"
 #include "engine/physics/Physics.h"
@@ -31,6 +32,10 @@ constexpr int ReachRefinements = 4;
 // table hides his feet and an oven all of him.
 constexpr float RoomAround = 0.25f;
 constexpr float BehindCost = 0.5f;
+// Nor is he drawn over it, or under it, where that is at most this much further: standing so, he looks inside it.
+constexpr float WorthBeingSeenClear = 1;
+// Of the body's radius, how much of it is seen from above: the arms and the head are narrower than the feet's reach.
+constexpr float DrawnWidth = 0.75f;
 
 bool IsSolidFor(const BoxGrid::Entry& box, const Cylinder& body) {
     return !box.Box->IsTrigger && box.Shape.Bottom <= body.Top && box.Shape.Top >= body.Bottom;
@@ -94,16 +99,35 @@ float CostOfAWayOut(const Vec2& from, const Vec2& to, const Vec2& towardViewer) 
     return glm::distance(from, to) + BehindCost * std::max(0.f, -glm::dot(to - from, towardViewer));
 }
 
+// Whether the body standing at `place` is drawn clear of the boxes: not over one within its height behind it, as the
+// viewer looks down, nor hidden by one whose top reaches over it from in front.
+bool IsSeenClearOf(const Cylinder& body, const Vec2& place, std::span<const BoxGrid::Entry* const> boxes,
+                   const Vec2& towardViewer, float floorPerHeight) {
+    const float feet = body.Bottom - CharacterController::StepHeight;
+    const float behind = (body.Top - feet) * floorPerHeight;
+    for (const BoxGrid::Entry* box : boxes) {
+        const float before = std::max(0.f, box->Shape.Top - feet) * floorPerHeight;
+        const int steps = 1 + static_cast<int>((behind + before) / SearchStep);
+        for (int i = 0; i <= steps; ++i) {
+            const Vec2 point = place + towardViewer * glm::mix(before, -behind, static_cast<float>(i) / steps);
+            if (box->Shape.DistanceTo(point) < body.Radius * DrawnWidth) return false;
+        }
+    }
+    return true;
+}
+
 // The place nearest `body`, its distance away from the viewer counted more, where a body `room` wider would stand
-// clear, reached by a straight line from the body that enters no solid other than one that encloses its centre.
-std::optional<Vec2> NearestClear(const Cylinder& body, BoxGrid& boxes, const Vec2& towardViewer, float room) {
+// clear, and as seen if asked, reached by a straight line from the body that enters no solid other than one that
+// encloses its centre.
+std::optional<Vec2> NearestClear(const Cylinder& body, BoxGrid& boxes, const Vec2& towardViewer, float room,
+                                 const std::function<bool(const Vec2&)>& isSeen = {}) {
     const Vec2 here = body.Center;
     std::optional<Vec2> best;
     const auto isFree = [&](const Vec2& place) {
         Cylinder moved = body;
         moved.Center = place;
         moved.Radius += room;
-        return IsClear(moved, boxes) && IsWayOpen(body, place, boxes);
+        return IsClear(moved, boxes) && IsWayOpen(body, place, boxes) && (!isSeen || isSeen(place));
     };
     const auto cost = [&](const Vec2& place) { return CostOfAWayOut(here, place, towardViewer); };
     // The places straight out come first, and a place on the rings, found only to within the precision, must do
@@ -211,11 +235,23 @@ Vec3 CharacterController::ClearPlace() {
     const Vec2 toward = SystemOf<Physics>().TowardViewer;
     std::optional<Vec2> best = NearestClear(body, boxes, toward, 0);
     if (!best) return Node().Position();
+    const auto cost = [&](const Vec2& place) { return CostOfAWayOut(body.Center, place, toward); };
     // Room round the body is not worth a longer way than the room itself, there and back.
     if (const std::optional<Vec2> roomy = NearestClear(body, boxes, toward, RoomAround);
-        roomy && CostOfAWayOut(body.Center, *roomy, toward) <=
-                     CostOfAWayOut(body.Center, *best, toward) + 2 * RoomAround + SearchPrecision)
+        roomy && cost(*roomy) <= cost(*best) + 2 * RoomAround + SearchPrecision)
         best = roomy;
+    // What was built around him is what he would seem to stand in.
+    std::vector<const BoxGrid::Entry*> built;
+    for (const BoxGrid::Entry* box : boxes.Near(body)) {
+        if (IsSolidFor(*box, body) && box->Shape.DistanceTo(body.Center) < body.Radius) built.push_back(box);
+    }
+    const float perHeight = SystemOf<Physics>().FloorPerHeight;
+    const auto isSeenClear = [&](const Vec2& place) { return IsSeenClearOf(body, place, built, toward, perHeight); };
+    if (perHeight > 0 && !isSeenClear(*best)) {
+        if (const std::optional<Vec2> seen = NearestClear(body, boxes, toward, RoomAround, isSeenClear);
+            seen && cost(*seen) <= cost(*best) + WorthBeingSeenClear)
+            best = seen;
+    }
     return Node().Position() + Vec3(best->x - body.Center.x, 0, best->y - body.Center.y);
 }
 

@@ -14,7 +14,10 @@ Vec2 FloorViewer::Facing(const Vec3& forward) {
 }
 
 void FloorViewer::OnLateFrame() {
-    SystemOf<Physics>().TowardViewer = Facing(Node().Forward());
+    Physics& physics = SystemOf<Physics>();
+    const Vec3 forward = Node().Forward();
+    physics.TowardViewer = Facing(forward);
+    physics.FloorPerHeight = forward.y == 0 ? 0 : glm::length(OnFloor(forward)) / std::abs(forward.y);
 }
 
 }  // namespace engine

@@ -16,6 +16,8 @@ public:
     // Along the floor, of unit length, the way that faces whoever watches the world: a `FloorViewer` on the camera sets
     // it. Until then no trigger reaches toward the viewer.
     Vec2 TowardViewer{0};
+    // How far along the floor a thing one unit high is drawn over what lies behind it, as the viewer looks down.
+    float FloorPerHeight = 0;
 
     void Tick() override;
     // How far a body's middle is from `trigger` lying as `shape`: the body touches it while that is less than its

@@ -172,13 +172,15 @@ TEST_F(Floor, CapsuleWalksOutOfATableThatStandsAgainstAWall) {
 }
 
 // The walker stands at the origin when something is built around it. Where it can, it is put a quarter of a unit
-// clear of everything, and a way away from the viewer counts half again.
+// clear of everything, and a way away from the viewer counts half again; where that is not much further, it is put
+// where it is not drawn over what was built.
 TEST_F(Floor, ClearPlaceIsTheNearestThatDoesNotLieThroughAWall) {
     struct Case {
         const char* what;
         std::vector<std::string> solids;
         Vec3 expected;
         Vec2 towardViewer{0};
+        float floorPerHeight = 0;
     };
     const Case cases[] = {
         {"nothing in the way", {}, Vec3(0)},
@@ -210,9 +212,24 @@ TEST_F(Floor, ClearPlaceIsTheNearestThatDoesNotLieThroughAWall) {
           "{position: [0.7, 1, 0], components: {BoxCollider: {Size: [0.2, 2, 20]}}}"},
          {0, 0, 1},
          {0, 1}},
+        // In front, the table would be drawn under his head and shoulders, as the viewer looks down on it.
+        {"inside a table, seen from above",
+         {"{position: [0, 0.4, 0], components: {BoxCollider: {Size: [1.2, 0.8, 1.2]}}}"},
+         {-1.35f, 0, 0},
+         {0, 1},
+         0.84f},
+        // Far enough out to be seen clear of it, he would be a long way from where he stood.
+        {"inside a table, seen from above, with no room beside it",
+         {"{position: [0, 0.4, 0], components: {BoxCollider: {Size: [1.2, 0.8, 1.2]}}}",
+          "{position: [-1.3, 1, 0], components: {BoxCollider: {Size: [0.2, 2, 20]}}}",
+          "{position: [1.3, 1, 0], components: {BoxCollider: {Size: [0.2, 2, 20]}}}"},
+         {0, 0, 1.35f},
+         {0, 1},
+         0.84f},
     };
     for (const Case& c : cases) {
         SystemOf<Physics>().TowardViewer = c.towardViewer;
+        SystemOf<Physics>().FloorPerHeight = c.floorPerHeight;
         std::vector<SceneObject*> spawned;
         for (const std::string& solid : c.solids) spawned.push_back(&Spawn(solid));
         const Vec3 place = m_Controller.ClearPlace();
