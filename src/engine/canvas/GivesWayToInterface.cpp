@@ -4,6 +4,7 @@
 #include "engine/content/Fields.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 
@@ -12,12 +13,16 @@ namespace {
 
 // Of the way down to the deepest sink, tried in turn.
 constexpr int SinkSteps = 8;
+// To fade over a figure, or back.
+constexpr float FadeSeconds = 0.25f;
 
 }  // namespace
 
 void GivesWayToInterface::Describe(Fields& fields) {
     fields.Optional("Sink", Sink);
     fields.Optional("Settle", Settle);
+    fields.Optional("OverFigure", OverFigure);
+    fields.Optional("OverFigureReach", OverFigureReach);
 }
 
 void GivesWayToInterface::OnLateFrame() {
@@ -37,8 +42,9 @@ void GivesWayToInterface::OnLateFrame() {
     const Rect screen{Vec2(0), camera->PixelSize()};
     // The meshes' bounds are where they are drawn now, already sunk by m_Sunk.
     bool isUnderInterface = false;
+    Rect onScreen;
     const auto isClearAt = [&](float depth) {
-        Rect onScreen = Rect::Nothing();
+        onScreen = Rect::Nothing();
         for (const Vec3& corner : m_Corners)
             onScreen = onScreen.Including(Vec2(camera->WorldToScreenPoint(corner + Axis::Up * (m_Sunk - depth))));
         const bool isUnder =
@@ -50,7 +56,13 @@ void GivesWayToInterface::OnLateFrame() {
     for (int step = 0; step <= steps; ++step) {
         const float depth = steps > 0 ? Sink * static_cast<float>(step) / steps : 0;
         if (!isClearAt(depth)) continue;
+        Rect swept = onScreen;
+        for (const Vec3& corner : m_Corners) {
+            swept = swept.Including(
+                Vec2(camera->WorldToScreenPoint(corner + Axis::Up * (m_Sunk - depth - OverFigureReach))));
+        }
         SinkBy(depth);
+        FadeOverFigure(*camera, m_IsOverFigure ? swept : onScreen);
         m_ClearFor += Time::UnscaledDelta();
         return Show(!m_IsHidden || !m_WasUnderInterface || m_ClearFor >= Settle);
     }
@@ -62,6 +74,11 @@ void GivesWayToInterface::OnLateFrame() {
 
 void GivesWayToInterface::OnDisable() {
     SinkBy(0);
+    for (const Ref<MeshRenderer>& mesh : m_Meshes) {
+        if (mesh) mesh->Tint.a = 1;
+    }
+    m_Opacity = 1;
+    m_IsOverFigure = false;
     m_ClearFor = 0;
     Show(true);
 }
@@ -70,6 +87,35 @@ void GivesWayToInterface::SinkBy(float depth) {
     if (depth == m_Sunk) return;
     Node().SetLocalPosition(Node().LocalPosition() + Axis::Up * (m_Sunk - depth));
     m_Sunk = depth;
+}
+
+void GivesWayToInterface::FadeOverFigure(const Camera& camera, const Rect& onScreen) {
+    if (OverFigure >= 1) return;
+    if (!m_Figure) {
+        const std::vector<Ref<SeenThrough>> figures = Engine::Current().Scene().FindComponents<SeenThrough>();
+        const auto root = std::ranges::find_if(figures, [](const Ref<SeenThrough>& figure) { return figure->Ghost; });
+        if (root != figures.end()) m_Figure = *root;
+    }
+    bool isOver = false;
+    if (m_Figure) {
+        std::vector<MeshItem> items;
+        CollectMeshes(m_Figure->Node(), items);
+        // His box would reach well beyond the round head and hat.
+        for (const MeshItem& item : items) {
+            Rect seen = Rect::Nothing();
+            for (const MeshVertex& vertex : item.Shape->Vertices)
+                seen = seen.Including(Vec2(camera.WorldToScreenPoint(Vec3(item.Place * Vec4(vertex.Position, 1)))));
+            isOver = isOver || !seen.Intersection(onScreen).IsEmpty();
+        }
+    }
+    m_IsOverFigure = isOver;
+    const float goal = isOver ? OverFigure : 1;
+    const float step = Time::UnscaledDelta() / FadeSeconds * (1 - OverFigure);
+    const float opacity = m_Opacity < goal ? std::min(goal, m_Opacity + step) : std::max(goal, m_Opacity - step);
+    if (std::exchange(m_Opacity, opacity) == opacity) return;
+    for (const Ref<MeshRenderer>& mesh : m_Meshes) {
+        if (mesh) mesh->Tint.a = opacity;
+    }
 }
 
 void GivesWayToInterface::Show(bool isShown) {

@@ -6,9 +6,12 @@
 
 #include <vector>
 
+#include "engine/canvas/Rect.h"
 #include "engine/model/MeshRenderer.h"
 
 namespace engine {
+
+class Camera;
 
 class GivesWayToInterface : public Component {
 public:
@@ -19,6 +22,12 @@ public:
     // the screen is shown once it is inside, as the view brings it in: meanwhile the player sees its place and nothing
     // over it.
     float Settle = 0;
+    // Where it is seen over the figure that the eye follows (the `Ghost` part of a `SeenThrough`), it is drawn this
+    // opaque, so as not to hide the player who stands under it; 1 keeps it whole.
+    float OverFigure = 1;
+    // Once over the figure, how far below where it is drawn it still counts as over it, in world units: one that bobs
+    // then stays faint while it bobs over him, rather than fading on every way down.
+    float OverFigureReach = 0;
 
     void Describe(Fields& fields) override;
     // True while it is switched off.
@@ -30,9 +39,13 @@ private:
 
     void Show(bool isShown);
     void SinkBy(float depth);
+    void FadeOverFigure(const Camera& camera, const Rect& onScreen);
 
     std::vector<Ref<MeshRenderer>> m_Meshes;
     std::vector<Vec3> m_Corners;
+    Ref<SeenThrough> m_Figure;
+    float m_Opacity = 1;
+    bool m_IsOverFigure = false;
     bool m_IsHidden = false;
     bool m_WasUnderInterface = false;
     float m_Sunk = 0;

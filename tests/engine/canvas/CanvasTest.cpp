@@ -213,6 +213,26 @@ TEST_F(Interface, MarkerSinksClearOfTheInterfaceAndOnceItGaveWayToItWaitsToBeCle
     EXPECT_TRUE(isShownAt({375, 667})) << "brought in from beyond the top of the screen";
 }
 
+// Over the player it fades, and stays faint while it bobs a little way above him; clear of him, it is whole again.
+TEST_F(Interface, MarkerOverTheFigureThatTheEyeFollowsIsFaint) {
+    SceneObject& figure = Spawn("{components: {SeenThrough: {Ghost: true}}, children: [{parts: [{box: 0.5}]}]}");
+    figure.SetPosition(Camera::Main()->ScreenToWorldPoint({Vec2(375, 667), 20}));
+    SceneObject& marker = Spawn(
+        "{components: {GivesWayToInterface: {OverFigure: 0.4, OverFigureReach: 1}}, children: [{parts: [{box: "
+        "0.2}]}]}");
+    const Ref<MeshRenderer> mesh = marker.GetComponentInChildren<MeshRenderer>();
+    const auto opacityAt = [&](Vec3 offset) {
+        marker.SetPosition(figure.Position() + offset);
+        Play(500ms);
+        return mesh->Tint.a;
+    };
+    EXPECT_FLOAT_EQ(opacityAt(Vec3(0, 1.2f, 0)), 1) << "above him";
+    EXPECT_FLOAT_EQ(opacityAt(Vec3(0, 0.3f, 0)), 0.4f) << "over him";
+    EXPECT_FLOAT_EQ(opacityAt(Vec3(0, 1.2f, 0)), 0.4f) << "bobbing up";
+    EXPECT_FLOAT_EQ(opacityAt(Vec3(0, 2.5f, 0)), 1) << "well above him";
+    EXPECT_FLOAT_EQ(opacityAt(Vec3(3, 0, 0)), 1) << "beside him";
+}
+
 TEST_F(Interface, FingerClicksUnlessItIsCancelled) {
     Add("{name: A, use: button}");
     Input& input = SystemOf<Input>();
