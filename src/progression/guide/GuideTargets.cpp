@@ -16,7 +16,7 @@
 namespace game {
 namespace {
 
-constexpr float ArrowHeight = 3;
+constexpr float ArrowHeight = 2.4f;
 
 Ref<EntityChildView> GetUseEntityChildView(const WorldEntity& world, ModuleType moduleType, int userData) {
     const StationKind* kind = FindStationKind(moduleType);
