@@ -236,7 +236,7 @@ TEST_F(RewardForms, HiringTakesTheCameraUntilTheFormCloses) {
 }
 
 // Each form that points at a control the first time it opens, and each control in turn where there are several: the
-// guide's hand stays whole on the screen while it bobs.
+// guide's hand stays whole on the screen while it bobs, and off the middle of the control.
 TEST_F(RewardForms, GuideHandsStayOnTheScreen) {
     const Ref<ProduceInfo> oven = World().ProduceInfoList.at(0);
     oven->LevelInfo->UpLevel();
@@ -257,11 +257,15 @@ TEST_F(RewardForms, GuideHandsStayOnTheScreen) {
         for (int step = 0; step < steps; ++step) {
             ASSERT_TRUE(Game().CanTap("btn_Guide"));
             const RectTransform& hand = *guide.BindComponent->Finiger->FindBelow("Hand")->GetComponent<RectTransform>();
+            const RectTransform& hole = *guide.BindComponent->btn_Guide;
+            const Vec2 middle = hole.LocalRect().Bounds(toScreen * hole.Node().WorldMatrix()).Center();
             for (int frame = 0; frame < 60; ++frame, Frames()) {
                 const Rect drawn = hand.LocalRect().Bounds(toScreen * hand.Node().WorldMatrix());
                 const Vec2 past = glm::max(screen.Min - drawn.Min, drawn.Max - screen.Max);
                 EXPECT_LE(std::max(past.x, past.y), 0)
                     << form.GetType().Name << " " << step << " past the edge by " << past.x << ", " << past.y;
+                // Over it, the hand would hide the words of what it points at.
+                EXPECT_FALSE(drawn.Contains(middle)) << form.GetType().Name << " " << step << " over the control";
             }
             Tap("btn_Guide");
             Play(0.8s);

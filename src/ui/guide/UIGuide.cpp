@@ -102,32 +102,40 @@ void UIGuide::MoveEnd() {
     button.SetSizeDelta(size);
     button.Node().SetLocalPosition(Vec3(centre, 0));
 
-    const Vec2 toCorner = CornerOf(fingerPositionType) * size / 2.f;
     SceneObject& finger = *BindComponent->Finiger;
     finger.SetActive(true);
-    finger.SetLocalPosition(Vec3(centre + toCorner, 0));
-    finger.SetLocalEulerAngles({0, 0, glm::degrees(std::atan2(-toCorner.y, -toCorner.x)) - 90});
-    ReachIntoHole(finger, glm::length(toCorner));
+    // By a control near the screen's edge, the hand points from the other side rather than reach over the control's
+    // words.
+    const Vec2 asked = CornerOf(fingerPositionType);
+    if (ReachIntoHole(finger, centre, asked * size / 2.f) > 0) {
+        const Vec2 mirrored = asked * Vec2(-1, 1) * size / 2.f;
+        if (ReachIntoHole(finger, centre, mirrored) > 0) ReachIntoHole(finger, centre, asked * size / 2.f);
+    }
 }
 
 // The hand hangs out past the corner that the finger marks, and by a control near the screen's edge it would be cut
-// off. Then it reaches along the finger into the hole, as far as it must and at most to the hole's centre.
-void UIGuide::ReachIntoHole(SceneObject& finger, float toCentre) {
-    if (finger.ChildCount() == 0) return;
+// off. Then it reaches along the finger into the hole, as far as it must and at most to the hole's centre. Returns how
+// far it reaches in.
+float UIGuide::ReachIntoHole(SceneObject& finger, Vec2 centre, Vec2 toCorner) {
+    finger.SetLocalPosition(Vec3(centre + toCorner, 0));
+    finger.SetLocalEulerAngles({0, 0, glm::degrees(std::atan2(-toCorner.y, -toCorner.x)) - 90});
+    if (finger.ChildCount() == 0) return 0;
     SceneObject& reach = finger.Child(0);
     reach.SetLocalPosition(Vec3(0));
     const Mat4 toForm = glm::inverse(Node().WorldMatrix());
     const Rect hand = BoundsOver(reach, toForm);
     const Rect screen = FormRect().LocalRect().Inset({EdgeMargin, EdgeMargin, EdgeMargin, EdgeMargin});
     const Vec2 along(toForm * finger.WorldMatrix() * Vec4(0, 1, 0, 0));
-    if (glm::length(along) <= 0) return;
+    if (glm::length(along) <= 0) return 0;
     float needed = 0;
     for (int axis = 0; axis < 2; ++axis) {
         const float over = hand.Max[axis] - screen.Max[axis], under = screen.Min[axis] - hand.Min[axis];
         if (over > 0 && along[axis] < 0) needed = std::max(needed, over / -along[axis]);
         if (under > 0 && along[axis] > 0) needed = std::max(needed, under / along[axis]);
     }
-    reach.SetLocalPosition(Vec3(0, std::min(needed, toCentre / glm::length(along)), 0));
+    const float reached = std::min(needed, glm::length(toCorner) / glm::length(along));
+    reach.SetLocalPosition(Vec3(0, reached, 0));
+    return reached;
 }
 
 void UIGuide::OnTap() {

@@ -49,7 +49,7 @@ private:
     void Forget();
     void SetHoleSize(Vec2 size);
     void MoveEnd();
-    void ReachIntoHole(SceneObject& finger, float toCentre);
+    float ReachIntoHole(SceneObject& finger, Vec2 centre, Vec2 toCorner);
     void OnTap();
     void HideOverlay();
 
