@@ -48,7 +48,7 @@ protected:
 TEST_F(Guide, StepWaitsOutAPauseAndThenHandsOverToTheNext) {
     const Vec3 pile = WorldEntity::Current()->GetEntityChild<MoneyKuangChild>()->Root->Position();
     Frames(2);
-    EXPECT_TRUE(Coincide(Arrow()->Node().Position(), pile + Vec3(0, 2.4f, 0)));
+    EXPECT_TRUE(Coincide(Arrow()->Node().Position(), pile + Vec3(0, 2, 0)));
 
     Pause(true);
     WorldEntity::Current()->PlayerNode()->SetPosition(pile);

@@ -85,7 +85,7 @@ TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignAtTheEdge) {
           Case{"below and to the right, with the screen's edge cutting its pad", middle + Vec2(275, -200), false},
           Case{"by the button at the bottom left, with the button cutting its pad", {170, 250}, false},
           // As high over the player as this, the arrow over the goal reaches the guidance line however far it sinks.
-          Case{"in the middle, well above the player", middle + Vec2(120, 290), true},
+          Case{"in the middle, well above the player", middle + Vec2(120, 330), true},
           Case{"so near the guidance line that its arrow gives way", {line.Center().x + 60, line.Min.y - 60}, true},
           Case{"under the guidance line", line.Center() + Vec2(100, 0), true},
           Case{"just off the left edge", {-30, middle.y}, true},

@@ -16,7 +16,7 @@
 namespace game {
 namespace {
 
-constexpr float ArrowHeight = 2.4f;
+constexpr float ArrowHeight = 2;
 
 Ref<EntityChildView> GetUseEntityChildView(const WorldEntity& world, ModuleType moduleType, int userData) {
     const StationKind* kind = FindStationKind(moduleType);

@@ -14,8 +14,9 @@
 namespace game {
 namespace {
 
-// Ways up or down in a second.
+// Ways up or down in a second, and how high: at its lowest the tip hangs just over the pad, as the view looks down.
 constexpr float BobRate = 1.5f;
+constexpr float BobHeight = 0.6f;
 
 }  // namespace
 
@@ -91,7 +92,7 @@ void GuideUIEntity::ShowArrow(const Vec3& position, float elapseSeconds) {
     Lauch::Event->FireNow(this, ChangeGuideTipEventArg::Create(guideTipData, true));
 
     time = std::fmod(time + elapseSeconds * BobRate, 2.f);
-    moveChild->SetLocalPosition(Axis::Up * OutQuadCurve::Instance().Evaluate(1 - std::abs(time - 1)));
+    moveChild->SetLocalPosition(Axis::Up * BobHeight * OutQuadCurve::Instance().Evaluate(1 - std::abs(time - 1)));
 }
 
 void GuideUIEntity::HideArrow() {

@@ -28,7 +28,7 @@ constexpr float ArrowOrbit = 200;
 // pad under its sign is not pointed at.
 constexpr float GoalReach = 1;
 constexpr float PadHeight = 0.5f;
-constexpr float SignHeight = 2.9f;
+constexpr float SignHeight = 2.1f;
 // The cook as drawn, with his hat: his body that meets the world is lower.
 constexpr float FigureHeight = 2;
 // How long the spot of the arrow beside the player must have been clear before it is drawn again, so that it does not
