@@ -68,11 +68,18 @@ TEST_F(Guide, StepFinishedFromOutsideTakesItsArrowAway) {
     EXPECT_FALSE(Arrow());
 }
 
+// It waits for rewards that fly to their counters, such as those of the level that brought it, which would be drawn
+// over it.
 TEST_F(Guide, DiamondGiftComesBackUntilItIsClaimed) {
     const auto diamonds = [] { return Lauch::PlayerData->GetGoodInfo(GoodType::Diamond)->Count(); };
     const double before = diamonds();
+    Lauch::Event->Fire(nullptr, ShowFlyGoodEffectEventArg::Create(GoodType::Gold, Vec2(375, 667), Vec2(375, 1300), 5));
+    Play(100ms);
     Step(GameEventType::OpenDiamond).StartGameEvent();
+    Play(300ms);
+    EXPECT_FALSE(Lauch::UI->GetUIForm<UIDiamondGuide>()) << "over the flying money";
     Play(1s);
+    ASSERT_TRUE(Lauch::UI->GetUIForm<UIDiamondGuide>());
     Lauch::UI->CloseUIForm<UIDiamondGuide>();
     Play(1s);
     ListenToSounds();

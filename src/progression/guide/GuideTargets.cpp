@@ -5,6 +5,8 @@
 #include "game/common/camera/ObserveData.h"
 #include "game/shell/Lauch.h"
 #include "progression/guide/GameEventInfo.h"
+#include "tarnikhost/effects/CoinComponent.h"
+#include "tarnikhost/entity/EntityComponent.h"
 #include "tarnikhost/ui/UIComponent.h"
 #include "ui/guide/UIDiamondGuide.h"
 #include "world/WorldEntity.h"
@@ -159,6 +161,8 @@ class ObserveGuideData : public StationGuideData<ObserveGuideData, IUnlockSendIn
 class OpenDiamondGuideData : public IGuideSetInterface {
 public:
     bool CanStartGuide(GameEventInfo& step) override {
+        // Rewards still flying to their counters would be drawn over the gift.
+        if (Lauch::Entity->GetEntity<CoinComponent>()) return false;
         Lauch::UI->OpenUIForm<UIDiamondGuide>(&step, false);
         return true;
     }
