@@ -105,7 +105,7 @@ TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignAtTheEdge) {
             << each.Name << ": the arrow beside the player leads to a far goal only";
         // Two arrows close together in a row would seem to point out two things.
         if (IsDrawn(beside) && IsDrawn(edge)) {
-            EXPECT_GT(glm::distance(OnScreen(beside).Center(), OnScreen(edge).Center()), 2 * OnScreen(edge).Size().x)
+            EXPECT_GT(glm::distance(OnScreen(beside).Center(), OnScreen(edge).Center()), 2.5f * OnScreen(edge).Size().x)
                 << each.Name << ": arrows apart";
         }
         if (!IsDrawn(edge)) {
@@ -153,8 +153,8 @@ TEST_F(GoalArrows, GoalBroughtIntoViewHasItsSignAtOnce) {
 // meanwhile. Once its spot is clear it is drawn again.
 TEST_F(GoalArrows, ArrowBesideThePlayerGivesWayToWhatLiesAtItsSpot) {
     Frames(2);
-    // Far off the top left, where the arrow at the edge stands well away from the player.
-    ShowGoalAt({-1500, 2400});
+    // Far off the bottom right, where the arrow at the edge stands well away from the player.
+    ShowGoalAt({2000, -2400});
     Game().Wait(SettleSeconds);
     const RectTransform& beside = *Tip().jiantou;
     const RectTransform& edge = *Tip().EdgeArrow;

@@ -34,9 +34,9 @@ constexpr float FigureHeight = 2;
 // How long the spot of the arrow beside the player must have been clear before it is drawn again, so that it does not
 // blink while it orbits along the edge of a button.
 constexpr float ArrowSettleSeconds = 0.3f;
-// Of the arrow's size: the arrow beside the player is not drawn nearer than this to the one at the edge. Nearer, the
-// two stand in a row and seem to point out two things, one behind the other.
-constexpr float ArrowsApart = 1;
+// Of the arrow's size: the arrow beside the player is not drawn with its middle nearer than this to that of the one at
+// the edge. Nearer, the two stand in a row and seem to point out two things, one behind the other.
+constexpr float ArrowsApart = 2.5f;
 // Around the words of the line, in the canvas's units: the widest line then still keeps clear of the side buttons.
 constexpr Vec2 BackingPadding{22, 10};
 
@@ -116,12 +116,9 @@ void UIGuideTip::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     const bool isHidden = tip && edge && AimEdgeArrow(*tip, *camera);
     if (edge) edge->Node().SetActive(isHidden);
     if (!isFar) return;
-    Rect apart = Rect::Nothing();
-    if (isHidden) {
-        const Rect seen = OnScreen(*edge);
-        apart = Rect::Around(seen.Center(), seen.Size() * (1 + 2 * ArrowsApart));
-    }
-    ShowArrow(realElapseSeconds, apart);
+    std::optional<Rect> edgeArrow;
+    if (isHidden) edgeArrow = OnScreen(*edge);
+    ShowArrow(realElapseSeconds, edgeArrow);
 }
 
 void UIGuideTip::ShowText(std::string_view key) {
@@ -181,7 +178,7 @@ bool UIGuideTip::AimArrow(const Vec3& place, const Camera& camera) {
     return true;
 }
 
-void UIGuideTip::ShowArrow(float seconds, const Rect& nearEdgeArrow) {
+void UIGuideTip::ShowArrow(float seconds, const std::optional<Rect>& edgeArrow) {
     RectTransform& arrow = *BindComponent->jiantou;
     const Rect onScreen = OnScreen(arrow);
     const auto isClearOf = [&](const std::vector<Rect>& parts) {
@@ -190,8 +187,9 @@ void UIGuideTip::ShowArrow(float seconds, const Rect& nearEdgeArrow) {
     // Over a button or the guidance line it would hide what it is drawn over, as a label in the world would; over a
     // bubble that says what holds up the queue, it would keep that from being read. It is then not drawn at once.
     const CanvasSystem& canvases = SystemOf<CanvasSystem>();
-    const bool isClear = nearEdgeArrow.Intersection(onScreen).IsEmpty() && isClearOf(canvases.InterfaceCover()) &&
-                         isClearOf(canvases.StandingLabels());
+    const bool isApart = !edgeArrow || glm::distance(edgeArrow->Center(), onScreen.Center()) >=
+                                           ArrowsApart * std::max(edgeArrow->Size().x, edgeArrow->Size().y);
+    const bool isClear = isApart && isClearOf(canvases.InterfaceCover()) && isClearOf(canvases.StandingLabels());
     m_ArrowClearFor = isClear ? m_ArrowClearFor + seconds : 0;
     float& alpha = arrow.Node().GetComponent<Image>()->Color.a;
     alpha = isClear && (alpha > 0 || m_ArrowClearFor >= ArrowSettleSeconds) ? 1 : 0;

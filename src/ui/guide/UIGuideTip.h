@@ -1,6 +1,8 @@
 // The tip line. It shows the oldest tip, and an arrow beside the player while the tip's place is far away.
 #pragma once
 
+#include <optional>
+
 #include "game/common/binding/UIFormLogicBindBehaviour.h"
 #include "progression/guide/GuideTipData.h"
 #include "ui/widgets/CustomLabel.h"
@@ -47,7 +49,7 @@ private:
     bool AimArrow(const Vec3& place, const Camera& camera);
     // Draws that arrow while it lies clear of the HUD and of the bubbles and has been for a moment, `seconds` having
     // passed since the last frame, and clear of the room around the arrow at the edge, in screen points.
-    void ShowArrow(float seconds, const Rect& nearEdgeArrow);
+    void ShowArrow(float seconds, const std::optional<Rect>& edgeArrow);
     // False while the place can be seen, with its sign.
     bool AimEdgeArrow(const GuideTipData& tip, const Camera& camera);
     // From screen points to the form's space.
