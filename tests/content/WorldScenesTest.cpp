@@ -341,8 +341,8 @@ TEST_P(WorldScene, WhoeverStandsOnAMarkTouchesItsTrigger) {
     EXPECT_GT(pads, 20);
 }
 
-// Whoever collects takings, or pays for a level, is not paying for a level at the same time, of the same station or
-// of a neighbour.
+// Whoever collects takings, or pays for a level, or hands the courier his order, is not paying for a level at the same
+// time, of the same station or of a neighbour.
 TEST_P(WorldScene, NoPadSharesGroundWithAnotherPadOrTakings) {
     const Tuning tuning;
     const MoneyBind& note = *m_Engine.Content().Prototype("templates/money/banknote").GetComponent<MoneyBind>();
@@ -366,6 +366,15 @@ TEST_P(WorldScene, NoPadSharesGroundWithAnotherPadOrTakings) {
                 places.push_back({pad->UI->GetComponent<BoxCollider>(), station.Get(), true});
         }
     }
+    // Whoever hands the courier his order stands where the courier takes it.
+    const SceneObject& courier = m_Engine.Content().Prototype("templates/characters/courier");
+    SceneObject& handOver = Spawn("{}", m_Bind.WaiteGetSpecialPlace.Get());
+    BoxCollider& taken = handOver.AddComponent<BoxCollider>();
+    const BoxCollider& touch = *courier.Find("Touch")->GetComponent<BoxCollider>();
+    taken.Center = touch.Center;
+    taken.Size = touch.Size;
+    taken.IsTrigger = true;
+    places.push_back({&taken, nullptr, false});
     // Both reach toward the viewer, each as far as its own reach, so the ground that they share is where one, moved
     // toward the viewer by up to its reach or away by up to the other's, comes near the other.
     constexpr float Step = 0.05f;
