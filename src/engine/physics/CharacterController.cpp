@@ -27,6 +27,11 @@ constexpr float ReachStep = 0.05f;
 constexpr float MostSlowedByACorner = 0.5f;
 constexpr std::array CornerTurns = {glm::radians(20.f), glm::radians(40.f), glm::radians(60.f), glm::radians(80.f)};
 constexpr int ReachRefinements = 4;
+// A walk that meets a side nearly head on, this near its end, is led along it to pass the end at this part of its
+// speed, as one who walks into the end of a table means to pass it; nearer the middle it stops as ever.
+constexpr float MostHeadOn = glm::radians(25.f);
+constexpr float EndReach = 0.9f;
+constexpr float AlongEndShare = 0.7f;
 // One put out of what was built where he stood is left this far from it where there is room, so that he is seen
 // beside it and not pressed into it, and on the side that faces the viewer where that is not much further: behind, a
 // table hides his feet and an oven all of him.
@@ -93,6 +98,54 @@ bool IsHeldByACorner(const Cylinder& body, BoxGrid& boxes, const Vec2& start) {
         isHeld = true;
     }
     return isHeld;
+}
+
+// The way along the side that holds the body, met head on by a walk `way` long, to the end of it nearer than the reach
+// where the body would pass it, with room there to go on: nothing at a corner, a nook or a side too wide to pass.
+std::optional<Vec2> WayPastAnEnd(const Cylinder& body, BoxGrid& boxes, const Vec2& start, const Vec2& way) {
+    const float length = glm::length(way);
+    if (length == 0) return std::nullopt;
+    const Vec2 ahead = way / length;
+    const BoxGrid::Entry* held = nullptr;
+    Vec2 out{0};
+    const std::span<BoxGrid::Entry* const> near = boxes.Near(body);
+    const std::vector<const BoxGrid::Entry*> around(near.begin(), near.end());
+    for (const BoxGrid::Entry* box : around) {
+        if (!IsSolidFor(*box, body) || box->Shape.DistanceTo(start) == 0) continue;
+        if (box->Shape.DistanceTo(body.Center) > body.Radius + Touching) continue;
+        const Footprint& shape = box->Shape;
+        const Vec2 offset = body.Center - shape.Center;
+        const Vec2 local(glm::dot(offset, shape.Across), glm::dot(offset, shape.Along()));
+        const Vec2 beyond = glm::abs(local) - shape.HalfSize;
+        if ((beyond.x > 0) == (beyond.y > 0)) return std::nullopt;
+        const Vec2 side =
+            beyond.x > 0 ? shape.Across * std::copysign(1.f, local.x) : shape.Along() * std::copysign(1.f, local.y);
+        // Boxes side by side make one side; any other that holds the body makes a nook.
+        if (held && glm::dot(side, out) < 1 - Slack) return std::nullopt;
+        if (glm::dot(-side, ahead) < std::cos(MostHeadOn)) return std::nullopt;
+        if (!held) held = box;
+        out = side;
+    }
+    if (!held) return std::nullopt;
+    const Footprint& shape = held->Shape;
+    const Vec2 along(-out.y, out.x);
+    const float at = glm::dot(body.Center - shape.Center, along);
+    const float half = std::abs(glm::dot(shape.Across, along)) * shape.HalfSize.x +
+                       std::abs(glm::dot(shape.Along(), along)) * shape.HalfSize.y;
+    std::optional<Vec2> best;
+    float nearest = EndReach;
+    for (const float end : {-1.f, 1.f}) {
+        const float toEnd = half + body.Radius - end * at;
+        if (toEnd > nearest) continue;
+        Cylinder past = body;
+        past.Center += along * (end * (toEnd + Touching));
+        if (!IsClear(past, boxes) || !IsWayOpen(body, past.Center, boxes)) continue;
+        past.Center += ahead * body.Radius;
+        if (!IsClear(past, boxes)) continue;
+        nearest = toEnd;
+        best = along * end;
+    }
+    return best;
 }
 
 float CostOfAWayOut(const Vec2& from, const Vec2& to, const Vec2& towardViewer) {
@@ -217,6 +270,14 @@ void CharacterController::Move(const Vec3& motion) {
                     moved = aside;
                     isFree = true;
                 }
+            }
+        }
+        if (isFree && best < length * MostSlowedByACorner) {
+            if (const std::optional<Vec2> along = WayPastAnEnd(moved, boxes, start, stride)) {
+                Cylinder aside;
+                if (step(*along * (length * AlongEndShare), aside) &&
+                    glm::dot(aside.Center - body.Center, *along) > length * AlongEndShare / 2)
+                    moved = aside;
             }
         }
         // Whoever was put down in a tight spot may still wriggle out of it.

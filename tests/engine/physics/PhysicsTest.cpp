@@ -152,6 +152,48 @@ TEST_F(Floor, CapsuleRoundsACornerThatItMeetsNearlyHeadOn) {
     }
 }
 
+// A walk that meets a table's side head on near its end is led along it and passes the end; in the middle of a wider
+// side, or where the end stands against a wall or beside another solid, it stops.
+TEST_F(Floor, CapsuleMeetingASideHeadOnNearItsEndPassesIt) {
+    constexpr float Stride = 4.f / 60;
+    struct Case {
+        const char* what;
+        std::vector<std::string> solids;
+        float startX;
+        bool passes;
+    };
+    const std::string table = "{position: [0, 0.45, 0], components: {BoxCollider: {Size: [1.2, 0.9, 1.2]}}}";
+    const Case cases[] = {
+        {"a table, a little off its middle", {table}, 0.25f, true},
+        {"a table, by its left end", {table}, -0.5f, true},
+        {"the middle of a long counter",
+         {"{position: [0, 0.45, 0], components: {BoxCollider: {Size: [4, 0.9, 1.2]}}}"},
+         0.3f,
+         false},
+        {"a table whose near end stands against a wall",
+         {table, "{position: [1.2, 1, 0], components: {BoxCollider: {Size: [1.2, 2, 6]}}}"},
+         0.3f,
+         false},
+        {"two tables side by side, by where they meet",
+         {table, "{position: [1.2, 0.45, 0], components: {BoxCollider: {Size: [1.2, 0.9, 1.2]}}}"},
+         0.5f,
+         false},
+    };
+    for (const Case& c : cases) {
+        std::vector<SceneObject*> spawned;
+        for (const std::string& solid : c.solids) spawned.push_back(&Spawn(solid));
+        m_Walker.SetPosition({c.startX, 0, 2});
+        for (int i = 0; i < 60; ++i) m_Controller.Move(Vec3(0, 0, -1) * Stride);
+        const float z = m_Walker.Position().z;
+        if (c.passes)
+            EXPECT_LT(z, -0.6f) << c.what;
+        else
+            EXPECT_NEAR(z, 1.1f, 0.02f) << c.what;
+        for (SceneObject* solid : spawned) solid->Destroy();
+        Frames();
+    }
+}
+
 TEST_F(Floor, CapsuleStopsAtANarrowGapAndLeavesASolidThatItWasPutIn) {
     Spawn("{position: [-1.45, 1, 3], components: {BoxCollider: {Size: 2}}}");
     Spawn("{position: [1.45, 1, 3], components: {BoxCollider: {Size: 2}}}");
