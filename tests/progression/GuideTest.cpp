@@ -16,6 +16,7 @@
 #include "ui/guide/UIDiamondGuide.h"
 #include "ui/guide/UIGuideSpecialOrder.h"
 #include "ui/guide/UIGuideTip.h"
+#include "ui/level/UILevelReward.h"
 #include "world/WorldEntity.h"
 #include "world/money/MoneyKuangChild.h"
 #include "world/stations/CashierDeskEntityChild.h"
@@ -78,6 +79,10 @@ TEST_F(Guide, DiamondGiftComesBackUntilItIsClaimed) {
     Step(GameEventType::OpenDiamond).StartGameEvent();
     Play(300ms);
     EXPECT_FALSE(Lauch::UI->GetUIForm<UIDiamondGuide>()) << "over the flying money";
+    Lauch::UI->OpenUIForm<UILevelReward>();
+    Play(1s);
+    EXPECT_FALSE(Lauch::UI->GetUIForm<UIDiamondGuide>()) << "over the level's rewards";
+    Lauch::UI->CloseUIForm<UILevelReward>();
     Play(1s);
     ASSERT_TRUE(Lauch::UI->GetUIForm<UIDiamondGuide>());
     Lauch::UI->CloseUIForm<UIDiamondGuide>();

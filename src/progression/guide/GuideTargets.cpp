@@ -161,8 +161,9 @@ class ObserveGuideData : public StationGuideData<ObserveGuideData, IUnlockSendIn
 class OpenDiamondGuideData : public IGuideSetInterface {
 public:
     bool CanStartGuide(GameEventInfo& step) override {
-        // Rewards still flying to their counters would be drawn over the gift.
-        if (Lauch::Entity->GetEntity<CoinComponent>()) return false;
+        // Rewards still flying to their counters would be drawn over the gift, and one opened over a form that the
+        // player is using would take the tap meant for it.
+        if (Lauch::Entity->GetEntity<CoinComponent>() || Lauch::UI->TopDialog()) return false;
         Lauch::UI->OpenUIForm<UIDiamondGuide>(&step, false);
         return true;
     }
