@@ -67,11 +67,11 @@ Ref<SceneObject> WorldEntity::PlayerNode() const {
     return ClientCharacterEntity ? &ClientCharacterEntity->Node() : nullptr;
 }
 
-void WorldEntity::PutPlayerOnClearFloor(float seconds) const {
+void WorldEntity::PutPlayerOnClearFloor(float seconds, const SceneObject* built) const {
     const Ref player = PlayerNode();
     const Ref body = player ? player->GetComponent<CharacterController>() : nullptr;
     if (!body) return;
-    if (const Vec3 place = body->ClearPlace(); !Coincide(place, player->Position()))
+    if (const Vec3 place = body->ClearPlace(built); !Coincide(place, player->Position()))
         Tween::Move(*player, place, seconds).With(Ease::OutExpo);
 }
 
@@ -224,7 +224,8 @@ void WorldEntity::OnShowDecorate(const ShowDecorateEventArg& e) {
     Lauch::Cinema->AddObserveData(
         ObserveTimeData::Create(*decoration, DecorationLookSeconds, DecorationLensSize, Vec3(0), [decoration] {
             decoration->SetActive(true);
-            if (const Ref world = WorldEntity::Current()) world->PutPlayerOnClearFloor(DecorationShoveSeconds);
+            if (const Ref world = WorldEntity::Current())
+                world->PutPlayerOnClearFloor(DecorationShoveSeconds, decoration.Get());
             if (const Ref sparkle = decoration->GetComponentInChildren<ParticleEffect>()) sparkle->Play();
         }));
 }

@@ -41,8 +41,9 @@ public:
     Ref<SceneObject> PlayerNode() const;
     // Onto clear floor close by, over that long, when something that just appeared stands where the player does:
     // beside it rather than on its edge, where the player would still stand half inside it, or out through a wall.
-    // What appears is at full size within a few frames, so most of the way is covered at the start.
-    void PutPlayerOnClearFloor(float seconds) const;
+    // What appears is at full size within a few frames, so most of the way is covered at the start. Beside `built`,
+    // what appeared, also where the player is drawn over it.
+    void PutPlayerOnClearFloor(float seconds, const SceneObject* built = nullptr) const;
     void RefreshAreaInfo();
 
 private:

@@ -219,6 +219,20 @@ TEST_F(PadTest, APlayerWhoKeepsSteeringWhileATableIsBuiltOverItEndsOnClearFloor)
     EXPECT_EQ(body.ClearPlace(), Player().Node().Position());
 }
 
+// On the front of the pad he stands clear of the table that appears behind him, but his head would be drawn over it.
+TEST_F(PadTest, OneWhoStandsBeforeATableBuiltBehindHimIsMovedClearOfItsLook) {
+    OpenForBusiness();
+    DiningTableEntityChild& table = *WorldEntity::Current()->GetEntityChild<DiningTableEntityChild>(
+        [](const DiningTableEntityChild& view) { return view.Data->ModuleID == 2; });
+    const Vec3 stood = table.UnlockUINode().Position() * Vec3(1, 0, 1) + Vec3(0, 0, 1.1f);
+    Player().Node().SetPosition(stood);
+    table.UnlockInfo().Unlock();
+    Play(1s);
+    const float moved = glm::distance(Player().Node().Position() * Vec3(1, 0, 1), stood);
+    EXPECT_GT(moved, 0.3f);
+    EXPECT_LT(moved, 1);
+}
+
 TEST_F(PadTest, AnOrnamentThatALevelRevealsUnderThePlayerPutsItBeside) {
     Build(ModuleType::Area, 2);
     Reopen();

@@ -288,30 +288,40 @@ void CharacterController::Move(const Vec3& motion) {
     Node().SetPosition(Node().Position() + Vec3(body.Center.x - start.x, 0, body.Center.y - start.y));
 }
 
-Vec3 CharacterController::ClearPlace() {
+Vec3 CharacterController::ClearPlace(const SceneObject* built) {
     BoxGrid& boxes = SystemOf<Physics>().m_Boxes;
     boxes.Refresh();
     const Cylinder body = SolidShape();
-    if (IsClear(body, boxes)) return Node().Position();
     const Vec2 toward = SystemOf<Physics>().TowardViewer;
-    std::optional<Vec2> best = NearestClear(body, boxes, toward, 0);
-    if (!best) return Node().Position();
+    const float perHeight = SystemOf<Physics>().FloorPerHeight;
+    // What was built around him is what he would seem to stand in, and what he would seem to stand in front of.
+    const auto isUnderBuilt = [&](const BoxCollider& box) {
+        for (Ref<SceneObject> node = &box.Node(); built && node; node = node->Parent()) {
+            if (node.Get() == built) return true;
+        }
+        return false;
+    };
+    Cylinder seen = body;
+    seen.Radius += (body.Top - body.Bottom + StepHeight) * perHeight;
+    std::vector<const BoxGrid::Entry*> around;
+    for (const BoxGrid::Entry* box : boxes.Near(seen)) {
+        if (!IsSolidFor(*box, body)) continue;
+        if (box->Shape.DistanceTo(body.Center) < body.Radius || isUnderBuilt(*box->Box)) around.push_back(box);
+    }
+    const auto isSeenClear = [&](const Vec2& place) { return IsSeenClearOf(body, place, around, toward, perHeight); };
+    const bool isClear = IsClear(body, boxes);
+    if (isClear && (perHeight == 0 || isSeenClear(body.Center))) return Node().Position();
     const auto cost = [&](const Vec2& place) { return CostOfAWayOut(body.Center, place, toward); };
+    std::optional<Vec2> best = isClear ? body.Center : NearestClear(body, boxes, toward, 0);
+    if (!best) return Node().Position();
     // Room round the body is not worth a longer way than the room itself, there and back.
-    if (const std::optional<Vec2> roomy = NearestClear(body, boxes, toward, RoomAround);
+    if (const std::optional<Vec2> roomy = isClear ? std::nullopt : NearestClear(body, boxes, toward, RoomAround);
         roomy && cost(*roomy) <= cost(*best) + 2 * RoomAround + SearchPrecision)
         best = roomy;
-    // What was built around him is what he would seem to stand in.
-    std::vector<const BoxGrid::Entry*> built;
-    for (const BoxGrid::Entry* box : boxes.Near(body)) {
-        if (IsSolidFor(*box, body) && box->Shape.DistanceTo(body.Center) < body.Radius) built.push_back(box);
-    }
-    const float perHeight = SystemOf<Physics>().FloorPerHeight;
-    const auto isSeenClear = [&](const Vec2& place) { return IsSeenClearOf(body, place, built, toward, perHeight); };
     if (perHeight > 0 && !isSeenClear(*best)) {
-        if (const std::optional<Vec2> seen = NearestClear(body, boxes, toward, RoomAround, isSeenClear);
-            seen && cost(*seen) <= cost(*best) + WorthBeingSeenClear)
-            best = seen;
+        if (const std::optional<Vec2> seenClear = NearestClear(body, boxes, toward, RoomAround, isSeenClear);
+            seenClear && cost(*seenClear) <= cost(*best) + WorthBeingSeenClear)
+            best = seenClear;
     }
     return Node().Position() + Vec3(best->x - body.Center.x, 0, best->y - body.Center.y);
 }

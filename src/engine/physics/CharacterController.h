@@ -22,8 +22,9 @@ public:
     // Where the body stands clear of every solid: here when it already does, otherwise the nearest such place that
     // a straight line from here reaches without entering a solid, other than one that encloses the body's centre. That
     // place keeps a little room round the body where there is any, and a way away from the viewer counts half again.
-    // Here as well when there is none within reach.
-    Vec3 ClearPlace();
+    // Here as well when there is none within reach. Solids under `built`, what was just built round the body, count
+    // as built although the body stands clear of them: where it is drawn over them it is moved aside as well.
+    Vec3 ClearPlace(const SceneObject* built = nullptr);
     // The part, from 0 to 1, of `way` from the body's centre over the floor that a disc of that radius at that height
     // in the world can go before it touches a solid: for what the body holds out in front of it.
     float ReachAlong(const Vec3& way, float radius, float height);

@@ -100,7 +100,7 @@ void UnlockStationView::CelebrateBuild() {
     World().LevelInfo->AddBuildExp();
     const Vec2 screenPoint(Lauch::Cinema->mainCamera->WorldToScreenPoint(UnlockUINode().Position()));
     Lauch::Event->Fire(this, ShowAddexpEffectEventArg::Create(screenPoint));
-    WorldEntity::Current()->PutPlayerOnClearFloor(BuildSeconds);
+    WorldEntity::Current()->PutPlayerOnClearFloor(BuildSeconds, Built());
 
     SceneObject& body = *m_Bind->UnlockModule;
     body.SetLocalScale(Vec3(BuildStartScale));
@@ -180,7 +180,7 @@ void LevelStationView::ShowLevelEffect() {
 void LevelStationView::OnModuleLevelChange(const ModuleLevelChangeEventArg& e) {
     if (e.ModuleTakeLevelTakeConfig != m_LevelRecord) return;
     ShowScenery(e.Index);
-    WorldEntity::Current()->PutPlayerOnClearFloor(BuildSeconds);
+    WorldEntity::Current()->PutPlayerOnClearFloor(BuildSeconds, Built());
 }
 
 // Without a choice it is the first look.

@@ -223,6 +223,7 @@ TEST_F(Floor, ClearPlaceIsTheNearestThatDoesNotLieThroughAWall) {
         Vec3 expected;
         Vec2 towardViewer{0};
         float floorPerHeight = 0;
+        bool firstWasBuilt = false;
     };
     const Case cases[] = {
         {"nothing in the way", {}, Vec3(0)},
@@ -268,13 +269,25 @@ TEST_F(Floor, ClearPlaceIsTheNearestThatDoesNotLieThroughAWall) {
          {0, 0, 1.35f},
          {0, 1},
          0.84f},
+        // Clear of a table just built behind him, he would still be drawn over it: beside it he is not.
+        {"before a table just built, drawn over it",
+         {"{position: [0, 0.4, -1.15], components: {BoxCollider: {Size: [1.2, 0.8, 1.2]}}}"},
+         {0.976f, 0, 0.098f},
+         {0, 1},
+         0.84f,
+         true},
+        {"before a table that was there",
+         {"{position: [0, 0.4, -1.15], components: {BoxCollider: {Size: [1.2, 0.8, 1.2]}}}"},
+         Vec3(0),
+         {0, 1},
+         0.84f},
     };
     for (const Case& c : cases) {
         SystemOf<Physics>().TowardViewer = c.towardViewer;
         SystemOf<Physics>().FloorPerHeight = c.floorPerHeight;
         std::vector<SceneObject*> spawned;
         for (const std::string& solid : c.solids) spawned.push_back(&Spawn(solid));
-        const Vec3 place = m_Controller.ClearPlace();
+        const Vec3 place = m_Controller.ClearPlace(c.firstWasBuilt ? spawned.front() : nullptr);
         EXPECT_NEAR(place.x, c.expected.x, 0.01f) << c.what;
         EXPECT_NEAR(place.z, c.expected.z, 0.01f) << c.what;
         EXPECT_EQ(m_Walker.Position(), Vec3(0)) << c.what;
