@@ -4,6 +4,7 @@
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/GivesWayToInterface.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Label.h"
 #include "engine/content/ContentLibrary.h"
 #include "progression/guide/GuideUIEntity.h"
 #include "support/GameTest.h"
@@ -72,12 +73,14 @@ TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignAtTheEdge) {
     Frames(2);
     const Vec2 middle = Player();
     const Rect line = OnScreen(*Tip().jiantou->Node().Parent()->FindBelow("Text")->GetComponent<RectTransform>());
+    const Label& lineText = *Tip().jiantou->Node().Parent()->FindBelow("Text")->GetComponentInChildren<Label>();
     const Ref<GivesWayToInterface> sign =
         Lauch::Entity->GetEntity<GuideUIEntity>()->Node().GetComponentInChildren<GivesWayToInterface>();
     struct Case {
         const char* Name;
         Vec2 Goal;
         bool IsPointed;
+        bool FadesLine = false;
     };
     for (const Case& each :
          {Case{"in the free middle", middle + Vec2(120, -100), false},
@@ -86,8 +89,11 @@ TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignAtTheEdge) {
           Case{"by the button at the bottom left, with the button cutting its pad", {170, 250}, false},
           // As high over the player as this, the arrow over the goal reaches the guidance line however far it sinks.
           Case{"in the middle, well above the player", middle + Vec2(120, 330), true},
-          Case{"so near the guidance line that its arrow gives way", {line.Center().x + 60, line.Min.y - 60}, true},
-          Case{"under the guidance line", line.Center() + Vec2(100, 0), true},
+          Case{"so near the guidance line that its arrow gives way",
+               {line.Center().x + 60, line.Min.y - 60},
+               true,
+               true},
+          Case{"under the guidance line", line.Center() + Vec2(100, 0), true, true},
           Case{"just off the left edge", {-30, middle.y}, true},
           // The arrow at the edge stands nearer to the player than twice the orbit of the one beside him.
           Case{"far off the left, level with the player", {-600, middle.y}, true},
@@ -100,6 +106,8 @@ TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignAtTheEdge) {
         EXPECT_LT(glm::distance(goal, each.Goal), 1) << each.Name << ": the view frames the player";
         const RectTransform& edge = *Tip().EdgeArrow;
         const RectTransform& beside = *Tip().jiantou;
+        // Over the goal, the line lets it be seen through.
+        EXPECT_EQ(lineText.Color.a < 0.5f, each.FadesLine) << each.Name << ": the line fades";
         EXPECT_EQ(IsDrawn(edge), each.IsPointed) << each.Name << ": pointed at from the edge";
         EXPECT_EQ(beside.Node().IsActiveInHierarchy(), glm::distance(Player(), goal) > NearEnough)
             << each.Name << ": the arrow beside the player leads to a far goal only";
