@@ -177,9 +177,10 @@ TEST_F(PadTest, WhatIsBuiltOverThePlayerPutsItOnClearFloorThatItCanNotLeaveForTh
         const Vec3 paid = station->UnlockUINode().Position() * Vec3(1, 0, 1);
         Player().Node().SetPosition(paid);
         station->UnlockInfo().Unlock();
-        const Vec3 clear = body.ClearPlace();
+        const Vec3 clear = body.ClearPlace(station->Root.Get());
         Play(200ms);
-        EXPECT_LT(glm::distance(Player().Node().Position(), clear), 0.1f);
+        // Most of the way at once.
+        EXPECT_LT(glm::distance(Player().Node().Position(), clear), 0.1f * glm::distance(paid, clear));
         Play(800ms);
         const Vec3 put = Player().Node().Position();
         EXPECT_EQ(body.ClearPlace(), put);

@@ -41,6 +41,8 @@ constexpr float BehindCost = 0.5f;
 constexpr float WorthBeingSeenClear = 1;
 // Of the body's radius, how much of it is seen from above: the arms and the head are narrower than the feet's reach.
 constexpr float DrawnWidth = 0.75f;
+// How tall the figure is drawn, up to the top of his head, at the least: the body that meets the world may be lower.
+constexpr float DrawnHeight = 1.4f;
 
 bool IsSolidFor(const BoxGrid::Entry& box, const Cylinder& body) {
     return !box.Box->IsTrigger && box.Shape.Bottom <= body.Top && box.Shape.Top >= body.Bottom;
@@ -157,7 +159,7 @@ float CostOfAWayOut(const Vec2& from, const Vec2& to, const Vec2& towardViewer) 
 bool IsSeenClearOf(const Cylinder& body, const Vec2& place, std::span<const BoxGrid::Entry* const> boxes,
                    const Vec2& towardViewer, float floorPerHeight) {
     const float feet = body.Bottom - CharacterController::StepHeight;
-    const float behind = (body.Top - feet) * floorPerHeight;
+    const float behind = std::max(body.Top - feet, DrawnHeight) * floorPerHeight;
     for (const BoxGrid::Entry* box : boxes) {
         const float before = std::max(0.f, box->Shape.Top - feet) * floorPerHeight;
         const int steps = 1 + static_cast<int>((behind + before) / SearchStep);
@@ -302,15 +304,39 @@ Vec3 CharacterController::ClearPlace(const SceneObject* built) {
         return false;
     };
     Cylinder seen = body;
-    seen.Radius += (body.Top - body.Bottom + StepHeight) * perHeight;
+    seen.Radius += std::max(body.Top - body.Bottom + StepHeight, DrawnHeight) * perHeight;
     std::vector<const BoxGrid::Entry*> around;
     for (const BoxGrid::Entry* box : boxes.Near(seen)) {
         if (!IsSolidFor(*box, body)) continue;
         if (box->Shape.DistanceTo(body.Center) < body.Radius || isUnderBuilt(*box->Box)) around.push_back(box);
     }
-    const auto isSeenClear = [&](const Vec2& place) { return IsSeenClearOf(body, place, around, toward, perHeight); };
+    // Nor is he put on a pad that he did not stand on, where standing pays: of what was built, also one that is not
+    // switched on yet, as its level pad is once its turn comes.
+    const Physics& physics = SystemOf<Physics>();
+    const float touchRadius = WorldShape().Radius;
+    std::vector<std::pair<const BoxCollider*, Footprint>> pads;
+    const auto addPad = [&](const BoxCollider& box, const Footprint& shape) {
+        if (box.IsTrigger && box.TouchedByFeet && physics.TouchDistance(box, shape, body.Center) >= touchRadius)
+            pads.emplace_back(&box, shape);
+    };
+    Cylinder reach = seen;
+    reach.Radius += WorthBeingSeenClear + touchRadius;
+    for (const BoxGrid::Entry* box : boxes.Near(reach)) addPad(*box->Box, box->Shape);
+    if (built) {
+        for (const Ref<BoxCollider>& box : built->GetComponentsInChildren<BoxCollider>(Search::All)) {
+            if (!box->IsActiveAndEnabled()) addPad(*box, box->WorldFootprint());
+        }
+    }
+    const auto isOffPads = [&](const Vec2& place) {
+        return std::ranges::none_of(
+            pads, [&](const auto& pad) { return physics.TouchDistance(*pad.first, pad.second, place) < touchRadius; });
+    };
+    const auto isSeenClear = [&](const Vec2& place) {
+        return IsSeenClearOf(body, place, around, toward, perHeight) && isOffPads(place);
+    };
     const bool isClear = IsClear(body, boxes);
-    if (isClear && (perHeight == 0 || isSeenClear(body.Center))) return Node().Position();
+    if (isClear && (perHeight == 0 || IsSeenClearOf(body, body.Center, around, toward, perHeight)))
+        return Node().Position();
     const auto cost = [&](const Vec2& place) { return CostOfAWayOut(body.Center, place, toward); };
     std::optional<Vec2> best = isClear ? body.Center : NearestClear(body, boxes, toward, 0);
     if (!best) return Node().Position();
@@ -318,7 +344,7 @@ Vec3 CharacterController::ClearPlace(const SceneObject* built) {
     if (const std::optional<Vec2> roomy = isClear ? std::nullopt : NearestClear(body, boxes, toward, RoomAround);
         roomy && cost(*roomy) <= cost(*best) + 2 * RoomAround + SearchPrecision)
         best = roomy;
-    if (perHeight > 0 && !isSeenClear(*best)) {
+    if (perHeight > 0 && !IsSeenClearOf(body, *best, around, toward, perHeight)) {
         if (const std::optional<Vec2> seenClear = NearestClear(body, boxes, toward, RoomAround, isSeenClear);
             seenClear && cost(*seenClear) <= cost(*best) + WorthBeingSeenClear)
             best = seenClear;

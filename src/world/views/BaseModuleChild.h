@@ -49,8 +49,8 @@ protected:
     void RemoveUnlockPad();
     // In real seconds.
     void PauseGuideFor(float seconds);
-    // What stands there once it is bought, its solids among it.
-    SceneObject* Built() const { return m_Bind->Unlock.Get(); }
+    // What stands there once it is bought, with its solids and its level pad.
+    SceneObject* Built() const { return Root.Get(); }
 
     Ref<GameEventInfo> unlockGameEventInfo;
 

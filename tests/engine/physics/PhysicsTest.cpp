@@ -276,6 +276,15 @@ TEST_F(Floor, ClearPlaceIsTheNearestThatDoesNotLieThroughAWall) {
          {0, 1},
          0.84f,
          true},
+        // Nor is he put on a pad, where standing would pay.
+        {"before a table just built, with a pad beside it",
+         {"{position: [0, 0.4, -1.15], components: {BoxCollider: {Size: [1.2, 0.8, 1.2]}}}",
+          "{position: [1.2, 0.5, 0], components: {BoxCollider: {IsTrigger: true, TouchedByFeet: true, Size: [0.2, 1, "
+          "0.2]}}}"},
+         {-0.976f, 0, 0.147f},
+         {0, 1},
+         0.84f,
+         true},
         {"before a table that was there",
          {"{position: [0, 0.4, -1.15], components: {BoxCollider: {Size: [1.2, 0.8, 1.2]}}}"},
          Vec3(0),
