@@ -8,8 +8,10 @@
 namespace engine {
 namespace {
 
-// Of the screen's height: how far a finger may slip and still tap.
+// Of the screen's height: how far a finger may slip before what it pressed is dragged, and, where nothing is, before
+// it taps nothing. A finger that begins to walk on a button which has just appeared under it does not press it.
 constexpr float DragThreshold = 0.009f;
+constexpr float TapSlip = 0.036f;
 
 Control* TakerOf(const CanvasItem* item, Gesture gesture) {
     for (const SceneObject* node = item ? item->Node : nullptr; node; node = node->Parent()) {
@@ -113,6 +115,7 @@ void Pointer::Press(Vec2 point) {
     const CanvasItem* hit = TopmostAt(point);
     m_PressPosition = point;
     m_IsDragging = false;
+    m_HasSlipped = false;
     m_Camera = hit ? hit->Viewer->Node().GetComponent<Camera>() : nullptr;
     m_Pressed = IfInteractable(TakerOf(hit, Gesture::Press));
     m_Dragged = IfInteractable(TakerOf(hit, Gesture::Drag));
@@ -120,6 +123,7 @@ void Pointer::Press(Vec2 point) {
 }
 
 void Pointer::Hold(Vec2 point) {
+    if (glm::distance(point, m_PressPosition) >= TapSlip * SystemOf<Screen>().Size().y) m_HasSlipped = true;
     if (!m_Dragged || !m_Camera) return;
     if (!m_IsDragging) {
         if (glm::distance(point, m_PressPosition) < DragThreshold * SystemOf<Screen>().Size().y) return;
@@ -138,7 +142,7 @@ void Pointer::Release(Vec2 point, bool isCancelled) {
     if (!pressed) return;
     pressed->OnRelease();
     Look();
-    if (!isCancelled && !m_IsDragging && TakerAt(point, Gesture::Press) == pressed) pressed->OnClick();
+    if (!isCancelled && !m_IsDragging && !m_HasSlipped && TakerAt(point, Gesture::Press) == pressed) pressed->OnClick();
 }
 
 }  // namespace engine

@@ -49,6 +49,8 @@ private:
     Ref<Control> m_Pressed;
     Ref<Control> m_Dragged;
     bool m_IsDragging = false;
+    // The finger went far from where it pressed: it walks or swipes, and taps nothing.
+    bool m_HasSlipped = false;
 };
 
 }  // namespace engine

@@ -244,6 +244,15 @@ TEST_F(Interface, FingerClicksUnlessItIsCancelled) {
     EXPECT_EQ(m_Clicks, "A");
 }
 
+// A finger that walks the cook from where a dialog's button has just appeared does not press it, even if it is let go
+// over the button; one that slips a little still taps.
+TEST_F(Interface, FingerThatSlipsFarFromWhereItPressedTapsNothing) {
+    Add("{name: A, use: button}");
+    EXPECT_EQ(Stroke({Middle, Middle + Vec2(20, 10)}), "A");
+    EXPECT_EQ(Stroke({Middle, Middle + Vec2(90, 0)}), "");
+    EXPECT_EQ(Stroke({Middle, Middle + Vec2(90, 0), Middle}), "") << "back where it pressed";
+}
+
 TEST_F(Interface, DragThatStartsOnAButtonScrollsCoastsAndDoesNotClick) {
     const Ref<ScrollRect> list = AddList();
     EXPECT_EQ(Stroke({{375, 800}, {375, 803}}), "Row1");
