@@ -233,7 +233,8 @@ const std::vector<Rect>& CanvasSystem::StandingLabels() const {
     for (const Candidate& label : candidates) {
         const bool isClear = std::ranges::none_of(kept, [&](const Candidate* other) {
             const Rect shared = other->Bounds.Intersection(label.Bounds);
-            return other->Viewer == label.Viewer && !shared.IsEmpty() &&
+            // Every camera here draws on the screen, so labels that two of them draw over one another clash too.
+            return other->Root != label.Root && !shared.IsEmpty() &&
                    std::min(shared.Width(), shared.Height()) > LabelTouch;
         });
         if (isClear) {

@@ -150,18 +150,25 @@ TEST_F(Interface, LabelsStandingInTheWorldGiveWayToTheInterface) {
 // nearer, and one left out, or hidden by the interface, keeps no other out.
 TEST_F(Interface, OfLabelsStandingOverOneAnotherOnlyOneIsDrawn) {
     Add("{name: Settings, use: button, rect: {anchor: top-left, at: [24, -24], size: 100}}");
-    const auto standAt = [&](std::string_view text, Vec2 screenPoint, float distance, int precedence = 0) {
+    // Tags may be drawn by a second camera that follows the first and sees only their layer.
+    Camera::Main()->CullingMask = ~MaskOf(UILayer);
+    Spawn("{components: {Camera: {Orthographic: true, FarClipPlane: 300, Layers: [UI], Clear: DepthOnly, Depth: 1}}}",
+          &Camera::Main()->Node());
+    const auto standAt = [&](std::string_view text, Vec2 screenPoint, float distance, int precedence = 0,
+                             std::string_view layer = "Default") {
         const Vec3 place = Camera::Main()->ScreenToWorldPoint({screenPoint, distance});
-        Spawn(Format(
-            "{{position: [{0}, {1}, {2}], scale: 0.0075, components: {{Canvas: {{FaceCamera: true,"
-            " Precedence: {3}}}}}, children: [{{rect: {{size: [120, 40]}}, components: {{Label: {{Text: {4}}}}}}}]}}",
-            place.x, place.y, place.z, precedence, text));
+        Spawn(
+            Format("{{position: [{0}, {1}, {2}], layer: {5}, scale: 0.0075, components: {{Canvas: {{FaceCamera: "
+                   "true, Precedence: {3}}}}}, children: [{{rect: {{size: [120, 40]}}, components: {{Label: {{Text: "
+                   "{4}}}}}}}]}}",
+                   place.x, place.y, place.z, precedence, text, layer));
     };
     standAt("far", {375, 667}, 30);
     standAt("near", {400, 680}, 20);
     standAt("beside", {375 + 150, 667}, 30);
     standAt("overhead", {200, 400}, 30, 1);
     standAt("under it", {220, 410}, 20);
+    standAt("under it on the other camera", {190, 395}, 20, 0, "UI");
     standAt("behind the button", {74, 1200}, 20);
     standAt("by the button", {74, 1180}, 30);
     Frames();
