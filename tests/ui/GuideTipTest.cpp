@@ -6,6 +6,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "engine/content/ContentLibrary.h"
+#include "game/common/camera/DataControlCamera.h"
 #include "progression/guide/GuideUIEntity.h"
 #include "support/GameTest.h"
 #include "tarnikhost/entity/EntityComponent.h"
@@ -154,6 +155,22 @@ TEST_F(GoalArrows, GoalBroughtIntoViewHasItsSignAtOnce) {
     Frames(6);
     EXPECT_FALSE(sign->IsGivingWay());
     EXPECT_FALSE(IsDrawn(*Tip().EdgeArrow));
+}
+
+// While the view looks at something else, as Builds shows each pad, neither arrow is drawn over what it shows.
+TEST_F(GoalArrows, ArrowsStandBackWhileTheViewLooksElsewhere) {
+    Frames(2);
+    ShowGoalAt({2000, -2400});
+    Game().Wait(SettleSeconds);
+    ASSERT_TRUE(IsDrawn(*Tip().EdgeArrow));
+    ASSERT_TRUE(Tip().jiantou->Node().IsActiveInHierarchy());
+    Lauch::Cinema->AddObserveData(ObserveTimeData::Create(*WorldEntity::Current()->PlayerNode(), 2));
+    Game().Wait(1);
+    EXPECT_FALSE(Lauch::Cinema->CanMove());
+    EXPECT_FALSE(IsDrawn(*Tip().EdgeArrow));
+    EXPECT_FALSE(Tip().jiantou->Node().IsActiveInHierarchy());
+    Game().Wait(SettleSeconds);
+    EXPECT_TRUE(IsDrawn(*Tip().EdgeArrow));
 }
 
 // The arrow beside the player stays up while a far goal is far, but where its spot lies under the guidance line, or

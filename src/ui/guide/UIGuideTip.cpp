@@ -8,6 +8,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/scene/Engine.h"
 #include "game/common/GameEvents.h"
+#include "game/common/camera/DataControlCamera.h"
 #include "game/common/camera/GoalPointer.h"
 #include "game/shell/Lauch.h"
 #include "tarnikhost/entity/EntityComponent.h"
@@ -114,14 +115,17 @@ void UIGuideTip::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     FitBacking();
     FadeOverGoal(tip, *camera, realElapseSeconds);
     if (!clientCharacterEntity) clientCharacterEntity = Lauch::Entity->GetEntity<ClientCharacterEntity>();
-    const bool isFar = tip && clientCharacterEntity && AimArrow(tip->FollowPos, *camera);
+    // While the view looks elsewhere, at the pads that Builds shows or at what a step reveals, the player is not where
+    // the arrows would lead from, and one drawn over what is shown would seem to mean it.
+    const bool isViewAway = !Lauch::Cinema->CanMove();
+    const bool isFar = tip && clientCharacterEntity && !isViewAway && AimArrow(tip->FollowPos, *camera);
     BindComponent->jiantou->Node().SetActive(isFar);
     // A place that can not be seen whole, with its sign, in the free part of the screen, under a button or off it, is
     // pointed at from the free edge nearest to it, which says where it lies (once its sign is drawn, a pad that the
     // edge cuts is seen); the arrow beside the player leads there
     // too when it is far, and gives way where the two would stand in a row.
     const Ref<RectTransform> edge = BindComponent->EdgeArrow;
-    const bool isHidden = tip && edge && AimEdgeArrow(*tip, *camera);
+    const bool isHidden = tip && edge && !isViewAway && AimEdgeArrow(*tip, *camera);
     if (edge) edge->Node().SetActive(isHidden);
     if (!isFar) return;
     std::optional<Rect> edgeArrow;
