@@ -21,6 +21,7 @@
 #include "ui/rewards/UIOfflineReward.h"
 #include "ui/robot/UICleanBot.h"
 #include "ui/upgrade/UIUpgrade.h"
+#include "ui/widgets/BtnTakeTextComponent.h"
 #include "world/model/WorldInfo.h"
 #include "world/model/WorldOfflineManager.h"
 
@@ -171,6 +172,23 @@ TEST_F(RewardForms, LevelRewardCanBeDoubledFromTheThirdLevel) {
     EXPECT_GT(doubled, 0);
     EXPECT_EQ(Gold(), doubled * 1.5);
     EXPECT_TRUE(Lauch::IsAutoShowUINoAds);
+}
+
+// With too few diamonds the doubling for diamonds looks like a price that can not be paid, and a press says why.
+TEST_F(RewardForms, LevelRewardForDiamondsIsGreyWhileTheyAreTooFew) {
+    const auto pay = [] {
+        return Lauch::UI->GetUIForm<UILevel>()->BindComponent->btn_diamond->GetComponent<BtnTakeTextComponent>();
+    };
+    Open<UILevel>(World().LevelInfo->RowOf(5));
+    EXPECT_EQ(pay()->State(), BtnState::NoEnough);
+    Tap("btn_diamond");
+    EXPECT_TRUE(IsOpen<UILevel>());
+    EXPECT_EQ(Diamonds(), 0);
+    Lauch::UI->CloseUIForm<UILevel>();
+    Play(1s);
+    SetDiamonds(DiamondCost);
+    Open<UILevel>(World().LevelInfo->RowOf(5));
+    EXPECT_EQ(pay()->State(), BtnState::Init);
 }
 
 TEST_F(RewardForms, PassGuidesToTheFreeRewardAndAsksTwoAdsForTheBest) {
