@@ -112,11 +112,9 @@ TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignAtTheEdge) {
         EXPECT_EQ(IsDrawn(edge), each.IsPointed) << each.Name << ": pointed at from the edge";
         EXPECT_EQ(beside.Node().IsActiveInHierarchy(), glm::distance(Player(), goal) > NearEnough)
             << each.Name << ": the arrow beside the player leads to a far goal only";
-        // Two arrows close together in a row would seem to point out two things.
-        if (IsDrawn(beside) && IsDrawn(edge)) {
-            EXPECT_GT(glm::distance(OnScreen(beside).Center(), OnScreen(edge).Center()), 2.5f * OnScreen(edge).Size().x)
-                << each.Name << ": arrows apart";
-        }
+        // Standing at the edge along the way the arrow beside the player would point, the arrow there would seem to
+        // be what it points out.
+        EXPECT_FALSE(IsDrawn(beside) && IsDrawn(edge)) << each.Name << ": one arrow";
         if (!IsDrawn(edge)) {
             EXPECT_FALSE(sign->IsGivingWay()) << each.Name << ": the arrow over it is seen";
             continue;
@@ -174,25 +172,20 @@ TEST_F(GoalArrows, ArrowsStandBackWhileTheViewLooksElsewhere) {
 }
 
 // The arrow beside the player stays up while a far goal is far, but where its spot lies under the guidance line, or
-// over a bubble such as "No seat!", it is not drawn, so that what lies there is read; the arrow at the edge leads on
-// meanwhile. Once its spot is clear it is drawn again.
+// over a bubble such as "No seat!", it is not drawn, so that what lies there is read; the goal is in view with the
+// arrow over it meanwhile. Once its spot is clear it is drawn again.
 TEST_F(GoalArrows, ArrowBesideThePlayerGivesWayToWhatLiesAtItsSpot) {
     Frames(2);
-    // Far off the bottom right, where the arrow at the edge stands well away from the player.
-    ShowGoalAt({2000, -2400});
+    // Far below and to the right, in view.
+    ShowGoalAt({650, 80});
     Game().Wait(SettleSeconds);
     const RectTransform& beside = *Tip().jiantou;
-    const RectTransform& edge = *Tip().EdgeArrow;
     ASSERT_TRUE(IsDrawn(beside));
-    ASSERT_TRUE(IsDrawn(edge));
+    ASSERT_FALSE(IsDrawn(*Tip().EdgeArrow));
     const Vec2 spot = OnScreen(beside).Center();
     const auto expectGivesWay = [&](const char* what) {
         EXPECT_TRUE(beside.Node().IsActiveInHierarchy()) << what;
         EXPECT_FALSE(IsDrawn(beside)) << what;
-        EXPECT_TRUE(IsDrawn(edge)) << what;
-        const Rect arrow = OnScreen(edge);
-        for (const Rect& part : SystemOf<CanvasSystem>().InterfaceCover())
-            EXPECT_TRUE(arrow.Intersection(part).IsEmpty()) << what << ": the edge arrow clear of the HUD";
     };
     const auto expectDrawnAgain = [&](const char* what) {
         Game().Wait(SettleSeconds);

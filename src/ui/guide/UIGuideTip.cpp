@@ -35,9 +35,6 @@ constexpr float FigureHeight = 2;
 // How long the spot of the arrow beside the player must have been clear before it is drawn again, so that it does not
 // blink while it orbits along the edge of a button.
 constexpr float ArrowSettleSeconds = 0.3f;
-// Of the arrow's size: the arrow beside the player is not drawn with its middle nearer than this to that of the one at
-// the edge. Nearer, the two stand in a row and seem to point out two things, one behind the other.
-constexpr float ArrowsApart = 2.5f;
 // Around the words of the line, in the canvas's units: the widest line then still keeps clear of the side buttons.
 constexpr Vec2 BackingPadding{22, 10};
 // Over the tip's place, the line is drawn this opaque: the player, who has read it, sees where to go through it. It
@@ -122,15 +119,13 @@ void UIGuideTip::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     BindComponent->jiantou->Node().SetActive(isFar);
     // A place that can not be seen whole, with its sign, in the free part of the screen, under a button or off it, is
     // pointed at from the free edge nearest to it, which says where it lies (once its sign is drawn, a pad that the
-    // edge cuts is seen); the arrow beside the player leads there
-    // too when it is far, and gives way where the two would stand in a row.
+    // edge cuts is seen). The arrow beside the player then gives way: standing at the edge along the way it would
+    // point, the one at the edge would seem to be what it points out.
     const Ref<RectTransform> edge = BindComponent->EdgeArrow;
     const bool isHidden = tip && edge && !isViewAway && AimEdgeArrow(*tip, *camera);
     if (edge) edge->Node().SetActive(isHidden);
     if (!isFar) return;
-    std::optional<Rect> edgeArrow;
-    if (isHidden) edgeArrow = OnScreen(*edge);
-    ShowArrow(realElapseSeconds, edgeArrow);
+    ShowArrow(realElapseSeconds, isHidden);
 }
 
 void UIGuideTip::ShowText(std::string_view key) {
@@ -202,7 +197,7 @@ bool UIGuideTip::AimArrow(const Vec3& place, const Camera& camera) {
     return true;
 }
 
-void UIGuideTip::ShowArrow(float seconds, const std::optional<Rect>& edgeArrow) {
+void UIGuideTip::ShowArrow(float seconds, bool isEdgeArrowShown) {
     RectTransform& arrow = *BindComponent->jiantou;
     const Rect onScreen = OnScreen(arrow);
     const auto isClearOf = [&](const std::vector<Rect>& parts) {
@@ -211,9 +206,8 @@ void UIGuideTip::ShowArrow(float seconds, const std::optional<Rect>& edgeArrow) 
     // Over a button or the guidance line it would hide what it is drawn over, as a label in the world would; over a
     // bubble that says what holds up the queue, it would keep that from being read. It is then not drawn at once.
     const CanvasSystem& canvases = SystemOf<CanvasSystem>();
-    const bool isApart = !edgeArrow || glm::distance(edgeArrow->Center(), onScreen.Center()) >=
-                                           ArrowsApart * std::max(edgeArrow->Size().x, edgeArrow->Size().y);
-    const bool isClear = isApart && isClearOf(canvases.InterfaceCover()) && isClearOf(canvases.StandingLabels());
+    const bool isClear =
+        !isEdgeArrowShown && isClearOf(canvases.InterfaceCover()) && isClearOf(canvases.StandingLabels());
     m_ArrowClearFor = isClear ? m_ArrowClearFor + seconds : 0;
     float& alpha = arrow.Node().GetComponent<Image>()->Color.a;
     alpha = isClear && (alpha > 0 || m_ArrowClearFor >= ArrowSettleSeconds) ? 1 : 0;

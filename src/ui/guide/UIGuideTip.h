@@ -14,7 +14,7 @@ struct ChangeGuideTipEventArg;
 
 struct UIGuideTipBind : UIBindSceneBehaviour {
     // The arrow beside the player, while the tip's place is far. It points up when it is not turned, and is not drawn
-    // while it lies under the HUD or over a bubble.
+    // while it lies under the HUD or over a bubble, or while the arrow at the edge is shown.
     Ref<RectTransform> jiantou;
     // Stands at the edge of what the HUD leaves free while the tip's place is near but off the screen or under the HUD,
     // or far while the other arrow is not drawn; never with the other arrow.
@@ -51,8 +51,8 @@ private:
     // False if there is no need for the arrow beside the player: the place is near.
     bool AimArrow(const Vec3& place, const Camera& camera);
     // Draws that arrow while it lies clear of the HUD and of the bubbles and has been for a moment, `seconds` having
-    // passed since the last frame, and clear of the room around the arrow at the edge, in screen points.
-    void ShowArrow(float seconds, const std::optional<Rect>& edgeArrow);
+    // passed since the last frame, unless the arrow at the edge is shown.
+    void ShowArrow(float seconds, bool isEdgeArrowShown);
     // False while the place can be seen, with its sign.
     bool AimEdgeArrow(const GuideTipData& tip, const Camera& camera);
     // From screen points to the form's space.
