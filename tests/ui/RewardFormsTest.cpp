@@ -1,3 +1,4 @@
+#include "engine/canvas/CanvasSystem.h"
 #include "game/common/GameEvents.h"
 #include "game/common/goods/DataGood.h"
 #include "game/shell/procedures/PlayProcedures.h"
@@ -12,6 +13,7 @@
 #include "tarnikhost/ui/UIComponent.h"
 #include "ui/guide/UIGuide.h"
 #include "ui/hr/UIHr.h"
+#include "ui/hr/UIHrChild.h"
 #include "ui/level/UILevel.h"
 #include "ui/level/UILevelReward.h"
 #include "ui/level/UILevelRewardChild.h"
@@ -251,6 +253,31 @@ TEST_F(RewardForms, HiringTakesTheCameraUntilTheFormCloses) {
     Play(0.5s);
     EXPECT_TRUE(Camera::Main());
     EXPECT_TRUE(saved::Read("IsShowWinRate", false));
+}
+
+// One whose turn has not come stands under a lock: his price is grey however much is held, and a tap on the lock names
+// the one to hire first. Once that one is hired, the price is as the wallet makes it.
+TEST_F(RewardForms, HiringOneWhoseTurnHasNotComeNamesTheOneBefore) {
+    saved::Write("UIHrChild_IsShowGuide", true);
+    World().GoldData->SetCount(1e6);
+    const HireInfo& first = *World().HRRoomInfo->HireInfoList.at(0);
+    const UIHr& form = *Open<UIHr>();
+    const auto priceOf = [&form](std::string_view name) {
+        for (const Ref<UIHrChild>& row : form.Node().GetComponentsInChildren<UIHrChild>()) {
+            if (row->BindComponent->Name->Text() == name) return row->BindComponent->UpgradeCost->State();
+        }
+        throw std::runtime_error("no row");
+    };
+    EXPECT_EQ(priceOf("Leo"), BtnState::NoEnough);
+    Tap("Lock");
+    Frames(2);
+    EXPECT_THAT(SystemOf<CanvasSystem>().VisibleTexts(), testing::Contains("Hire Leo first"));
+    EXPECT_FALSE(first.UnlockData->IsUnlocked());
+
+    Tap("UpgradeCost");
+    EXPECT_TRUE(first.UnlockData->IsUnlocked());
+    Frames();
+    EXPECT_EQ(priceOf("Leo"), BtnState::Init);
 }
 
 // Each form that points at a control the first time it opens, and each control in turn where there are several: the

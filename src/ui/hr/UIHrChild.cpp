@@ -5,7 +5,9 @@
 #include "game/shell/Lauch.h"
 #include "tarnik/utility/BigNumber.h"
 #include "tarnikhost/localization/LocalizationComponent.h"
+#include "tarnikhost/ui/UIComponent.h"
 #include "tarnikhost/util/SceneNodeExtension.h"
+#include "ui/general/UIMessage.h"
 #include "ui/guide/UIGuide.h"
 #include "ui/rewards/Offers.h"
 #include "world/model/DataWorld.h"
@@ -59,7 +61,10 @@ void UIHrChild::OnShow(const UserData& userData) {
     ScrollNodeEntity::OnShow(userData);
     model = &Data->Data.Get<HireInfo>();
     Subscribe<UnlockHireEventArg>([this](const UnlockHireEventArg& e) {
-        if (e.HireInfo != model) return CheckBtnCanShow();
+        if (e.HireInfo != model) {
+            CheckBtnCanShow();
+            return ShowUnlockInfo();
+        }
         Lauch::PlayEffect(ConstClassValue::BuildUnlockSound);
         Refresh();
     });
@@ -78,7 +83,15 @@ void UIHrChild::OnShow(const UserData& userData) {
 ButtonRoutes UIHrChild::Buttons() {
     return {{"UpgradeCost", {this, &UIHrChild::Pay}},
             {"UpgradeDiamond", {this, &UIHrChild::Pay}},
-            {"UpgradeAD", {this, &UIHrChild::WatchForProgress}}};
+            {"UpgradeAD", {this, &UIHrChild::WatchForProgress}},
+            {"Lock", {this, &UIHrChild::SayWhoComesFirst}}};
+}
+
+void UIHrChild::SayWhoComesFirst() {
+    if (model->CanShowUnlock()) return;
+    const LocalizationComponent& texts = *Lauch::Localization;
+    const std::string previous = texts.GetString(Format("HireName_{0}", model->ConfigInfo->ID - 1));
+    Lauch::UI->OpenUIForm<UIMessage>(texts.GetString("Hire_AfterPrevious", previous));
 }
 
 void UIHrChild::Pay() {
@@ -123,8 +136,9 @@ void UIHrChild::ShowUnlockInfo() {
     bind.Level->Node().SetActive(unlock.IsUnlocked());
     bind.Lock->SetActive(!unlock.IsUnlocked());
     if (!unlock.IsUnlocked()) {
-        return CheckBtnInfo(unlock.GetUnlockCost(), unlock.EnoughCount(), model->UnlockShowAdCount->Value(),
-                            model->ConfigInfo->UnlockShowAdCount);
+        // Under the lock, a price that looks payable would seem not to answer.
+        return CheckBtnInfo(unlock.GetUnlockCost(), unlock.EnoughCount() && model->CanShowUnlock(),
+                            model->UnlockShowAdCount->Value(), model->ConfigInfo->UnlockShowAdCount);
     }
 
     bind.Level->SetText(Lauch::Localization->GetString("Level", model->GetAllLevel()));

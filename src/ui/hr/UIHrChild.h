@@ -53,6 +53,8 @@ class UIHrChild : public ScrollNodeEntity<UIHrChildBind> {
     ButtonRoutes Buttons() override;
     void Pay();
     void WatchForProgress();
+    // A tap on the lock of one whose turn has not come names the one to hire first.
+    void SayWhoComesFirst();
 
     void ShowHireInfo();
     void Refresh();
