@@ -179,8 +179,9 @@ TEST_F(PlayerTest, StopsAtCountersRopesAndWallsAndHoldsItsStackOverTheLowOnesOnl
     EXPECT_EQ(Player().itemEntities.size(), 2u);
 }
 
-// Guests walk through the chairs to their seats; the player meets them, and so never stands in a chair or a guest.
-TEST_F(PlayerTest, StopsAtEveryChairOfATableWhileItsGuestsSitDown) {
+// Guests walk through the chairs to their seats; the player meets them, and so never stands in a chair or a guest:
+// walking square at a chair, he stops at it or is led round the table.
+TEST_F(PlayerTest, NeverStandsInAChairOfATableWhileItsGuestsSitDown) {
     constexpr float ChairHalf = 0.32f, Run = 2.5f;
     OpenForBusiness();
     const Ref<CustomerEntity> guest = ServeNextGuest();
@@ -189,8 +190,15 @@ TEST_F(PlayerTest, StopsAtEveryChairOfATableWhileItsGuestsSitDown) {
     for (const Ref<SceneObject>& seat : Table().BindComponent->SeatList) {
         const Vec3 place = seat->Position() * Vec3(1, 0, 1);
         const Vec3 out = Normalized(place - middle);
-        Walk(place + out * Run, -OnFloor(out));
-        EXPECT_NEAR(glm::distance(Player().Node().Position(), place), ChairHalf + SolidRadius(), 0.01f) << seat->Path();
+        Player().Node().SetPosition(place + out * Run);
+        Steer(-OnFloor(out));
+        float nearest = Run;
+        for (int frame = 0; frame < 90; ++frame, Frames())
+            nearest = std::min(nearest, glm::distance(Player().Node().Position(), place));
+        Steer(Vec2(0));
+        Frames();
+        EXPECT_GT(nearest, ChairHalf + SolidRadius() - 0.01f) << seat->Path();
+        EXPECT_LT(nearest, ChairHalf + SolidRadius() + 0.05f) << seat->Path() << ": walks up to it";
     }
     EXPECT_TRUE(guest->IsHaveDinner());
     EXPECT_TRUE(std::ranges::any_of(Table().BindComponent->SeatList, [&](const Ref<SceneObject>& seat) {

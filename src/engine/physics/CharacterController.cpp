@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <limits>
 
 #include "engine/content/Fields.h"
 #include "engine/physics/Physics.h"
@@ -28,9 +29,13 @@ constexpr float MostSlowedByACorner = 0.5f;
 constexpr std::array CornerTurns = {glm::radians(20.f), glm::radians(40.f), glm::radians(60.f), glm::radians(80.f)};
 constexpr int ReachRefinements = 4;
 // A walk that meets a side nearly head on, this near its end, is led along it to pass the end at this part of its
-// speed, as one who walks into the end of a table means to pass it; nearer the middle it stops as ever.
+// speed, as one who walks into the end of a table means to pass it; nearer the middle of a long side, a counter's or
+// a wall's, it stops as ever. A side no longer than a table's with its chairs is passed from anywhere along it, by the
+// nearer end that leaves room: seen from above, the room's aisles run slantwise across the screen, and one who walks
+// along them meets the tables square.
 constexpr float MostHeadOn = glm::radians(25.f);
 constexpr float EndReach = 0.9f;
+constexpr float ShortSide = 3;
 constexpr float AlongEndShare = 0.7f;
 // One put out of what was built where he stood is left this far from it where there is room, so that he is seen
 // beside it and not pressed into it, and on the side that faces the viewer where that is not much further: behind, a
@@ -108,8 +113,10 @@ std::optional<Vec2> WayPastAnEnd(const Cylinder& body, BoxGrid& boxes, const Vec
     const float length = glm::length(way);
     if (length == 0) return std::nullopt;
     const Vec2 ahead = way / length;
-    const BoxGrid::Entry* held = nullptr;
+    bool isHeld = false;
     Vec2 out{0};
+    // The side, from end to end, of all that holds the body: a table's chairs and the table itself make one.
+    float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
     const std::span<BoxGrid::Entry* const> near = boxes.Near(body);
     const std::vector<const BoxGrid::Entry*> around(near.begin(), near.end());
     for (const BoxGrid::Entry* box : around) {
@@ -123,21 +130,24 @@ std::optional<Vec2> WayPastAnEnd(const Cylinder& body, BoxGrid& boxes, const Vec
         const Vec2 side =
             beyond.x > 0 ? shape.Across * std::copysign(1.f, local.x) : shape.Along() * std::copysign(1.f, local.y);
         // Boxes side by side make one side; any other that holds the body makes a nook.
-        if (held && glm::dot(side, out) < 1 - Slack) return std::nullopt;
+        if (isHeld && glm::dot(side, out) < 1 - Slack) return std::nullopt;
         if (glm::dot(-side, ahead) < std::cos(MostHeadOn)) return std::nullopt;
-        if (!held) held = box;
+        isHeld = true;
         out = side;
+        const Vec2 along(-side.y, side.x);
+        const float middle = glm::dot(shape.Center, along);
+        const float half = std::abs(glm::dot(shape.Across, along)) * shape.HalfSize.x +
+                           std::abs(glm::dot(shape.Along(), along)) * shape.HalfSize.y;
+        low = std::min(low, middle - half);
+        high = std::max(high, middle + half);
     }
-    if (!held) return std::nullopt;
-    const Footprint& shape = held->Shape;
+    if (!isHeld) return std::nullopt;
     const Vec2 along(-out.y, out.x);
-    const float at = glm::dot(body.Center - shape.Center, along);
-    const float half = std::abs(glm::dot(shape.Across, along)) * shape.HalfSize.x +
-                       std::abs(glm::dot(shape.Along(), along)) * shape.HalfSize.y;
+    const float at = glm::dot(body.Center, along);
     std::optional<Vec2> best;
-    float nearest = EndReach;
+    float nearest = high - low <= ShortSide ? std::numeric_limits<float>::max() : EndReach;
     for (const float end : {-1.f, 1.f}) {
-        const float toEnd = half + body.Radius - end * at;
+        const float toEnd = (end > 0 ? high - at : at - low) + body.Radius;
         if (toEnd > nearest) continue;
         Cylinder past = body;
         past.Center += along * (end * (toEnd + Touching));

@@ -138,10 +138,11 @@ TEST_F(Floor, CapsuleRoundsACornerThatItMeetsNearlyHeadOn) {
     Spawn("{position: [0, 0.45, 0], components: {BoxCollider: {Size: [2, 0.9, 2]}}}");
     Spawn("{position: [6, 0.45, 0.5], components: {BoxCollider: {Size: [2, 0.9, 3]}}}");
     Spawn("{position: [6, 0.45, -2], components: {BoxCollider: {Size: [4, 0.9, 2]}}}");
+    Spawn("{position: [-7, 0.45, 0], components: {BoxCollider: {Size: [6, 0.9, 2]}}}");
     const Vec3 slant = glm::normalize(Vec3(0.2f, 0, -1));
     for (const auto& [start, way, past] :
          {Case{{-1.402f, 0, 3}, slant, 3.f}, Case{{1.402f, 0, 3}, slant * Vec3(-1, 1, 1), 3.f},
-          Case{{0, 0, 3}, {0, 0, -1}, -1.55f}, Case{{4.6f, 0, 1.8f}, glm::normalize(Vec3(1, 0, -1)), -1.6f}}) {
+          Case{{-7, 0, 3}, {0, 0, -1}, -1.55f}, Case{{4.6f, 0, 1.8f}, glm::normalize(Vec3(1, 0, -1)), -1.6f}}) {
         m_Walker.SetPosition(start);
         for (int i = 0; i < 60; ++i) m_Controller.Move(way * Stride);
         const float along = glm::dot(m_Walker.Position() - start, way);
@@ -152,8 +153,8 @@ TEST_F(Floor, CapsuleRoundsACornerThatItMeetsNearlyHeadOn) {
     }
 }
 
-// A walk that meets a table's side head on near its end is led along it and passes the end; in the middle of a wider
-// side, or where the end stands against a wall or beside another solid, it stops.
+// A walk that meets a table's side head on is led along it and passes the nearer end that leaves room, wherever it
+// meets it; in the middle of a long side it stops, as it does where the side meets a wall or another solid.
 TEST_F(Floor, CapsuleMeetingASideHeadOnNearItsEndPassesIt) {
     constexpr float Stride = 4.f / 60;
     struct Case {
@@ -166,6 +167,10 @@ TEST_F(Floor, CapsuleMeetingASideHeadOnNearItsEndPassesIt) {
     const Case cases[] = {
         {"a table, a little off its middle", {table}, 0.25f, true},
         {"a table, by its left end", {table}, -0.5f, true},
+        {"the middle of a table with its chairs, which are one box with it",
+         {table, "{position: [0, 0.45, 0], components: {BoxCollider: {Size: [2.64, 0.9, 1.2]}}}"},
+         0.1f,
+         true},
         {"the middle of a long counter",
          {"{position: [0, 0.45, 0], components: {BoxCollider: {Size: [4, 0.9, 1.2]}}}"},
          0.3f,
@@ -174,16 +179,21 @@ TEST_F(Floor, CapsuleMeetingASideHeadOnNearItsEndPassesIt) {
          {table, "{position: [1.2, 1, 0], components: {BoxCollider: {Size: [1.2, 2, 6]}}}"},
          0.3f,
          false},
-        {"two tables side by side, by where they meet",
-         {table, "{position: [1.2, 0.45, 0], components: {BoxCollider: {Size: [1.2, 0.9, 1.2]}}}"},
-         0.5f,
+        {"a long counter, by its end",
+         {"{position: [0, 0.45, 0], components: {BoxCollider: {Size: [4, 0.9, 1.2]}}}"},
+         1.6f,
+         true},
+        {"three tables side by side, by the middle one's middle",
+         {table, "{position: [1.2, 0.45, 0], components: {BoxCollider: {Size: [1.2, 0.9, 1.2]}}}",
+          "{position: [-1.2, 0.45, 0], components: {BoxCollider: {Size: [1.2, 0.9, 1.2]}}}"},
+         0,
          false},
     };
     for (const Case& c : cases) {
         std::vector<SceneObject*> spawned;
         for (const std::string& solid : c.solids) spawned.push_back(&Spawn(solid));
         m_Walker.SetPosition({c.startX, 0, 2});
-        for (int i = 0; i < 60; ++i) m_Controller.Move(Vec3(0, 0, -1) * Stride);
+        for (int i = 0; i < 90; ++i) m_Controller.Move(Vec3(0, 0, -1) * Stride);
         const float z = m_Walker.Position().z;
         if (c.passes)
             EXPECT_LT(z, -0.6f) << c.what;
