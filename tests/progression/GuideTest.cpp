@@ -177,7 +177,7 @@ TEST_F(Guide, KeepsALineAndASignThroughTheFirstTables) {
         playtest::Autoplayer player(Game());
         GameEventInfo& second = **table(2);
         GameEventInfo& third = **table(3);
-        const Label& line = *Lauch::UI->GetUIForm<UIGuideTip>()->Node().Find("Text")->GetComponent<Label>();
+        const Label& line = *Lauch::UI->GetUIForm<UIGuideTip>()->Node().Find("Line/Text")->GetComponent<Label>();
         const auto isShown = [&] { return !line.Text.empty() && Arrow(); };
 
         const double start = Game().Time();
@@ -460,7 +460,7 @@ protected:
 };
 
 TEST_P(GuideLine, HoldsEveryStepsTextAtFullSize) {
-    Label& line = *Lauch::UI->GetUIForm<UIGuideTip>()->Node().Find("Text")->GetComponent<Label>();
+    Label& line = *Lauch::UI->GetUIForm<UIGuideTip>()->Node().Find("Line/Text")->GetComponent<Label>();
     for (const Ref<GameEventConfigInfo>& step : links::RowsOf<GameEventConfigInfo>()) {
         if (step->GameEventName.empty()) continue;
         line.Text = Lauch::Localization->GetString(step->GameEventName);

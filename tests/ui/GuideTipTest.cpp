@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "engine/canvas/CanvasSystem.h"
+#include "engine/canvas/GivesWayToFocus.h"
 #include "engine/canvas/GivesWayToInterface.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
@@ -12,6 +13,7 @@
 #include "tarnikhost/entity/EntityComponent.h"
 #include "tarnikhost/ui/UIComponent.h"
 #include "ui/guide/UIGuideTip.h"
+#include "ui/hud/UIMain.h"
 #include "world/WorldEntity.h"
 #include "world/money/MoneyKuangChild.h"
 
@@ -74,7 +76,10 @@ TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignAtTheEdge) {
     Frames(2);
     const Vec2 middle = Player();
     const Rect line = OnScreen(*Tip().jiantou->Node().Parent()->FindBelow("Text")->GetComponent<RectTransform>());
-    const Label& lineText = *Tip().jiantou->Node().Parent()->FindBelow("Text")->GetComponentInChildren<Label>();
+    const CanvasGroup& lineLook = *Tip().jiantou->Node().Parent()->FindBelow("Line")->GetComponent<CanvasGroup>();
+    const std::vector<Ref<GivesWayToFocus>> hud =
+        Lauch::UI->GetUIForm<UIMain>()->Node().GetComponentsInChildren<GivesWayToFocus>(Search::All);
+    ASSERT_GT(hud.size(), 6u);
     const Ref<GivesWayToInterface> sign =
         Lauch::Entity->GetEntity<GuideUIEntity>()->Node().GetComponentInChildren<GivesWayToInterface>();
     struct Case {
@@ -82,12 +87,18 @@ TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignAtTheEdge) {
         Vec2 Goal;
         bool IsPointed;
         bool FadesLine = false;
+        // The HUD's button that lets it be seen through.
+        const char* FadesButton = nullptr;
     };
     for (const Case& each :
          {Case{"in the free middle", middle + Vec2(120, -100), false},
           // Its arrow over it says where it is.
           Case{"below and to the right, with the screen's edge cutting its pad", middle + Vec2(275, -200), false},
-          Case{"by the button at the bottom left, with the button cutting its pad", {170, 250}, false},
+          Case{"by the button at the bottom left, with the button cutting its pad",
+               {170, 250},
+               false,
+               false,
+               "btn_Unstuck"},
           // As high over the player as this, the arrow over the goal reaches the guidance line however far it sinks.
           Case{"in the middle, well above the player", middle + Vec2(120, 330), true},
           Case{"so near the guidance line that its arrow gives way",
@@ -108,7 +119,12 @@ TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignAtTheEdge) {
         const RectTransform& edge = *Tip().EdgeArrow;
         const RectTransform& beside = *Tip().jiantou;
         // Over the goal, the line lets it be seen through.
-        EXPECT_EQ(lineText.Color.a < 0.5f, each.FadesLine) << each.Name << ": the line fades";
+        EXPECT_EQ(lineLook.Alpha < 0.5f, each.FadesLine) << each.Name << ": the line fades";
+        for (const Ref<GivesWayToFocus>& button : hud) {
+            const bool isFaded = button->Node().GetComponent<CanvasGroup>()->Alpha < 0.5f;
+            EXPECT_EQ(isFaded, each.FadesButton && button->Node().Name == each.FadesButton)
+                << each.Name << ": " << button->Node().Name << " lets it be seen";
+        }
         EXPECT_EQ(IsDrawn(edge), each.IsPointed) << each.Name << ": pointed at from the edge";
         EXPECT_EQ(beside.Node().IsActiveInHierarchy(), glm::distance(Player(), goal) > NearEnough)
             << each.Name << ": the arrow beside the player leads to a far goal only";

@@ -43,6 +43,7 @@ public:
 
     bool IsOutermost() const;
     bool IsShownBy(const engine::Camera& camera) const;
+    const engine::Camera* Viewer() const { return Camera ? Camera : engine::Camera::Main(); }
 
     void Influence(CanvasState& state, CanvasPurpose) const override;
     void Describe(Fields& fields) override;
@@ -50,9 +51,6 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-
-private:
-    const engine::Camera* Viewer() const { return Camera ? Camera : engine::Camera::Main(); }
 };
 
 // Where the camera's ray through a screen point meets the object's xy plane, in the object's space.

@@ -4,6 +4,7 @@
 #include "engine/animation/ParticleEffect.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/GivesWayToFocus.h"
 #include "engine/canvas/GivesWayToInterface.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
@@ -147,6 +148,7 @@ void CanvasSystem::Tick() {
     for (size_t i = 0; i < Scrolls.size(); ++i)
         Guarded("Scrolling", [&] { Scrolls[i]->Advance(Time::UnscaledDelta()); });
     m_IsCoverKnown = m_IsStandingKnown = false;
+    m_Focus = Rect::Nothing();
 }
 
 void CanvasSystem::Collect(const Camera& camera, CanvasPurpose purpose, std::vector<CanvasItem>& items) const {
@@ -284,7 +286,8 @@ std::vector<std::string> CanvasSystem::VisibleTexts() const {
 
 void RegisterCanvasTypes() {
     Types::RegisterAll<RectTransform, Canvas, CanvasGroup, RectMask, Image, Label, RichLabel, Button, Toggle, Slider,
-                       GivesWayToInterface, ScrollRect, LayoutElement, RowLayout, ColumnLayout, GridLayout>();
+                       GivesWayToInterface, GivesWayToFocus, ScrollRect, LayoutElement, RowLayout, ColumnLayout,
+                       GridLayout>();
 }
 
 }  // namespace engine

@@ -53,6 +53,11 @@ public:
     // takes precedence is drawn, so that neither is read through the other.
     const std::vector<Rect>& StandingLabels() const;
 
+    // Where the world shows what the player is led to, in screen points, for the interface to let it be seen through
+    // (`GivesWayToFocus`). Set during a frame, before the late frame; it lapses at the end of the frame.
+    void SetFocus(const Rect& onScreen) { m_Focus = onScreen; }
+    const Rect& Focus() const { return m_Focus; }
+
     // Each lists itself while it is enabled.
     std::vector<Canvas*> Canvases;
     std::vector<LayoutGroup*> Layouts;
@@ -78,6 +83,7 @@ private:
     mutable std::vector<Standing> m_StandingFates;
     mutable std::vector<CanvasItem> m_CoverItems;
     mutable std::vector<CanvasItem> m_StandingItems;
+    Rect m_Focus = Rect::Nothing();
     mutable bool m_IsCoverKnown = false;
     mutable bool m_IsStandingKnown = false;
 };

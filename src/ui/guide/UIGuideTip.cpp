@@ -37,10 +37,6 @@ constexpr float FigureHeight = 2;
 constexpr float ArrowSettleSeconds = 0.3f;
 // Around the words of the line, in the canvas's units: the widest line then still keeps clear of the side buttons.
 constexpr Vec2 BackingPadding{22, 10};
-// Over the tip's place, the line is drawn this opaque: the player, who has read it, sees where to go through it. It
-// still counts as the interface, so the arrows point there as they do at a place under a button.
-constexpr float LineOverGoal = 0.35f;
-constexpr float LineFadeSeconds = 0.25f;
 
 // Where a box in the world, from its lowest corner to its highest, is seen, in screen points.
 Rect BoxOnScreen(const Vec3& low, const Vec3& high, const Camera& camera) {
@@ -73,9 +69,6 @@ void UIGuideTip::RemoveMessage(GuideTipData* tip) {
 void UIGuideTip::OnInit(const UserData& userData) {
     UIFormLogicBindBehaviour::OnInit(userData);
     lb = Node().GetComponentInChildren<CustomLabel>(Search::All);
-    if (const Ref<Label> label = lb->Node().GetComponent<Label>()) m_TextAlpha = label->Color.a;
-    if (const Ref<RectTransform> backing = BindComponent->Backing)
-        m_BackingAlpha = backing->Node().GetComponent<Image>()->Color.a;
 }
 
 void UIGuideTip::OnOpen(const UserData& userData) {
@@ -102,7 +95,8 @@ void UIGuideTip::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     // the page; that holds while the guide's hand leads into the page too, as its hole is not the tip's place.
     // Nor under the guide's own mask, whose hand leads to a control while the world beneath is dimmed.
     const Ref<UIGuide> guide = Lauch::UI->GetUIForm<UIGuide>();
-    StandBack(Lauch::UI->IsCovered(*UIForm()) || (guide && guide->PointsInto()));
+    const bool isBack = Lauch::UI->IsCovered(*UIForm()) || (guide && guide->PointsInto());
+    StandBack(isBack);
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return;
     // A tip that was released without being removed has nothing more to say.
@@ -110,7 +104,9 @@ void UIGuideTip::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     const GuideTipData* tip = guideTipDataList.empty() ? nullptr : guideTipDataList.front().Get();
     ShowText(tip ? tip->Msg : std::string_view());
     FitBacking();
-    FadeOverGoal(tip, *camera, realElapseSeconds);
+    // The line, and the buttons at the sides, let the tip's place be seen through them: the player, who has read the
+    // line, sees where to go. They still count as the interface, so the arrows point there as at a place under them.
+    if (tip && !isBack) SystemOf<CanvasSystem>().SetFocus(GoalArea(tip->FollowPos, true, *camera));
     if (!clientCharacterEntity) clientCharacterEntity = Lauch::Entity->GetEntity<ClientCharacterEntity>();
     // While the view looks elsewhere, at the pads that Builds shows or at what a step reveals, the player is not where
     // the arrows would lead from, and one drawn over what is shown would seem to mean it.
@@ -146,18 +142,6 @@ void UIGuideTip::FitBacking() {
     const RectTransform& line = *lb->Node().GetComponent<RectTransform>();
     backing->SetAnchoredPosition(line.AnchoredPosition());
     backing->SetSize(words + 2.f * BackingPadding);
-}
-
-void UIGuideTip::FadeOverGoal(const GuideTipData* tip, const Camera& camera, float seconds) {
-    const Ref<RectTransform> backing = BindComponent->Backing;
-    const Ref<Label> label = lb->Node().GetComponent<Label>();
-    if (!backing || !label) return;
-    const bool isOverGoal = tip && backing->Node().IsActiveSelf() &&
-                            !GoalArea(tip->FollowPos, true, camera).Intersection(OnScreen(*backing)).IsEmpty();
-    const float step = seconds / LineFadeSeconds * (1 - LineOverGoal);
-    m_LineOpacity = isOverGoal ? std::max(LineOverGoal, m_LineOpacity - step) : std::min(1.f, m_LineOpacity + step);
-    label->Color.a = m_TextAlpha * m_LineOpacity;
-    backing->Node().GetComponent<Image>()->Color.a = m_BackingAlpha * m_LineOpacity;
 }
 
 Rect UIGuideTip::Figure(const Camera& camera) const {

@@ -42,9 +42,6 @@ private:
     void OnTipChanged(const ChangeGuideTipEventArg& e);
     void ShowText(std::string_view key);
     void FitBacking();
-    // The line fades while the tip's place, its sign aside, lies under it, so that the place is seen through it,
-    // `seconds` having passed since the last frame.
-    void FadeOverGoal(const GuideTipData* tip, const Camera& camera, float seconds);
     // The player as he stands, and the tip's place with its sign, in screen points.
     Rect Figure(const Camera& camera) const;
     Rect GoalArea(const Vec3& place, bool isSignShown, const Camera& camera) const;
@@ -65,9 +62,6 @@ private:
     std::vector<Rect> m_Cover;
     std::vector<Rect> m_Labels;
     float m_ArrowClearFor = 0;
-    float m_LineOpacity = 1;
-    float m_TextAlpha = 1;
-    float m_BackingAlpha = 1;
 };
 
 }  // namespace game
