@@ -101,6 +101,16 @@ TEST_F(PlayerTest, SaysOverItsHeadWhyAStationRefusesWhatItCarries) {
         EXPECT_FALSE(refusal.Sign->IsActiveSelf());
     }
     EXPECT_TRUE(bind.MaxObj->IsActiveSelf());
+
+    // Full hands at a table left with plates: MAX alone would not say why they are not taken.
+    Table().State = ModuleWorkType::WaitClear;
+    Table().rubbishCount = 2;
+    StandAt(Table().GetItemNode().Node());
+    Play(500ms);
+    EXPECT_TRUE(bind.MaxObj->IsActiveSelf());
+    ASSERT_TRUE(refusal.Sign->IsActiveSelf());
+    EXPECT_EQ(refusal.Text->Text(), "Hands busy");
+    EXPECT_EQ(Table().rubbishCount, 2);
 }
 
 TEST_F(PlayerTest, TakesNothingBeforeTheDeskIsBuilt) {

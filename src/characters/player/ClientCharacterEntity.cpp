@@ -99,8 +99,8 @@ void ClientCharacterEntity::OnUpdate(float elapseSeconds, float realElapseSecond
     const bool carriesFood = !itemEntities.empty() && CurrentProduceItemType != ProduceItemType::Rubbish;
     const bool isFull = carriesFood && std::ssize(itemEntities) >= maxCount;
     BindComponent->MaxObj->SetActive(isFull);
-    // Over a full stack, MAX already says why nothing more is taken.
-    refusalSign->Show(isFull ? std::string_view{} : m_Touches.Refusal());
+    // Where both would show, the refusal is drawn in place of MAX: it says what MAX does not.
+    refusalSign->Show(m_Touches.Refusal());
 
     if (Lauch::Cinema->CanMove()) return Walk(hasSpeedBuff, isRiding);
     SetSpeed(0);

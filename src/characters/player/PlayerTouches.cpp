@@ -27,6 +27,9 @@ std::string_view Take(ClientCharacterEntity& player, ITouchPutOutItemInterface& 
         player.GetItem(station.PutOutItem());
         return {};
     }
+    // A full stack of what the station hands out: MAX over the player says it already. Full of something else, as
+    // pizzas at a table left with plates, he is told that his hands are busy.
+    if (carried == type) return {};
     return station.CanGetItem() ? HandsFull : std::string_view{};
 }
 
