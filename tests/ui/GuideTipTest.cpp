@@ -14,6 +14,7 @@
 #include "tarnikhost/ui/UIComponent.h"
 #include "ui/guide/UIGuideTip.h"
 #include "ui/hud/UIMain.h"
+#include "ui/hud/UIPlayer.h"
 #include "world/WorldEntity.h"
 #include "world/money/MoneyKuangChild.h"
 
@@ -77,9 +78,12 @@ TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignAtTheEdge) {
     const Vec2 middle = Player();
     const Rect line = OnScreen(*Tip().jiantou->Node().Parent()->FindBelow("Text")->GetComponent<RectTransform>());
     const CanvasGroup& lineLook = *Tip().jiantou->Node().Parent()->FindBelow("Line")->GetComponent<CanvasGroup>();
-    const std::vector<Ref<GivesWayToFocus>> hud =
+    std::vector<Ref<GivesWayToFocus>> hud =
         Lauch::UI->GetUIForm<UIMain>()->Node().GetComponentsInChildren<GivesWayToFocus>(Search::All);
     ASSERT_GT(hud.size(), 6u);
+    const SceneObject& counters = Lauch::UI->GetUIForm<UIPlayer>()->Node();
+    std::ranges::copy(counters.GetComponentsInChildren<GivesWayToFocus>(Search::All), std::back_inserter(hud));
+    const Vec2 money = OnScreen(*counters.FindBelow("Money")->GetComponent<RectTransform>()).Center();
     const Ref<GivesWayToInterface> sign =
         Lauch::Entity->GetEntity<GuideUIEntity>()->Node().GetComponentInChildren<GivesWayToInterface>();
     struct Case {
@@ -89,6 +93,8 @@ TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignAtTheEdge) {
         bool FadesLine = false;
         // The HUD's button that lets it be seen through.
         const char* FadesButton = nullptr;
+        // Where the arrow at the edge finds room beside a goal in view.
+        bool HasRoomBeside = true;
     };
     for (const Case& each :
          {Case{"in the free middle", middle + Vec2(120, -100), false},
@@ -106,6 +112,8 @@ TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignAtTheEdge) {
                true,
                true},
           Case{"under the guidance line", line.Center() + Vec2(100, 0), true, true},
+          // Between the counters and the line there is no room for the arrow beside it: it is seen through the counter.
+          Case{"under the money counter", money, true, false, "Money", false},
           Case{"just off the left edge", {-30, middle.y}, true},
           // The arrow at the edge stands nearer to the player than twice the orbit of the one beside him.
           Case{"far off the left, level with the player", {-600, middle.y}, true},
@@ -121,7 +129,8 @@ TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignAtTheEdge) {
         // Over the goal, the line lets it be seen through.
         EXPECT_EQ(lineLook.Alpha < 0.5f, each.FadesLine) << each.Name << ": the line fades";
         for (const Ref<GivesWayToFocus>& button : hud) {
-            const bool isFaded = button->Node().GetComponent<CanvasGroup>()->Alpha < 0.5f;
+            const Ref<CanvasGroup> look = button->Node().GetComponent<CanvasGroup>();
+            const bool isFaded = look && look->Alpha < 0.5f;
             EXPECT_EQ(isFaded, each.FadesButton && button->Node().Name == each.FadesButton)
                 << each.Name << ": " << button->Node().Name << " lets it be seen";
         }
@@ -142,7 +151,7 @@ TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignAtTheEdge) {
             EXPECT_TRUE(arrow.Intersection(part).IsEmpty()) << each.Name << ": clear of the HUD";
         EXPECT_FALSE(CoversPlayer(arrow)) << each.Name << ": clear of the player";
         // Across the floor from a goal in view, it would seem to point at something on the way.
-        if (Rect({Vec2(0), Vec2(750, 1334)}).Contains(goal)) {
+        if (Rect({Vec2(0), Vec2(750, 1334)}).Contains(goal) && each.HasRoomBeside) {
             EXPECT_LT(glm::distance(goal, arrow.Center()), 2 * arrow.Size().x) << each.Name << ": beside the goal";
         }
         const Vec2 up(UIComponent::UICamera->WorldToScreenPoint(shown.Node().LocalToWorld({0, 1, 0})) -

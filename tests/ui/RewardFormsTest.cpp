@@ -334,13 +334,13 @@ TEST_F(RewardForms, ChoiceIsPreviewedTakenBackOnCloseAndEarnsExperienceOnce) {
         }
         return texts;
     };
-    EXPECT_THAT(hints(), testing::ElementsAre("Selected", "Tap to preview", "Tap to preview"));
+    EXPECT_THAT(hints(), testing::ElementsAre("Previewing", "Tap to preview", "Tap to preview"));
     for (int step = 0; step < 3; ++step) {
         Tap("btn_Guide");
         Play(0.8s);
     }
     EXPECT_EQ(look, 2);
-    EXPECT_THAT(hints(), testing::ElementsAre("Tap to preview", "Tap to preview", "Selected"));
+    EXPECT_THAT(hints(), testing::ElementsAre("Tap to preview", "Tap to preview", "Previewing"));
     EXPECT_FALSE(Game().CanTap("btn_diamond"));
     Tap("btn_close");
     Play(0.5s);
