@@ -1,4 +1,5 @@
 #include "engine/canvas/CanvasSystem.h"
+#include "engine/scene/Screen.h"
 #include "game/common/GameEvents.h"
 #include "game/common/goods/DataGood.h"
 #include "game/shell/procedures/PlayProcedures.h"
@@ -335,6 +336,19 @@ TEST_F(RewardForms, ChoiceIsPreviewedTakenBackOnCloseAndEarnsExperienceOnce) {
         return texts;
     };
     EXPECT_THAT(hints(), testing::ElementsAre("Previewing", "Tap to preview", "Tap to preview"));
+    // A press beside the guide's hole, on a card's Choose under the mask, chooses nothing: the hand beckons.
+    Play(0.8s);
+    const RectTransform& choose =
+        *form->Node().FindBelow("Type1")->FindBelow("btn_Select")->GetComponent<RectTransform>();
+    const Vec2 at(UIComponent::UICamera->WorldToScreenPoint(choose.Node().Position()));
+    const SceneObject& reach = Lauch::UI->GetUIForm<UIGuide>()->BindComponent->Finiger->Child(0);
+    Game().Press({at.x, SystemOf<Screen>().Height() - at.y});
+    Game().Release();
+    Frames(4);
+    EXPECT_GT(reach.LocalScale().x, 1.05f);
+    EXPECT_EQ(World().LevelInfo->Exp->Value(), 0);
+    Play(0.8s);
+    EXPECT_FLOAT_EQ(reach.LocalScale().x, 1);
     for (int step = 0; step < 3; ++step) {
         Tap("btn_Guide");
         Play(0.8s);

@@ -14,6 +14,9 @@ constexpr float StartMagnification = 50;
 constexpr float ShrinkSeconds = 0.5f;
 // What the hand keeps clear of the screen's edge.
 constexpr float EdgeMargin = 4;
+// How the hand beckons, each way.
+constexpr float NudgeScale = 1.35f;
+constexpr float NudgeSeconds = 0.15f;
 
 Vec2 CornerOf(ShowGuideEventArg::FingerPosition position) {
     switch (position) {
@@ -141,6 +144,15 @@ float UIGuide::ReachIntoHole(SceneObject& finger, Vec2 centre, Vec2 toCorner) {
 void UIGuide::OnTap() {
     HideOverlay();
     if (const std::function<void()> action = std::exchange(btnAction, nullptr)) action();
+}
+
+void UIGuide::Nudge() {
+    SceneObject& finger = *BindComponent->Finiger;
+    if (!finger.IsActiveSelf() || finger.ChildCount() == 0) return;
+    SceneObject& reach = finger.Child(0);
+    Tween::KillAll(reach);
+    reach.SetLocalScale(Vec3(1));
+    Tween::Scale(reach, NudgeScale, NudgeSeconds).Yoyo(2).OwnedBy(*this);
 }
 
 void UIGuide::Forget() {

@@ -44,13 +44,17 @@ public:
 private:
     void OnOpen(const UserData& userData) override;
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
-    ButtonRoutes Buttons() override { return {{"btn_Guide", {this, &UIGuide::OnTap}}}; }
+    ButtonRoutes Buttons() override {
+        return {{"btn_Guide", {this, &UIGuide::OnTap}}, {"HoleImage", {this, &UIGuide::Nudge}}};
+    }
     void OnShowGuide(const UserData& sender, const ShowGuideEventArg& e);
     void Forget();
     void SetHoleSize(Vec2 size);
     void MoveEnd();
     float ReachIntoHole(SceneObject& finger, Vec2 centre, Vec2 toCorner);
     void OnTap();
+    // A tap on the mask, beside the hole: the hand beckons to where the tap is wanted.
+    void Nudge();
     void HideOverlay();
 
     Vec2 currentRectSize{0};
