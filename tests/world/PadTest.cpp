@@ -143,6 +143,24 @@ TEST_F(PadTest, AnAdPaysForOneLevelAndNoMoneyIsTakenMeanwhile) {
     EXPECT_FALSE(Game().CanTap("AdClose"));
 }
 
+// A level pad lies by the ways between tables, so a pass over it pays little of a level that was not wanted, while one
+// who stands on it pays the level within two seconds.
+TEST_F(PadTest, ALevelPadThatIsCrossedPaysLittleOfItsPrice) {
+    LevelProgressUIChild& pad = OfferDeskLevel();
+    ASSERT_TRUE(PlayUntil([&] { return !pad.IsAdOffered(); }, 600s));
+    const double price = Desk().LevelInfo().GetLevelUpCost().Count;
+    World().GoldData->SetCount(1000);
+    StandAt(Desk().LevelUINode());
+    Play(300ms);
+    Player().Node().SetPosition(Vec3(0, -50, 0));
+    Play(200ms);
+    EXPECT_GT(Gold(), 1000 - price / 4);
+    EXPECT_LT(Gold(), 1000);
+    StandAt(Desk().LevelUINode());
+    EXPECT_TRUE(PlayUntil([] { return Desk().LevelInfo().Level() == 1; }, 2500ms));
+    EXPECT_EQ(Gold(), 1000 - price);
+}
+
 TEST_F(PadTest, AChoiceThatWasClosedUntouchedHasAButtonNearItsStation) {
     OfferDeskLevel();
     const SceneObject& button = *Desk().BindComponent->LevelModuleChangeUI;
