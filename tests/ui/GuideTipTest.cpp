@@ -130,7 +130,7 @@ TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignAtTheEdge) {
         EXPECT_EQ(lineLook.Alpha < 0.5f, each.FadesLine) << each.Name << ": the line fades";
         for (const Ref<GivesWayToFocus>& button : hud) {
             const Ref<CanvasGroup> look = button->Node().GetComponent<CanvasGroup>();
-            const bool isFaded = look && look->Alpha < 0.5f;
+            const bool isFaded = look && look->Alpha < 0.95f;
             EXPECT_EQ(isFaded, each.FadesButton && button->Node().Name == each.FadesButton)
                 << each.Name << ": " << button->Node().Name << " lets it be seen";
         }
