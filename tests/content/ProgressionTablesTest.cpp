@@ -207,7 +207,8 @@ TEST_P(Progression, LevelsAreWithinReachAndOpenFeaturesInTime) {
     for (const Step& step : m_Steps) sureExp += SureExp(step);
     EXPECT_GE(sureExp, ExpToReach(LastLevel));
 
-    EXPECT_LT(MostExpWithout(StepFor(Kind::PutOut, TrashCan)), ExpToReach(2));
+    // The first level-up is not met before the guests have a second table to sit at.
+    EXPECT_LT(MostExpWithout(UnlockOf(DiningTable, 2)), ExpToReach(2));
     EXPECT_LE(LevelThatOpens(Map), 4);
     EXPECT_LT(MostExpWithout(UnlockOf(DiningTable, 2)), ExpToReach(LevelThatOpens(SpecialOrder)));
     EXPECT_LT(MostExpWithout(UnlockOf(UpgradeOffice)), ExpToReach(LevelThatOpens(SpecialMission)));

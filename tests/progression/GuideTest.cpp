@@ -138,14 +138,21 @@ TEST_F(Guide, PointsAtTheTillOnceTheFirstFoodLiesOnTheCounter) {
 
 // A table's first guests eat only once it is full, and the arrow over the till asks for serving only once: a player
 // who went only where the arrow pointed once served the first guest, and then waited for ever with no arrow while it
-// sat alone at its table. In every world the guide's own arrows lead to the next level.
+// sat alone at its table. Nor did the arrows lead on for one who, on his way to the oven, took the first table's
+// plates to the bin before he was asked to: the step waited for that table to be left dirty again, and nobody was asked
+// to serve the guests who would sit there. In every world the guide's own arrows lead to the next level and on to the
+// third table.
 TEST_F(Guide, LeadsAPlayerWhoGoesOnlyWhereItPointsToLevelTwo) {
     for (const int worldID : {1, 2}) {
         SCOPED_TRACE(Format("world {0}", worldID));
         if (worldID > 1) TravelTo(worldID);
         const double start = Game().Time();
-        playtest::Autoplayer(Game(), playtest::Spending::ByTheGuide).PlayToLevel(2);
+        playtest::Autoplayer player(Game(), playtest::Spending::ByTheGuide);
+        player.PlayToLevel(2);
         EXPECT_LT(Game().Time() - start, 180);
+        player.PlayUntil(
+            [] { return World().GameEventFor(GameEventType::Unlock, ModuleType::DiningTable, 3)->IsFinished(); });
+        EXPECT_LT(Game().Time() - start, 300);
     }
 }
 

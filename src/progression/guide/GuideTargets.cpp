@@ -13,6 +13,7 @@
 #include "world/model/StationKinds.h"
 #include "world/money/MoneyKuangChild.h"
 #include "world/scene/TriggerComponent.h"
+#include "world/stations/DiningTableEntityChild.h"
 #include "world/stations/TrashCanEntityChild.h"
 
 namespace game {
@@ -142,7 +143,17 @@ class PutItemGuideData : public StationGuideData<PutItemGuideData, ITouchGetItem
 };
 
 class GetItemGuideData : public StationGuideData<GetItemGuideData, ITouchPutOutItemInterface> {
-    bool IsReady(const GameEventInfo&) override { return GuideTarget->CanGetItem(); }
+    // Whoever passes a table with empty hands takes its plates, so the table that the step names may have been cleared
+    // before the step began, and gets dirty again only after two more guests have been served and have eaten there:
+    // any table left with plates teaches the same.
+    bool IsReady(const GameEventInfo& step) override {
+        if (!GuideTarget->CanGetItem() && step.configInfo->ModuleType == ModuleType::DiningTable) {
+            if (const Ref dirty = WorldEntity::Current()->GetEntityChild<DiningTableEntityChild>(
+                    [](DiningTableEntityChild& table) { return table.CanGetItem(); }))
+                GuideTarget = dirty.As<ITouchPutOutItemInterface>();
+        }
+        return GuideTarget->CanGetItem();
+    }
     bool IsDone(const GameEventInfo&) override {
         const ProduceItemType carried = Player->CurrentProduceItemType;
         return carried != ProduceItemType::None && carried == GuideTarget->GetTouchPutItemType();
