@@ -211,6 +211,30 @@ TEST_F(Guide, KeepsALineAndASignThroughTheFirstTables) {
     }
 }
 
+// Once the tables are cleared the step that asks for plates has none to show until guests have eaten. Meanwhile it
+// points at a table where they eat, and then at whichever table they leave dirty.
+TEST_F(Guide, AsksForPlatesAtATableWhoseGuestsEat) {
+    const auto tableWhere = [](ModuleWorkType state) {
+        return WorldEntity::Current()->GetEntityChild<DiningTableEntityChild>(
+            [state](const DiningTableEntityChild& each) { return each.State == state; });
+    };
+    GameEventInfo& clearing = Step(GameEventType::GetItem, ModuleType::DiningTable);
+    playtest::Autoplayer player(Game(), playtest::Spending::ByTheGuide);
+    player.PlayUntil([&] { return clearing.IsRunning() && tableWhere(ModuleWorkType::HaveDinner); });
+    ASSERT_FALSE(tableWhere(ModuleWorkType::WaitClear)) << DescribePlay();
+    Play(100ms);
+    const Ref eating = tableWhere(ModuleWorkType::HaveDinner);
+    ASSERT_TRUE(Arrow() && eating);
+    EXPECT_NEAR(glm::distance(Arrow()->Node().Position() * Vec3(1, 0, 1), eating->Root->Position() * Vec3(1, 0, 1)), 0,
+                1.5f);
+    ASSERT_TRUE(PlayUntil([&] { return tableWhere(ModuleWorkType::WaitClear); }, 60s));
+    Play(100ms);
+    const Ref dirty = tableWhere(ModuleWorkType::WaitClear);
+    ASSERT_TRUE(Arrow());
+    EXPECT_NEAR(glm::distance(Arrow()->Node().Position() * Vec3(1, 0, 1), dirty->Root->Position() * Vec3(1, 0, 1)), 0,
+                1.5f);
+}
+
 // Steps put into the first level's line later, to walk the round of oven and counter again, are missing from a save
 // made before them, and a game that knew them once began them at once in a save that was past them: they showed
 // beside the step that the save was at, as further arrows at the oven and the counter. A save goes on where it was.

@@ -145,14 +145,24 @@ class PutItemGuideData : public StationGuideData<PutItemGuideData, ITouchGetItem
 class GetItemGuideData : public StationGuideData<GetItemGuideData, ITouchPutOutItemInterface> {
     // Whoever passes a table with empty hands takes its plates, so the table that the step names may have been cleared
     // before the step began, and gets dirty again only after two more guests have been served and have eaten there:
-    // any table left with plates teaches the same.
+    // any table left with plates teaches the same. While none is, the step points at a table whose guests are eating,
+    // where plates will be left soon, rather than leaving the player with no line and no arrow.
     bool IsReady(const GameEventInfo& step) override {
-        if (!GuideTarget->CanGetItem() && step.configInfo->ModuleType == ModuleType::DiningTable) {
-            if (const Ref dirty = WorldEntity::Current()->GetEntityChild<DiningTableEntityChild>(
-                    [](DiningTableEntityChild& table) { return table.CanGetItem(); }))
-                GuideTarget = dirty.As<ITouchPutOutItemInterface>();
+        if (GuideTarget->CanGetItem() || step.configInfo->ModuleType != ModuleType::DiningTable)
+            return GuideTarget->CanGetItem();
+        const WorldEntity& world = *WorldEntity::Current();
+        Ref table = world.GetEntityChild<DiningTableEntityChild>(
+            [](DiningTableEntityChild& each) { return each.CanGetItem(); });
+        if (!table && !IsEating(*GuideTarget)) {
+            table = world.GetEntityChild<DiningTableEntityChild>(
+                [](const DiningTableEntityChild& each) { return each.State == ModuleWorkType::HaveDinner; });
         }
-        return GuideTarget->CanGetItem();
+        if (table) GuideTarget = table.As<ITouchPutOutItemInterface>();
+        return GuideTarget->CanGetItem() || IsEating(*GuideTarget);
+    }
+    static bool IsEating(ITouchPutOutItemInterface& station) {
+        const auto* table = dynamic_cast<const DiningTableEntityChild*>(&station);
+        return table && table->State == ModuleWorkType::HaveDinner;
     }
     bool IsDone(const GameEventInfo&) override {
         const ProduceItemType carried = Player->CurrentProduceItemType;
