@@ -336,20 +336,31 @@ TEST_F(RewardForms, ChoiceIsPreviewedTakenBackOnCloseAndEarnsExperienceOnce) {
         return texts;
     };
     EXPECT_THAT(hints(), testing::ElementsAre("Previewing", "Tap to preview", "Tap to preview"));
+    const auto press = [this, &form](const char* card, const char* button) {
+        const SceneObject& parent = card ? *form->Node().FindBelow(card) : form->Node();
+        const SceneObject& control = *parent.FindBelow(button);
+        const Vec2 at(UIComponent::UICamera->WorldToScreenPoint(control.Position()));
+        Game().Press({at.x, SystemOf<Screen>().Height() - at.y});
+        Game().Release();
+        Frames(4);
+    };
     // A press beside the guide's hole, on a card's Choose under the mask, chooses nothing: the hand beckons.
     Play(0.8s);
-    const RectTransform& choose =
-        *form->Node().FindBelow("Type1")->FindBelow("btn_Select")->GetComponent<RectTransform>();
-    const Vec2 at(UIComponent::UICamera->WorldToScreenPoint(choose.Node().Position()));
     const SceneObject& reach = Lauch::UI->GetUIForm<UIGuide>()->BindComponent->Finiger->Child(0);
-    Game().Press({at.x, SystemOf<Screen>().Height() - at.y});
-    Game().Release();
-    Frames(4);
+    press("Type1", "btn_Select");
     EXPECT_GT(reach.LocalScale().x, 1.05f);
     EXPECT_EQ(World().LevelInfo->Exp->Value(), 0);
     Play(0.8s);
     EXPECT_FLOAT_EQ(reach.LocalScale().x, 1);
-    for (int step = 0; step < 3; ++step) {
+    // While the hole closes in on the next card, it is drawn over most of the form: a press on the close button there
+    // closes nothing.
+    Tap("btn_Guide");
+    Frames(2);
+    EXPECT_FALSE(Game().CanTap("btn_close"));
+    press(nullptr, "btn_close");
+    Play(0.8s);
+    EXPECT_TRUE(IsOpen<UIModuleLevelChoose>());
+    for (int step = 1; step < 3; ++step) {
         Tap("btn_Guide");
         Play(0.8s);
     }

@@ -43,6 +43,7 @@ void Image::Describe(Fields& fields) {
     fields.Optional("FillOrigin", FillOrigin);
     fields.Optional("FillClockwise", FillClockwise);
     fields.Optional("Material", Material);
+    fields.Optional("HolePassesTaps", HolePassesTaps);
     fields.Optional(HoleCenter, m_HoleCenter);
     fields.Optional(HoleSize, m_HoleSize);
 }

@@ -36,6 +36,9 @@ public:
     engine::FillOrigin FillOrigin = engine::FillOrigin::Left;
     bool FillClockwise = true;
     ImageMaterial Material = ImageMaterial::Default;
+    // Whether the pointer reaches what lies under the hole mask's hole. A mask whose hole is drawn wider than where it
+    // wants taps, as while it closes in on its place, sets it false and puts a control of its own in the hole.
+    bool HolePassesTaps = true;
 
     // Both throw for a name that no material has.
     void SetMaterialVector(std::string_view name, Vec4 value) { this->*VectorNamed(name) = value; }

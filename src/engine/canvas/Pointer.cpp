@@ -25,7 +25,7 @@ Control* TakerOf(const CanvasItem* item, Gesture gesture) {
 
 bool IsInHole(const CanvasItem& item, Vec2 screenPoint) {
     const auto* image = dynamic_cast<const Image*>(item.Element);
-    return image && image->Material == ImageMaterial::HoleMask &&
+    return image && image->Material == ImageMaterial::HoleMask && image->HolePassesTaps &&
            image->Hole().Contains(screenPoint / item.Viewer->PixelSize());
 }
 
