@@ -2,6 +2,7 @@
 #include "characters/agent/RealEstateAgentEntity.h"
 #include "characters/car/CarEntity.h"
 #include "characters/customer/CustomerBind.h"
+#include "characters/hire/CashierStand.h"
 #include "characters/hire/HireEntity.h"
 #include "characters/player/ClientCharacterBind.h"
 #include "characters/player/RefusalSign.h"
@@ -15,7 +16,7 @@ namespace game {
 
 void RegisterCharacterTypes() {
     Types::RegisterAll<ClientCharacterBind, RefusalSign, CustomerBind, SpecialOrderUIBind>();
-    Types::RegisterAll<CarBind, HireBind, RealEstateAgentBind, SpecialTakeoutCharacterBind>();
+    Types::RegisterAll<CarBind, CashierStand, HireBind, RealEstateAgentBind, SpecialTakeoutCharacterBind>();
     Types::RegisterAll<RobotEntityBind, RobotMoveEntityBind>();
 }
 

@@ -1,14 +1,16 @@
 #include "characters/StaffedRestaurant.h"
 #include "characters/agent/RealEstateAgentEntity.h"
 #include "characters/car/CarStates.h"
+#include "characters/hire/CashierStand.h"
 #include "characters/hire/HireStates.h"
 #include "characters/robot/RobotEntityChild.h"
 #include "characters/robot/RobotStates.h"
 #include "characters/takeout/TakeoutStates.h"
-#include "game/shell/procedures/MapProcedures.h"
-#include "game/shell/procedures/PlayProcedures.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/Footprint.h"
+#include "engine/scene/Camera.h"
 #include "progression/robots/ClearBotManager.h"
-#include "tarnikhost/procedure/ProcedureComponent.h"
+#include "tarnikhost/touch/TouchScreenComponent.h"
 #include "world/scene/AreaShowComponent.h"
 
 namespace game {
@@ -64,12 +66,6 @@ TEST_F(StaffedRestaurant, ACarPaysForItsPackagesAndTheNextMovesUp) {
 
 // The cars that served the first world come back from their pool to a later world's drive-thru in its place's colours.
 TEST_F(StaffedRestaurant, TheDriveThruIsVisitedByTheCarsOfThePlace) {
-    const auto travel = [&](int worldID) {
-        ProcedureWorldTransition::RequestWorld(worldID);
-        return PlayUntil(
-            [&] { return Lauch::Procedure->CurrentProcedure().As<ProcedureBattle>() && World().WorldID == worldID; },
-            10s);
-    };
     const auto carLook = [&]() -> std::string {
         if (!PlayUntil([] { return Any<CarEntity>(); }, 90s)) return "no car";
         const SceneObject& body = *Any<CarEntity>()->Node().Find("Body");
@@ -79,12 +75,84 @@ TEST_F(StaffedRestaurant, TheDriveThruIsVisitedByTheCarsOfThePlace) {
     Open(0);
     EXPECT_EQ(carLook(), "Default");
     Lauch::World->AddNewWorld();
-    ASSERT_TRUE(travel(2));
+    ASSERT_TRUE(Travel(2));
     BuildEverything();
     // Built, the world opens with its drive-thru working.
-    ASSERT_TRUE(travel(1));
-    ASSERT_TRUE(travel(2));
+    ASSERT_TRUE(Travel(1));
+    ASSERT_TRUE(Travel(2));
     EXPECT_EQ(carLook(), "seaside");
+}
+
+// A station's cashier is placed on the middle of its work place, from which the player serves too. However the station
+// is turned, he is seen beside that place, across the screen from the player who stands on it, and his body keeps the
+// two apart: the player who walks at him from there stops beside him, and walkers' paths lead round him. At the till
+// both go on working.
+TEST_F(StaffedRestaurant, ACashierIsSeenAndMetBesideTheRingFromWhichThePlayerServesToo) {
+    // The width of a figure's head, its widest part.
+    constexpr float FigureWidth = 0.8f;
+    constexpr float CellSize = 0.25f, BodyHalf = 0.45f;
+    const auto steer = [](const Vec2& way) { Lauch::TouchScreen->ClientControlData->SetPlayerInput(way); };
+    const auto cashiersStandApart = [&] {
+        const Vec3 across = Camera::Main()->Node().Right();
+        Navigation& paths = SystemOf<Navigation>();
+        int seen = 0;
+        for (const Ref<HireEntity>& cashier : All<HireEntity>()) {
+            if (cashier->Data->HireType != HireType::Cahier) continue;
+            ++seen;
+            const Vec3 ring = cashier->Data->ModuleChild->GetWorkNode().Position();
+            const Vec3 figure = cashier->Node().GetComponentInChildren<CashierStand>()->Node().Position();
+            SCOPED_TRACE(cashier->Data->ModuleChild->GetWorkNode().Path());
+            EXPECT_TRUE(Coincide(cashier->Node().Position(), ring));
+            EXPECT_GT(std::abs(glm::dot(figure - ring, across)), FigureWidth) << "seen one over the other";
+            EXPECT_LT(glm::distance(OnFloor(paths.NearestWalkable(ring)), OnFloor(ring)), CellSize)
+                << "no path leads to the ring's middle";
+            EXPECT_GT(glm::distance(OnFloor(paths.NearestWalkable(figure)), OnFloor(figure)), BodyHalf)
+                << "paths lead through him";
+
+            Player().Node().SetPosition(ring * Vec3(1, 0, 1));
+            steer(Normalized(OnFloor(figure - ring)));
+            float nearest = std::numeric_limits<float>::infinity();
+            for (int frame = 0; frame < 30; ++frame, Frames())
+                nearest = std::min(nearest, glm::distance(OnFloor(Player().Node().Position()), OnFloor(figure)));
+            steer(Vec2(0));
+            Frames();
+            EXPECT_GT(nearest, FigureWidth) << "walks into him";
+        }
+        return seen;
+    };
+    // The desk's cashier is hired in play, when the grid has long been worked out.
+    StaffADeskThatHasNoCashier();
+    Play(1s);
+    World().CashierDeskInfoList.at(0)->LevelInfo->CurrentLevel->SetValue(1);
+    Frames(2);
+    EXPECT_EQ(cashiersStandApart(), 1);
+
+    // The player on the ring's middle stands clear of him there: both work the till, and the guest is served.
+    ASSERT_TRUE(PlayUntil([&] { return FirstInLine() && FirstInLine()->IsWaitingForOrder(); }, 40s));
+    const Ref<CustomerEntity> guest = FirstInLine();
+    const HireEntity& cashier = *Lauch::Entity->GetEntity<HireEntity>([](const HireEntity& hire) {
+        return hire.Data->ModuleChild == static_cast<ICanWorkModuleInterface*>(&Desk());
+    });
+    const Vec3 ring = Desk().GetWorkNode().Position() * Vec3(1, 0, 1);
+    Player().Node().SetPosition(ring);
+    for (int i = 0; i < 3; ++i) Desk().GetItem(NewItem(ProduceItemType::Pizza));
+    const auto bothWork = [&] {
+        return Player().Node().GetComponentInChildren<Animator>()->GetInt(ConstClassValue::Animation_IsWork) == 1 &&
+               cashier.m_Animator->GetInt(ConstClassValue::Animation_IsWork) == 1;
+    };
+    EXPECT_TRUE(PlayUntil(bothWork, 1s, &Desk()));
+    EXPECT_TRUE(PlayUntil([&] { return !guest->ItemEntities.empty(); }, 5s, &Desk()));
+    EXPECT_TRUE(Coincide(Player().Node().Position(), ring));
+
+    // Every station's cashier, shown with the world, in the first world and in the seaside.
+    Open(0);
+    EXPECT_EQ(cashiersStandApart(), 4);
+    Lauch::World->AddNewWorld();
+    ASSERT_TRUE(Travel(2));
+    BuildEverything();
+    ASSERT_TRUE(Travel(1));
+    ASSERT_TRUE(Travel(2));
+    EXPECT_EQ(cashiersStandApart(), 4);
 }
 
 TEST_F(StaffedRestaurant, AChargedRobotClearsATableAndReturnsToItsDockUnlessThatIsHidden) {

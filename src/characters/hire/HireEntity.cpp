@@ -2,6 +2,7 @@
 
 #include "base/Random.h"
 #include "characters/common/Carrying.h"
+#include "characters/hire/CashierStand.h"
 #include "characters/hire/HireStates.h"
 #include "engine/content/Fields.h"
 #include "world/WorldEntity.h"
@@ -14,6 +15,7 @@ using namespace ConstClassValue;
 
 // The walking clip is made for this speed.
 constexpr float ClipSpeed = 2;
+constexpr float StepAsideSeconds = 0.3f;
 
 }  // namespace
 
@@ -84,7 +86,13 @@ void HireEntity::StartWakeUp(float addSec) {
 void HireEntity::OnShow(const UserData& userData) {
     CharacterEntity::OnShow(userData);
     CreateMover().SetLanePenalty(Lane::Juice, StaffJuiceLanePenalty);
-    if (Data->HireType != HireType::Employe) return InitialFsm();
+    if (Data->HireType != HireType::Employe) {
+        // He stands there for good, beside the work place's middle; a player who stands where he appears steps aside.
+        if (const Ref<CashierStand> stand = Node().GetComponentInChildren<CashierStand>()) stand->Place();
+        if (const Ref<WorldEntity> world = WorldEntity::Current())
+            world->PutPlayerOnClearFloor(StepAsideSeconds, &Node());
+        return InitialFsm();
+    }
     BindComponent->wakeUpTouch->SendTarget = this;
     BindComponent->wakeUpTouch->Node().SetActive(false);
     StartRoutine(ReportAtHrRoom());
