@@ -335,7 +335,8 @@ TEST_F(RewardForms, ChoiceIsPreviewedTakenBackOnCloseAndEarnsExperienceOnce) {
         }
         return texts;
     };
-    EXPECT_THAT(hints(), testing::ElementsAre("Previewing", "Tap to preview", "Tap to preview"));
+    // The first card is marked, but until one is tapped the station still shows the look of its last level.
+    EXPECT_THAT(hints(), testing::ElementsAre("Tap to preview", "Tap to preview", "Tap to preview"));
     const auto press = [this, &form](const char* card, const char* button) {
         const SceneObject& parent = card ? *form->Node().FindBelow(card) : form->Node();
         const SceneObject& control = *parent.FindBelow(button);

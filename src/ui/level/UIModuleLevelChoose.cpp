@@ -81,6 +81,7 @@ void UIModuleLevelChoose::OnOpen(const UserData& userData) {
     UIFormLogicBindBehaviour::OnOpen(userData);
     HoldGuidePause();
     m_Station = &userData.Get<ModuleTakeLevelTakeConfig>();
+    m_HasPreviewed = false;
     // A preview must not outlast the form.
     Hold([station = m_Station] { ShowLook(*station, std::max(station->LevelInfo->ChooseIndex->Value(), 0)); });
     BindComponent->lb_Level->SetText(Lauch::Localization->GetString("Level", m_Station->LevelInfo->Level() + 1));
@@ -170,13 +171,19 @@ void UIModuleLevelChoose::Select(int index) {
     for (int i = 0; i < std::ssize(childBinds); ++i) {
         const UIModuleLevelChooseChildBind& row = *childBinds[i];
         row.Select->SetActive(i == index);
-        if (row.Hint) row.Hint->SetText(Lauch::Localization->GetString(i == index ? SelectedKey : PreviewKey));
+        const bool isPreviewed = i == index && IsLookShown();
+        if (row.Hint) row.Hint->SetText(Lauch::Localization->GetString(isPreviewed ? SelectedKey : PreviewKey));
     }
 }
 
 void UIModuleLevelChoose::Preview(int index) {
+    m_HasPreviewed = true;
     Select(index);
     ShowLook(*m_Station, index);
+}
+
+bool UIModuleLevelChoose::IsLookShown() const {
+    return m_HasPreviewed || m_Station->LevelInfo->ChooseIndex->Value() >= 0;
 }
 
 }  // namespace game

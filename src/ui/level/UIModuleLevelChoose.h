@@ -45,6 +45,8 @@ class UIModuleLevelChoose : public UIFormLogicBindBehaviour<UIModuleLevelChooseB
     void ShowChoseGuide(int index);
     void Select(int index);
     void Preview(int index);
+    // Until a card is tapped, a level not yet chosen still shows its old look on the station.
+    bool IsLookShown() const;
     // The grant of a choice that has to be bought.
     std::function<void()> Purchase(int index);
 
@@ -52,6 +54,7 @@ class UIModuleLevelChoose : public UIFormLogicBindBehaviour<UIModuleLevelChooseB
     std::vector<Ref<UIModuleLevelChooseChildBind>> childBinds;
     // The row whose button was pressed.
     int currentIndex = 0;
+    bool m_HasPreviewed = false;
 };
 
 }  // namespace game
