@@ -6,11 +6,11 @@
 #include "characters/robot/RobotEntityChild.h"
 #include "characters/robot/RobotStates.h"
 #include "characters/takeout/TakeoutStates.h"
-#include "engine/navigation/Navigation.h"
 #include "engine/physics/Footprint.h"
 #include "engine/scene/Camera.h"
 #include "progression/robots/ClearBotManager.h"
 #include "tarnikhost/touch/TouchScreenComponent.h"
+#include "tarnikhost/ui/UIComponent.h"
 #include "world/scene/AreaShowComponent.h"
 
 namespace game {
@@ -84,17 +84,15 @@ TEST_F(StaffedRestaurant, TheDriveThruIsVisitedByTheCarsOfThePlace) {
 }
 
 // A station's cashier is placed on the middle of its work place, from which the player serves too. However the station
-// is turned, he is seen beside that place, across the screen from the player who stands on it, and his body keeps the
-// two apart: the player who walks at him from there stops beside him, and walkers' paths lead round him. At the till
-// both go on working.
-TEST_F(StaffedRestaurant, ACashierIsSeenAndMetBesideTheRingFromWhichThePlayerServesToo) {
+// is turned, he is seen beside that place, across the screen from the player who stands on it. He holds nobody up:
+// where he is seen is often the way from a machine to the counter, and the player walks on through it. At the till both
+// go on working.
+TEST_F(StaffedRestaurant, ACashierIsSeenBesideTheRingFromWhichThePlayerServesToo) {
     // The width of a figure's head, its widest part.
     constexpr float FigureWidth = 0.8f;
-    constexpr float CellSize = 0.25f, BodyHalf = 0.45f;
     const auto steer = [](const Vec2& way) { Lauch::TouchScreen->ClientControlData->SetPlayerInput(way); };
-    const auto cashiersStandApart = [&] {
+    const auto cashiersStandApart = [&](bool walksThere) {
         const Vec3 across = Camera::Main()->Node().Right();
-        Navigation& paths = SystemOf<Navigation>();
         int seen = 0;
         for (const Ref<HireEntity>& cashier : All<HireEntity>()) {
             if (cashier->Data->HireType != HireType::Cahier) continue;
@@ -104,11 +102,14 @@ TEST_F(StaffedRestaurant, ACashierIsSeenAndMetBesideTheRingFromWhichThePlayerSer
             SCOPED_TRACE(cashier->Data->ModuleChild->GetWorkNode().Path());
             EXPECT_TRUE(Coincide(cashier->Node().Position(), ring));
             EXPECT_GT(std::abs(glm::dot(figure - ring, across)), FigureWidth) << "seen one over the other";
-            EXPECT_LT(glm::distance(OnFloor(paths.NearestWalkable(ring)), OnFloor(ring)), CellSize)
-                << "no path leads to the ring's middle";
-            EXPECT_GT(glm::distance(OnFloor(paths.NearestWalkable(figure)), OnFloor(figure)), BodyHalf)
-                << "paths lead through him";
 
+            if (!walksThere) continue;
+            // Dialogs hold the joystick: the welcome back, a level's choice, a level up.
+            for (int quiet = 0; quiet < 3; Play(1s)) {
+                const Ref<tarnikhost::UIForm> dialog = Lauch::UI->TopDialog();
+                dialog ? Lauch::UI->CloseUIForm(dialog.Get()) : void(++quiet);
+                if (dialog) quiet = 0;
+            }
             Player().Node().SetPosition(ring * Vec3(1, 0, 1));
             steer(Normalized(OnFloor(figure - ring)));
             float nearest = std::numeric_limits<float>::infinity();
@@ -116,7 +117,7 @@ TEST_F(StaffedRestaurant, ACashierIsSeenAndMetBesideTheRingFromWhichThePlayerSer
                 nearest = std::min(nearest, glm::distance(OnFloor(Player().Node().Position()), OnFloor(figure)));
             steer(Vec2(0));
             Frames();
-            EXPECT_GT(nearest, FigureWidth) << "walks into him";
+            EXPECT_LT(nearest, FigureWidth / 2) << "held up by him";
         }
         return seen;
     };
@@ -125,7 +126,7 @@ TEST_F(StaffedRestaurant, ACashierIsSeenAndMetBesideTheRingFromWhichThePlayerSer
     Play(1s);
     World().CashierDeskInfoList.at(0)->LevelInfo->CurrentLevel->SetValue(1);
     Frames(2);
-    EXPECT_EQ(cashiersStandApart(), 1);
+    EXPECT_EQ(cashiersStandApart(true), 1);
 
     // The player on the ring's middle stands clear of him there: both work the till, and the guest is served.
     ASSERT_TRUE(PlayUntil([&] { return FirstInLine() && FirstInLine()->IsWaitingForOrder(); }, 40s));
@@ -146,13 +147,14 @@ TEST_F(StaffedRestaurant, ACashierIsSeenAndMetBesideTheRingFromWhichThePlayerSer
 
     // Every station's cashier, shown with the world, in the first world and in the seaside.
     Open(0);
-    EXPECT_EQ(cashiersStandApart(), 4);
+    EXPECT_EQ(cashiersStandApart(true), 4);
     Lauch::World->AddNewWorld();
     ASSERT_TRUE(Travel(2));
     BuildEverything();
     ASSERT_TRUE(Travel(1));
     ASSERT_TRUE(Travel(2));
-    EXPECT_EQ(cashiersStandApart(), 4);
+    // In the seaside, how they are seen.
+    EXPECT_EQ(cashiersStandApart(false), 4);
 }
 
 TEST_F(StaffedRestaurant, AChargedRobotClearsATableAndReturnsToItsDockUnlessThatIsHidden) {

@@ -4,7 +4,6 @@
 #include "engine/physics/Footprint.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Engine.h"
-#include "world/scene/Obstacles.h"
 
 namespace game {
 
@@ -16,7 +15,6 @@ void CashierStand::Place() {
     Vec2 side = glm::length(toward) > 0 ? Vec2(toward.y, -toward.x) : -ahead;
     if (glm::dot(side, ahead) > 0) side = -side;
     Node().SetPosition(character.Position() + Vec3(side.x, 0, side.y) * Distance);
-    for (const Ref<StaticObstacle>& body : Node().GetComponentsInChildren<StaticObstacle>()) body->UpdateGrid();
 }
 
 void CashierStand::Describe(Fields& fields) {

@@ -15,7 +15,6 @@ using namespace ConstClassValue;
 
 // The walking clip is made for this speed.
 constexpr float ClipSpeed = 2;
-constexpr float StepAsideSeconds = 0.3f;
 
 }  // namespace
 
@@ -87,10 +86,8 @@ void HireEntity::OnShow(const UserData& userData) {
     CharacterEntity::OnShow(userData);
     CreateMover().SetLanePenalty(Lane::Juice, StaffJuiceLanePenalty);
     if (Data->HireType != HireType::Employe) {
-        // He stands there for good, beside the work place's middle; a player who stands where he appears steps aside.
+        // He stands there for good, and is seen beside the work place's middle.
         if (const Ref<CashierStand> stand = Node().GetComponentInChildren<CashierStand>()) stand->Place();
-        if (const Ref<WorldEntity> world = WorldEntity::Current())
-            world->PutPlayerOnClearFloor(StepAsideSeconds, &Node());
         return InitialFsm();
     }
     BindComponent->wakeUpTouch->SendTarget = this;

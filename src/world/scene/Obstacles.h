@@ -29,15 +29,12 @@ private:
     void OnWake() override;
 };
 
-// Has the grid worked out again under its box, whenever that appears or disappears. Whoever moves it calls UpdateGrid
-// where it then stands.
+// Has the grid worked out again under its box, whenever that appears or disappears.
 class StaticObstacle : public Component {
-public:
-    void UpdateGrid() const;
-
 private:
     void OnEnable() override { UpdateGrid(); }
     void OnDisable() override { UpdateGrid(); }
+    void UpdateGrid() const;
 };
 
 }  // namespace game
