@@ -83,11 +83,11 @@ TEST_F(StaffedRestaurant, TheDriveThruIsVisitedByTheCarsOfThePlace) {
     EXPECT_EQ(carLook(), "seaside");
 }
 
-// A station's cashier is placed on the middle of its work place, from which the player serves too. However the station
-// is turned, he is seen beside that place, across the screen from the player who stands on it. He holds nobody up:
-// where he is seen is often the way from a machine to the counter, and the player walks on through it. At the till both
-// go on working.
-TEST_F(StaffedRestaurant, ACashierIsSeenBesideTheRingFromWhichThePlayerServesToo) {
+// A station's cashier is placed on the middle of its work place, from which the player serves too, and is seen there.
+// However the station is turned, he steps aside while the player comes, and is seen beside that place, across the
+// screen from the player who stands on it. He holds nobody up: where he steps is often the way from a machine to the
+// counter, and the player walks on through it. At the till both go on working.
+TEST_F(StaffedRestaurant, ACashierStepsAsideFromTheRingWhileThePlayerServesThere) {
     // The width of a figure's head, its widest part.
     constexpr float FigureWidth = 0.8f;
     const auto steer = [](const Vec2& way) { Lauch::TouchScreen->ClientControlData->SetPlayerInput(way); };
@@ -97,24 +97,30 @@ TEST_F(StaffedRestaurant, ACashierIsSeenBesideTheRingFromWhichThePlayerServesToo
         for (const Ref<HireEntity>& cashier : All<HireEntity>()) {
             if (cashier->Data->HireType != HireType::Cahier) continue;
             ++seen;
-            const Vec3 ring = cashier->Data->ModuleChild->GetWorkNode().Position();
-            const Vec3 figure = cashier->Node().GetComponentInChildren<CashierStand>()->Node().Position();
+            const Vec3 ring = cashier->Data->ModuleChild->GetWorkNode().Position() * Vec3(1, 0, 1);
+            const SceneObject& figure = cashier->Node().GetComponentInChildren<CashierStand>()->Node();
             SCOPED_TRACE(cashier->Data->ModuleChild->GetWorkNode().Path());
             EXPECT_TRUE(Coincide(cashier->Node().Position(), ring));
-            EXPECT_GT(std::abs(glm::dot(figure - ring, across)), FigureWidth) << "seen one over the other";
-
+            Player().Node().SetPosition(ring + Vec3(6, 0, 6));
+            Play(1s);
+            EXPECT_LT(glm::distance(OnFloor(figure.Position()), OnFloor(ring)), 0.05f) << "not at his place";
+            Player().Node().SetPosition(ring);
+            Play(1s);
+            const Vec3 aside = figure.Position() * Vec3(1, 0, 1);
+            EXPECT_GT(std::abs(glm::dot(aside - ring, across)), FigureWidth) << "seen one over the other";
             if (!walksThere) continue;
+
             // Dialogs hold the joystick: the welcome back, a level's choice, a level up.
             for (int quiet = 0; quiet < 3; Play(1s)) {
                 const Ref<tarnikhost::UIForm> dialog = Lauch::UI->TopDialog();
                 dialog ? Lauch::UI->CloseUIForm(dialog.Get()) : void(++quiet);
                 if (dialog) quiet = 0;
             }
-            Player().Node().SetPosition(ring * Vec3(1, 0, 1));
-            steer(Normalized(OnFloor(figure - ring)));
+            Player().Node().SetPosition(ring);
+            steer(Normalized(OnFloor(aside - ring)));
             float nearest = std::numeric_limits<float>::infinity();
             for (int frame = 0; frame < 30; ++frame, Frames())
-                nearest = std::min(nearest, glm::distance(OnFloor(Player().Node().Position()), OnFloor(figure)));
+                nearest = std::min(nearest, glm::distance(OnFloor(Player().Node().Position()), OnFloor(aside)));
             steer(Vec2(0));
             Frames();
             EXPECT_LT(nearest, FigureWidth / 2) << "held up by him";

@@ -48,10 +48,12 @@ void InitState::TakeTask() {
 
 void CollectMoneyState::Entered() {
     canWorkModule = fsm->GetValue<Ref<ICanWorkModuleInterface>>(PlayModule);
+    m_Stand = Owner().Node().GetComponentInChildren<CashierStand>();
     Owner().MoveChildEntity->StopWalk();
 }
 
 void CollectMoneyState::Tick(float elapseSeconds) {
+    if (m_Stand) m_Stand->Follow(elapseSeconds, ShownWorld().PlayerNode().Get());
     const bool works = canWorkModule->CanWork();
     Owner().m_Animator->SetInt(Animation_IsWork, works ? 1 : 0);
     if (works) canWorkModule->StartWork(elapseSeconds);

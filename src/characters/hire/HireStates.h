@@ -3,6 +3,7 @@
 #pragma once
 
 #include "characters/common/FetchStates.h"
+#include "characters/hire/CashierStand.h"
 #include "characters/hire/HireEntity.h"
 #include "engine/animation/Tween.h"
 
@@ -36,6 +37,7 @@ class CollectMoneyState : public Standing {
     void Tick(float elapseSeconds) override;
 
     Ref<ICanWorkModuleInterface> canWorkModule;
+    Ref<CashierStand> m_Stand;
 };
 
 class GoWorkState : public WithTask<Walking, InitState> {
