@@ -141,6 +141,11 @@ TEST_F(StaffedRestaurant, ACashierStepsAsideFromTheRingWhileThePlayerServesThere
         return hire.Data->ModuleChild == static_cast<ICanWorkModuleInterface*>(&Desk());
     });
     const Vec3 ring = Desk().GetWorkNode().Position() * Vec3(1, 0, 1);
+    // A player who drops pizzas on the grey ring beside the till leaves him there.
+    const SceneObject& figure = cashier.Node().GetComponentInChildren<CashierStand>()->Node();
+    Player().Node().SetPosition(Desk().BindComponent->GetItemTouch->Node().Position() * Vec3(1, 0, 1));
+    Play(1s);
+    EXPECT_LT(glm::distance(OnFloor(figure.Position()), OnFloor(ring)), 0.05f) << "leaves the till";
     Player().Node().SetPosition(ring);
     for (int i = 0; i < 3; ++i) Desk().GetItem(NewItem(ProduceItemType::Pizza));
     const auto bothWork = [&] {

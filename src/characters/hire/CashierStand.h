@@ -13,8 +13,9 @@ class CashierStand : public Component {
 public:
     // From the middle of the work place to where he steps aside, along the floor.
     float Distance = 1;
-    // How near the middle the player comes for him to step aside.
-    float Reach = 1.8f;
+    // How near the middle the player comes for him to step aside: about where the two would be drawn one in the other.
+    // The grey ring where pizzas are put down lies 1.4 from the till, and a player there leaves him at his place.
+    float Reach = 0.9f;
     // Along the floor, in a second.
     float Speed = 4;
 
