@@ -107,9 +107,10 @@ protected:
         });
     }
 
-    // Whoever stands anywhere on the pad when the station appears is put on clear floor close by.
+    // Whoever stands anywhere on the pad when the station appears is put on clear floor close by: from the middle of
+    // the widest table, a table for four in the square of its chairs, that is half its width and a body's away.
     void BuildUnderItsBuyer(BaseUnlockModuleBind& station) {
-        constexpr float OnThePad = 0.95f, CloseBy = 2;
+        constexpr float OnThePad = 0.95f, CloseBy = 2.1f;
         const Vec3 pad = station.UnlockUIBind->Node().Position() * Vec3(1, 0, 1);
         std::vector<Vec3> standing;
         for (const float x : {-OnThePad, 0.f, OnThePad}) {

@@ -152,7 +152,9 @@ std::optional<Vec2> WayPastAnEnd(const Cylinder& body, BoxGrid& boxes, const Vec
         Cylinder past = body;
         past.Center += along * (end * (toEnd + Touching));
         if (!IsClear(past, boxes) || !IsWayOpen(body, past.Center, boxes)) continue;
-        past.Center += ahead * body.Radius;
+        // The room to go on is looked for straight past the end: a walk that leans a little toward the side would look
+        // into the corner that it passes.
+        past.Center -= out * body.Radius;
         if (!IsClear(past, boxes)) continue;
         nearest = toEnd;
         best = along * end;

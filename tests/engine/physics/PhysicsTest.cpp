@@ -154,7 +154,8 @@ TEST_F(Floor, CapsuleRoundsACornerThatItMeetsNearlyHeadOn) {
 }
 
 // A walk that meets a table's side head on is led along it and passes the nearer end that leaves room, wherever it
-// meets it; in the middle of a long side it stops, as it does where the side meets a wall or another solid.
+// meets it; in the middle of a long side it stops, as it does where the side meets a wall or another solid. A walk
+// that leans a little toward the end that has no room passes the other.
 TEST_F(Floor, CapsuleMeetingASideHeadOnNearItsEndPassesIt) {
     constexpr float Stride = 4.f / 60;
     struct Case {
@@ -162,6 +163,7 @@ TEST_F(Floor, CapsuleMeetingASideHeadOnNearItsEndPassesIt) {
         std::vector<std::string> solids;
         float startX;
         bool passes;
+        float lean = 0;
     };
     const std::string table = "{position: [0, 0.45, 0], components: {BoxCollider: {Size: [1.2, 0.9, 1.2]}}}";
     const Case cases[] = {
@@ -179,6 +181,11 @@ TEST_F(Floor, CapsuleMeetingASideHeadOnNearItsEndPassesIt) {
          {table, "{position: [1.2, 1, 0], components: {BoxCollider: {Size: [1.2, 2, 6]}}}"},
          0.3f,
          false},
+        {"a table whose far end stands against a wall, met leaning toward the wall",
+         {table, "{position: [-1.2, 1, 0], components: {BoxCollider: {Size: [1.2, 2, 6]}}}"},
+         0.25f,
+         true,
+         -0.08f},
         {"a long counter, by its end",
          {"{position: [0, 0.45, 0], components: {BoxCollider: {Size: [4, 0.9, 1.2]}}}"},
          1.6f,
@@ -193,7 +200,7 @@ TEST_F(Floor, CapsuleMeetingASideHeadOnNearItsEndPassesIt) {
         std::vector<SceneObject*> spawned;
         for (const std::string& solid : c.solids) spawned.push_back(&Spawn(solid));
         m_Walker.SetPosition({c.startX, 0, 2});
-        for (int i = 0; i < 90; ++i) m_Controller.Move(Vec3(0, 0, -1) * Stride);
+        for (int i = 0; i < 90; ++i) m_Controller.Move(Vec3(c.lean, 0, -1) * Stride);
         const float z = m_Walker.Position().z;
         if (c.passes)
             EXPECT_LT(z, -0.6f) << c.what;
