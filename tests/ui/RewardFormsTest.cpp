@@ -25,6 +25,7 @@
 #include "ui/robot/UICleanBot.h"
 #include "ui/upgrade/UIUpgrade.h"
 #include "ui/widgets/BtnTakeTextComponent.h"
+#include "ui/widgets/CustomLabel.h"
 #include "world/model/WorldInfo.h"
 #include "world/model/WorldOfflineManager.h"
 
@@ -227,11 +228,22 @@ TEST_F(RewardForms, PassOffersALevelReachedWhileItIsOpen) {
     EXPECT_EQ(row.lv_Icon->Sprite, row.levelIcon2);
 }
 
+// The first level of capacity costs nothing, and its button says so rather than showing a price of 0.
 TEST_F(RewardForms, OfficeGuidesToTheFreeCapacityAndSellsLevelsForAds) {
     const UpgradeOfficeInfo& office = *World().UpgradeOfficeInfo;
-    Open<UIUpgrade>();
+    const Ref<UIUpgrade> form = Open<UIUpgrade>();
+    const auto prices = [&form] {
+        std::vector<std::string> texts;
+        for (const Ref<BtnTakeTextComponent>& button : form->Node().GetComponentsInChildren<BtnTakeTextComponent>()) {
+            if (button->Node().Name != "Button1") continue;
+            texts.emplace_back(button->Node().GetComponentInChildren<CustomLabel>()->Text());
+        }
+        return texts;
+    };
+    EXPECT_THAT(prices(), testing::ElementsAre("250", "Free", "450"));
     Tap("btn_Guide");
     EXPECT_EQ(office.Level_Capacity->Level(), 1);
+    EXPECT_THAT(prices(), testing::Contains("450").Times(2));
     EXPECT_FALSE(Game().CanTap("Button1"));
     WatchAdOf("ADButton");
     EXPECT_EQ(office.Level_IncomeInfo->Level(), 1);

@@ -71,15 +71,18 @@ void UIUpgrade::ShowUpgradeInfo(UIUpgradeChildBind& childBind, const GrowUpdataW
         childBind.LevelPoint->Child(i).GetComponent<Image>()->Color = i < track.Level() ? LevelColor : NormalColor;
     }
     childBind.CurrencyButtonView->Node().SetActive(false);
-    childBind.ADButton->Node().SetActive(!track.IsMaxLevel());
+    // A level that costs nothing says so, as a hire that costs nothing does, and needs no ad.
+    const bool isFree = !track.IsMaxLevel() && track.GetLevelUpCost().Count == 0;
+    childBind.ADButton->Node().SetActive(!track.IsMaxLevel() && !isFree);
     BtnTakeTextComponent& pay = *childBind.Button1;
-    pay.ShowImageType(track.IsMaxLevel() ? ImageType::None : ImageType::Gold);
+    pay.ShowImageType(track.IsMaxLevel() || isFree ? ImageType::None : ImageType::Gold);
     if (track.IsMaxLevel()) {
         pay.SetBtnState(BtnState::Max);
         pay.SetMessage(Lauch::Localization->GetString("MaxLevel"));
     } else {
         pay.SetBtnState(track.CheckCanLevelUp() ? BtnState::Init : BtnState::NoEnough);
-        pay.SetMessage(BigNumber(track.GetLevelUpCost().Count).ToString());
+        pay.SetMessage(isFree ? Lauch::Localization->GetString("CostZero")
+                              : BigNumber(track.GetLevelUpCost().Count).ToString());
     }
 }
 
