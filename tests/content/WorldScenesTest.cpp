@@ -773,5 +773,35 @@ TEST_P(WorldScene, AGuestPhoningInAQueueCanBeReachedToWakeIt) {
 
 INSTANTIATE_TEST_SUITE_P(Worlds, WorldScene, testing::Range(1, ShippedWorldTemplates + 1));
 
+class TableTemplates : public ShippedTables {};
+
+// Seen from above, the room's aisles run slantwise, and a player walks at a table from any side: each table with its
+// chairs is walked round, from any side, by one who means to get past it and leans a little either way. A nook between
+// two chairs would hold him fast.
+TEST_F(TableTemplates, EachIsWalkedRoundFromAnySide) {
+    constexpr int Sides = 16;
+    constexpr float Start = 3, Stride = 4.f / 60, Lean = 0.1f;
+    SceneObject& walker = Spawn("components: {CharacterController: {Radius: 0.5, SkinWidth: 0.12}}");
+    CharacterController& body = *walker.GetComponent<CharacterController>();
+    for (const char* kind : {"round", "family", "lounge", "parasol", "bar"}) {
+        SceneObject& table =
+            Spawn(Format("{{use: templates/stations/table_{0}, with: {{id: 1, theme: pizzeria}}}}", kind));
+        table.Find("Lock")->SetActive(false);
+        table.Find("Unlock")->SetActive(true);
+        for (int side = 0; side < Sides; ++side) {
+            const float angle = glm::two_pi<float>() * static_cast<float>(side) / Sides;
+            const Vec3 out(std::cos(angle), 0, std::sin(angle));
+            for (const float lean : {-Lean, Lean}) {
+                const Vec3 way = Normalized(-out + Vec3(-out.z, 0, out.x) * lean);
+                walker.SetPosition(out * Start);
+                for (int i = 0; i < 150; ++i) body.Move(way * Stride);
+                EXPECT_LT(glm::dot(walker.Position(), out), -1) << kind << " from " << side << " leaning " << lean;
+            }
+        }
+        table.Destroy();
+        Frames();
+    }
+}
+
 }  // namespace
 }  // namespace game

@@ -37,6 +37,7 @@ constexpr float MostHeadOn = glm::radians(25.f);
 constexpr float EndReach = 0.9f;
 constexpr float ShortSide = 3;
 constexpr float AlongEndShare = 0.7f;
+constexpr float MostAgainstTheLean = glm::radians(15.f);
 // One put out of what was built where he stood is left this far from it where there is room, so that he is seen
 // beside it and not pressed into it, and on the side that faces the viewer where that is not much further: behind, a
 // table hides his feet and an oven all of him.
@@ -144,22 +145,29 @@ std::optional<Vec2> WayPastAnEnd(const Cylinder& body, BoxGrid& boxes, const Vec
     if (!isHeld) return std::nullopt;
     const Vec2 along(-out.y, out.x);
     const float at = glm::dot(body.Center, along);
-    std::optional<Vec2> best;
-    float nearest = high - low <= ShortSide ? std::numeric_limits<float>::max() : EndReach;
-    for (const float end : {-1.f, 1.f}) {
-        const float toEnd = (end > 0 ? high - at : at - low) + body.Radius;
-        if (toEnd > nearest) continue;
-        Cylinder past = body;
-        past.Center += along * (end * (toEnd + Touching));
-        if (!IsClear(past, boxes) || !IsWayOpen(body, past.Center, boxes)) continue;
-        // The room to go on is looked for straight past the end: a walk that leans a little toward the side would look
-        // into the corner that it passes.
-        past.Center -= out * body.Radius;
-        if (!IsClear(past, boxes)) continue;
-        nearest = toEnd;
-        best = along * end;
-    }
-    return best;
+    // The room to go on is looked for first the way the walk goes, which rules out the end that it leans away from;
+    // where neither end has room so, and the walk is all but head on, straight past the end: one who leans a little
+    // toward an end against a wall still means to pass the other. Led against a plainer lean, the walk would slide
+    // one way and be led the other, and stand.
+    const auto wayPast = [&](const Vec2& onward) {
+        std::optional<Vec2> best;
+        float nearest = high - low <= ShortSide ? std::numeric_limits<float>::max() : EndReach;
+        for (const float end : {-1.f, 1.f}) {
+            const float toEnd = (end > 0 ? high - at : at - low) + body.Radius;
+            if (toEnd > nearest) continue;
+            Cylinder past = body;
+            past.Center += along * (end * (toEnd + Touching));
+            if (!IsClear(past, boxes) || !IsWayOpen(body, past.Center, boxes)) continue;
+            past.Center += onward * body.Radius;
+            if (!IsClear(past, boxes)) continue;
+            nearest = toEnd;
+            best = along * end;
+        }
+        return best;
+    };
+    if (const std::optional<Vec2> best = wayPast(ahead)) return best;
+    if (glm::dot(-out, ahead) < std::cos(MostAgainstTheLean)) return std::nullopt;
+    return wayPast(-out);
 }
 
 float CostOfAWayOut(const Vec2& from, const Vec2& to, const Vec2& towardViewer) {
