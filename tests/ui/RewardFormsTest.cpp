@@ -1,4 +1,5 @@
 #include "engine/canvas/CanvasSystem.h"
+#include "engine/canvas/Label.h"
 #include "engine/scene/Screen.h"
 #include "game/common/GameEvents.h"
 #include "game/common/goods/DataGood.h"
@@ -294,7 +295,8 @@ TEST_F(RewardForms, HiringOneWhoseTurnHasNotComeNamesTheOneBefore) {
 }
 
 // Each form that points at a control the first time it opens, and each control in turn where there are several: the
-// guide's hand stays whole on the screen while it bobs, and off the middle of the control.
+// guide's hand stays whole on the screen while it bobs, off the middle of the control, and off the words of the level
+// choices that it does not point at.
 TEST_F(RewardForms, GuideHandsStayOnTheScreen) {
     const Ref<ProduceInfo> oven = World().ProduceInfoList.at(0);
     oven->LevelInfo->UpLevel();
@@ -317,13 +319,36 @@ TEST_F(RewardForms, GuideHandsStayOnTheScreen) {
             const RectTransform& hand = *guide.BindComponent->Finiger->FindBelow("Hand")->GetComponent<RectTransform>();
             const RectTransform& hole = *guide.BindComponent->btn_Guide;
             const Vec2 middle = hole.LocalRect().Bounds(toScreen * hole.Node().WorldMatrix()).Center();
+            std::vector<std::pair<std::string, Rect>> otherWords;
+            for (int card = 0; card < 3 && steps == 3; ++card) {
+                if (card == step) continue;
+                const SceneObject& other = *form.Node().FindBelow("Type" + std::to_string(card + 1));
+                for (const Ref<TextGraphic>& label : other.GetComponentsInChildren<TextGraphic>()) {
+                    const Rect box = label->Transform().LocalRect();
+                    const Vec2 size = label->Layout().RenderedSize();
+                    const Vec2 low =
+                        box.Min + (box.Size() - size) * Vec2(Fraction(label->Align), Fraction(label->VerticalAlign));
+                    otherWords.emplace_back(label->Text,
+                                            Rect{low, low + size}.Bounds(toScreen * label->Node().WorldMatrix()));
+                }
+            }
+            const auto isUnderHand = [&](Vec2 point) {
+                return hand.LocalRect().Contains(
+                    Vec2(glm::inverse(toScreen * hand.Node().WorldMatrix()) * Vec4(point, 0, 1)));
+            };
             for (int frame = 0; frame < 60; ++frame, Frames()) {
                 const Rect drawn = hand.LocalRect().Bounds(toScreen * hand.Node().WorldMatrix());
                 const Vec2 past = glm::max(screen.Min - drawn.Min, drawn.Max - screen.Max);
                 EXPECT_LE(std::max(past.x, past.y), 0)
                     << form.GetType().Name << " " << step << " past the edge by " << past.x << ", " << past.y;
                 // Over it, the hand would hide the words of what it points at.
-                EXPECT_FALSE(drawn.Contains(middle)) << form.GetType().Name << " " << step << " over the control";
+                EXPECT_FALSE(isUnderHand(middle)) << form.GetType().Name << " " << step << " over the control";
+                for (const auto& [text, ink] : otherWords) {
+                    for (const float x : {0.f, 0.25f, 0.5f, 0.75f, 1.f}) {
+                        for (const float y : {0.f, 0.5f, 1.f})
+                            EXPECT_FALSE(isUnderHand(ink.At({x, y}))) << step << " over " << text;
+                    }
+                }
             }
             Tap("btn_Guide");
             Play(0.8s);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 
 #include "engine/animation/Tween.h"
 #include "engine/canvas/Image.h"
@@ -51,7 +52,13 @@ private:
     void Forget();
     void SetHoleSize(Vec2 size);
     void MoveEnd();
-    float ReachIntoHole(SceneObject& finger, Vec2 centre, Vec2 toCorner);
+    // How far the hand reaches into the hole, and how much it covers there of what it should keep clear of.
+    struct Hang {
+        float Reached = 0;
+        float Covered = 0;
+        bool IsOverMiddle = false;
+    };
+    Hang ReachIntoHole(SceneObject& finger, Vec2 centre, Vec2 toCorner, std::span<const Rect> kept);
     void OnTap();
     // A tap on the mask, beside the hole: the hand beckons to where the tap is wanted.
     void Nudge();
