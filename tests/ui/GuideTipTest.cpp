@@ -17,6 +17,7 @@
 #include "ui/hud/UIPlayer.h"
 #include "world/WorldEntity.h"
 #include "world/money/MoneyKuangChild.h"
+#include "world/pickups/AdRewardEntity.h"
 
 namespace game {
 namespace {
@@ -237,6 +238,26 @@ TEST_F(GoalArrows, ArrowBesideThePlayerGivesWayToWhatLiesAtItsSpot) {
     EXPECT_THAT(SystemOf<CanvasSystem>().VisibleTexts(), testing::Contains("No seat!"));
     bubble.SetActive(false);
     expectDrawnAgain("the bubble gone");
+}
+
+// A pickup for an ad's reward stands wherever the view brings it, and under a button it is seen through the button.
+TEST_F(GoalArrows, PickupUnderAButtonIsSeenThroughIt) {
+    BuildEverything();
+    Restart();
+    const Ref<AdRewardEntity> pickup = Lauch::Entity->GetEntity<AdRewardEntity>(
+        [](const AdRewardEntity& each) { return each.BindComponent->AdRewardType == AdRewardType::Speed; });
+    ASSERT_TRUE(pickup);
+    pickup->GM_ShowReward();
+    ASSERT_EQ(pickup->State, AdRewardEntity::StateType::Show);
+    const SceneObject& button = *Lauch::UI->GetUIForm<UIMain>()->Node().FindBelow("btn_Unstuck");
+    const auto alphaWith = [&](Vec2 screenPoint) {
+        pickup->Node().SetPosition(OnFloor(screenPoint, pickup->Node().Position().y));
+        Game().Wait(1);
+        const Ref<CanvasGroup> look = button.GetComponent<CanvasGroup>();
+        return look ? look->Alpha : 1;
+    };
+    EXPECT_LT(alphaWith(OnScreen(*button.GetComponent<RectTransform>()).Center() - Vec2(0, 40)), 0.5f);
+    EXPECT_FLOAT_EQ(alphaWith(Player() + Vec2(150, 0)), 1);
 }
 
 }  // namespace

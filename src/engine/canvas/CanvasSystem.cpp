@@ -148,7 +148,16 @@ void CanvasSystem::Tick() {
     for (size_t i = 0; i < Scrolls.size(); ++i)
         Guarded("Scrolling", [&] { Scrolls[i]->Advance(Time::UnscaledDelta()); });
     m_IsCoverKnown = m_IsStandingKnown = false;
-    m_Focus = Rect::Nothing();
+    m_Foci.clear();
+}
+
+Rect CanvasSystem::BoxOnScreen(const Camera& camera, const Vec3& low, const Vec3& high) {
+    Rect seen = Rect::Nothing();
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point(corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z);
+        seen = seen.Including(Vec2(camera.WorldToScreenPoint(point)));
+    }
+    return seen;
 }
 
 void CanvasSystem::Collect(const Camera& camera, CanvasPurpose purpose, std::vector<CanvasItem>& items) const {

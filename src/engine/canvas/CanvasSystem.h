@@ -53,10 +53,13 @@ public:
     // takes precedence is drawn, so that neither is read through the other.
     const std::vector<Rect>& StandingLabels() const;
 
-    // Where the world shows what the player is led to, in screen points, for the interface to let it be seen through
-    // (`GivesWayToFocus`). Set during a frame, before the late frame; it lapses at the end of the frame.
-    void SetFocus(const Rect& onScreen) { m_Focus = onScreen; }
-    const Rect& Focus() const { return m_Focus; }
+    // Where the world shows what the player is led to, or may go for, in screen points, for the interface to let it be
+    // seen through (`GivesWayToFocus`). Added during a frame, before the late frame; they lapse at the end of the
+    // frame.
+    void AddFocus(const Rect& onScreen) { m_Foci.push_back(onScreen); }
+    const std::vector<Rect>& Foci() const { return m_Foci; }
+    // Where a box of the world, from its lowest corner to its highest, is seen through the camera, in screen points.
+    static Rect BoxOnScreen(const Camera& camera, const Vec3& low, const Vec3& high);
 
     // Each lists itself while it is enabled.
     std::vector<Canvas*> Canvases;
@@ -83,7 +86,7 @@ private:
     mutable std::vector<Standing> m_StandingFates;
     mutable std::vector<CanvasItem> m_CoverItems;
     mutable std::vector<CanvasItem> m_StandingItems;
-    Rect m_Focus = Rect::Nothing();
+    std::vector<Rect> m_Foci;
     mutable bool m_IsCoverKnown = false;
     mutable bool m_IsStandingKnown = false;
 };

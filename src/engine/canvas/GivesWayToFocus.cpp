@@ -34,15 +34,16 @@ void GivesWayToFocus::Describe(Fields& fields) {
 
 void GivesWayToFocus::OnLateFrame() {
     if (!m_Group) m_Group = &Node().GetOrAddComponent<CanvasGroup>();
-    const Rect& focus = SystemOf<CanvasSystem>().Focus();
+    const std::vector<Rect>& foci = SystemOf<CanvasSystem>().Foci();
     const Canvas* canvas = Outermost(Node());
     const Camera* viewer = canvas ? canvas->Viewer() : nullptr;
     bool isOver = false;
-    if (!focus.IsEmpty() && viewer) {
+    if (!foci.empty() && viewer) {
         Rect onScreen = Rect::Nothing();
         for (const Vec3& corner : (Area ? *Area : Node().GetOrAddComponent<RectTransform>()).WorldCorners())
             onScreen = onScreen.Including(Vec2(viewer->WorldToScreenPoint(corner)));
-        isOver = !onScreen.Intersection(focus).IsEmpty();
+        isOver = std::ranges::any_of(
+            foci, [&](const Rect& focus) { return !focus.IsEmpty() && !onScreen.Intersection(focus).IsEmpty(); });
     }
     m_IsOver = isOver;
     const float goal = isOver ? Opacity : 1;

@@ -1,5 +1,5 @@
-// Lets what the player is led to in the world be seen through a piece of interface in front of it: while the focus
-// (`CanvasSystem::Focus`) lies under its rectangle, the group on its object fades, and it comes back once the focus has
+// Lets what the player is led to in the world be seen through a piece of interface in front of it: while a focus
+// (`CanvasSystem::Foci`) lies under its rectangle, the group on its object fades, and it comes back once the focus has
 // moved on. It is still the interface meanwhile: it takes the pointer and keeps labels in the world off it.
 #pragma once
 

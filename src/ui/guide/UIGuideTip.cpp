@@ -38,16 +38,6 @@ constexpr float ArrowSettleSeconds = 0.3f;
 // Around the words of the line, in the canvas's units: the widest line then still keeps clear of the side buttons.
 constexpr Vec2 BackingPadding{22, 10};
 
-// Where a box in the world, from its lowest corner to its highest, is seen, in screen points.
-Rect BoxOnScreen(const Vec3& low, const Vec3& high, const Camera& camera) {
-    Rect seen = Rect::Nothing();
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 point(corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z);
-        seen = seen.Including(Vec2(camera.WorldToScreenPoint(point)));
-    }
-    return seen;
-}
-
 // Where a rectangle of the interface is seen, in screen points.
 Rect OnScreen(const RectTransform& rect) {
     Rect seen = Rect::Nothing();
@@ -106,7 +96,7 @@ void UIGuideTip::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     FitBacking();
     // The line, and the buttons at the sides, let the tip's place be seen through them: the player, who has read the
     // line, sees where to go. They still count as the interface, so the arrows point there as at a place under them.
-    if (tip && !isBack) SystemOf<CanvasSystem>().SetFocus(GoalArea(tip->FollowPos, true, *camera));
+    if (tip && !isBack) SystemOf<CanvasSystem>().AddFocus(GoalArea(tip->FollowPos, true, *camera));
     if (!clientCharacterEntity) clientCharacterEntity = Lauch::Entity->GetEntity<ClientCharacterEntity>();
     // While the view looks elsewhere, at the pads that Builds shows or at what a step reveals, the player is not where
     // the arrows would lead from, and one drawn over what is shown would seem to mean it.
@@ -151,13 +141,14 @@ Rect UIGuideTip::Figure(const Camera& camera) const {
     const Cylinder shape = body->WorldShape();
     const Vec3 reach(shape.Radius, 0, shape.Radius);
     const Vec3 feet(shape.Center.x, shape.Bottom, shape.Center.y);
-    return BoxOnScreen(feet - reach, feet + reach + Axis::Up * std::max(shape.Top - shape.Bottom, FigureHeight),
-                       camera);
+    return CanvasSystem::BoxOnScreen(camera, feet - reach,
+                                     feet + reach + Axis::Up * std::max(shape.Top - shape.Bottom, FigureHeight));
 }
 
 Rect UIGuideTip::GoalArea(const Vec3& place, bool isSignShown, const Camera& camera) const {
     const Vec3 reach(GoalReach, 0, GoalReach);
-    return BoxOnScreen(place - reach, place + reach + Axis::Up * (isSignShown ? PadHeight : SignHeight), camera);
+    return CanvasSystem::BoxOnScreen(camera, place - reach,
+                                     place + reach + Axis::Up * (isSignShown ? PadHeight : SignHeight));
 }
 
 Rect UIGuideTip::OnForm(const Rect& onScreen) const {

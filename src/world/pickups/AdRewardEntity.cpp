@@ -2,6 +2,9 @@
 
 #include "base/Random.h"
 #include "engine/animation/Tween.h"
+#include "engine/canvas/CanvasSystem.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Engine.h"
 #include "game/common/GameEvents.h"
 #include "game/shell/Lauch.h"
 #include "progression/buffs/DataBuff.h"
@@ -18,6 +21,9 @@ namespace game {
 namespace {
 
 constexpr float PopSeconds = 0.4f;
+// How far the look of a pickup reaches round its middle, and how high it stands.
+constexpr float SeenReach = 0.6f;
+constexpr float SeenHeight = 1.2f;
 constexpr float FirstScale = 0.4f;
 
 // The spawn points on which a pickup stands.
@@ -96,6 +102,12 @@ void AdRewardEntity::OnUpdate(float, float) {
         Wait();
     } else if (State == StateType::Show && timeKeepData->Progress() == 1) {
         Disappear();
+    } else if (const Ref<Camera> camera = State == StateType::Show ? Camera::Main() : nullptr) {
+        // It lies in the world where the camera happens to bring it, and under a button it is seen through the
+        // button, as a goal of the guide is.
+        const Vec3 at = Node().Position(), reach(SeenReach, 0, SeenReach);
+        SystemOf<CanvasSystem>().AddFocus(
+            CanvasSystem::BoxOnScreen(*camera, at - reach, at + reach + Vec3(0, SeenHeight, 0)));
     }
 }
 
