@@ -2,6 +2,7 @@
 
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Footprint.h"
+#include "game/common/ConstClassValue.h"
 #include "game/common/GameEvents.h"
 #include "progression/buffs/DataBuff.h"
 #include "progression/dress/DataDress.h"
@@ -46,6 +47,27 @@ TEST_F(PlayerTest, CarriesAsManyPizzasAsItCanFromTheOvenToTheDesk) {
     Play(400ms);
     EXPECT_EQ(Player().CurrentProduceItemType, ProduceItemType::None);
     EXPECT_FALSE(Player().BindComponent->MaxObj->IsActiveSelf());
+}
+
+// However many pizzas stock the counter or plates fill the hands, each stack is drawn no higher than a dozen, and all
+// of them are still there to be sold or thrown away.
+TEST_F(PlayerTest, StacksAreDrawnNoHigherThanADozen) {
+    OpenForBusiness();
+    const auto highest = [](const ItemStack& stack) {
+        float top = -INFINITY;
+        for (const Ref<ItemEntity>& item : stack) top = std::max(top, item->Node().Position().y);
+        return top;
+    };
+    for (int i = 0; i < 30; ++i) {
+        Desk().GetItem(NewItem(ProduceItemType::Pizza));
+        Player().GetItem(NewItem(ProduceItemType::Rubbish));
+    }
+    Play(2s);
+    ASSERT_EQ(Player().itemEntities.size(), 30u);
+    const float pizza = ConstClassValue::GetItemHeight(ProduceItemType::Pizza);
+    const float plate = ConstClassValue::GetItemHeight(ProduceItemType::Rubbish);
+    EXPECT_NEAR(highest(Desk().itemEntities) - Desk().GetPutItemNode().Position().y, 11 * pizza, 0.01f);
+    EXPECT_NEAR(highest(Player().itemEntities) - Player().BindComponent->rubbish->Position().y, 11 * plate, 0.01f);
 }
 
 // A wait that runs out says what the player and the stations were doing, so that the failure reads as its cause.

@@ -106,7 +106,8 @@ Ref<ItemEntity> TakeTop(ItemStack& stack) {
 }
 
 Vec3 StackOffset(ProduceItemType itemType, size_t index) {
-    return Axis::Up * (ConstClassValue::GetItemHeight(itemType) * static_cast<float>(index));
+    const size_t drawnAt = std::min(index, MostDrawnInAStack - 1);
+    return Axis::Up * (ConstClassValue::GetItemHeight(itemType) * static_cast<float>(drawnAt));
 }
 
 }  // namespace game

@@ -55,6 +55,10 @@ using ItemStack = std::vector<Ref<ItemEntity>>;
 
 // Empty if the stack is.
 Ref<ItemEntity> TakeTop(ItemStack& stack);
+// However many a stack holds, it is drawn no higher than this many: the rest lie in the top one's place. A counter that
+// is stocked faster than it sells, or hands full of plates, would otherwise raise a tower over the room, over the pads
+// behind it and up under the interface.
+inline constexpr size_t MostDrawnInAStack = 12;
 // Of that place in a stack, from its base.
 Vec3 StackOffset(ProduceItemType itemType, size_t index);
 
