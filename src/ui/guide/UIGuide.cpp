@@ -16,8 +16,12 @@ constexpr float StartMagnification = 50;
 constexpr float ShrinkSeconds = 0.5f;
 // What the hand keeps clear of the screen's edge.
 constexpr float EdgeMargin = 4;
+// How far the finger reaches from the corner toward the control's middle, at the least: at the very corner it would
+// seem to point at the gap between the control and its neighbour, or at the neighbour.
+constexpr float LeastReachIn = 0.25f;
 // How far at a time the hand reaches further into the hole to clear what it would cover.
 constexpr float ReachStep = 4;
+constexpr float Slack = 0.001f;
 // How the hand beckons, each way.
 constexpr float NudgeScale = 1.35f;
 constexpr float NudgeSeconds = 0.15f;
@@ -204,7 +208,7 @@ void UIGuide::MoveEnd() {
     for (const Vec2& flip : {Vec2(1, 1), Vec2(-1, 1), Vec2(1, -1), Vec2(-1, -1)}) {
         const Hang hang = ReachIntoHole(finger, centre, asked * flip * size / 2.f, kept);
         const auto rank = [](const Hang& hang) {
-            return std::tuple(hang.IsOverMiddle, hang.Covered, hang.Reached > 0);
+            return std::tuple(hang.IsOverMiddle, hang.Covered, hang.ReachesFurther);
         };
         if (!least || rank(hang) < rank(*least)) {
             least = hang;
@@ -215,7 +219,8 @@ void UIGuide::MoveEnd() {
 }
 
 // The hand hangs out past the corner that the finger marks, and by a control near the screen's edge it would be cut
-// off. Then it reaches along the finger into the hole, as far as it must and at most to the hole's centre; and further
+// off. Then it reaches along the finger into the hole, a little at the least, as far as it must and at most to the
+// hole's centre; and further
 // where that clears what it would lie over, short of the middle, so as not to hide the control's own words.
 UIGuide::Hang UIGuide::ReachIntoHole(SceneObject& finger, Vec2 centre, Vec2 toCorner, std::span<const Rect> kept) {
     finger.SetLocalPosition(Vec3(centre + toCorner, 0));
@@ -247,7 +252,8 @@ UIGuide::Hang UIGuide::ReachIntoHole(SceneObject& finger, Vec2 centre, Vec2 toCo
         }
         return covered;
     };
-    Hang hang{std::min(needed, most)};
+    const float least = most * LeastReachIn;
+    Hang hang{std::min(std::max(needed, least), most)};
     hang.Covered = coveredAt(hang.Reached);
     for (float further = hang.Reached + ReachStep / glm::length(along); hang.Covered > 0 && further <= most;
          further += ReachStep / glm::length(along)) {
@@ -257,6 +263,7 @@ UIGuide::Hang UIGuide::ReachIntoHole(SceneObject& finger, Vec2 centre, Vec2 toCo
     }
     reach.SetLocalPosition(Vec3(0, hang.Reached, 0));
     hang.IsOverMiddle = isOverMiddle();
+    hang.ReachesFurther = hang.Reached > least + Slack;
     return hang;
 }
 

@@ -57,6 +57,8 @@ private:
         float Reached = 0;
         float Covered = 0;
         bool IsOverMiddle = false;
+        // Further in than the least.
+        bool ReachesFurther = false;
     };
     Hang ReachIntoHole(SceneObject& finger, Vec2 centre, Vec2 toCorner, std::span<const Rect> kept);
     void OnTap();
