@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "engine/animation/Tween.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/scene/Camera.h"
@@ -115,6 +116,30 @@ TEST_F(PadTest, TheCountersLevelPadTakesTheWalletFromAPlayerSeenOverItsNearEdge)
     ASSERT_TRUE(PlayUntil([] { return Desk().LevelUINode().IsActiveInHierarchy(); }, 10s));
     EXPECT_TRUE(PaysFromInFront(Desk().LevelUINode(), TorsoOver));
     EXPECT_FALSE(PaysFromInFront(Desk().LevelUINode(), Stride));
+}
+
+// The price stands at the pad's near edge and is drawn over the scenery. Over the player who stands on the pad it is in
+// front of him; one who stands in front of it hides it instead of wearing it on his head.
+TEST_F(PadTest, APriceIsDrawnOverThePlayerBehindItAndHiddenByThePlayerInFrontOfIt) {
+    CollectStartingMoney();
+    SceneObject& pad = Door().UnlockUINode();
+    const Canvas& tag = *pad.Find("Front/Tag")->GetComponent<Canvas>();
+    const Vec3 toCamera = Normalized(-Camera::Main()->Node().Forward() * Vec3(1, 0, 1));
+    const Vec3 under = tag.Node().Position() * Vec3(1, 0, 1);
+    const struct {
+        const char* where;
+        Vec3 feet;
+        bool isHidden;
+    } cases[] = {
+        {"on the pad", pad.Position() * Vec3(1, 0, 1), false},
+        {"a stride in front of the price", under + toCamera * 1.2f, true},
+        {"well beside it", under + Vec3(6, 0, 0), false},
+    };
+    for (const auto& each : cases) {
+        Player().Node().SetPosition(each.feet);
+        Play(300ms);
+        EXPECT_EQ(tag.DepthTest, each.isHidden) << each.where;
+    }
 }
 
 TEST_F(PadTest, WithNothingLeftToPayCompletesOnAnEmptyWalletAndShrinksBack) {

@@ -4,8 +4,10 @@
 
 #include "characters/common/Carrying.h"
 #include "engine/animation/Animator.h"
+#include "engine/canvas/CanvasSystem.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/Engine.h"
 #include "game/common/ConstClassValue.h"
 #include "game/common/GameEvents.h"
 #include "game/common/camera/DataControlCamera.h"
@@ -32,6 +34,9 @@ constexpr float BodyHeight = 1;
 constexpr float PickHeight = 1.5f;
 // Half the width of the widest thing carried, a pizza.
 constexpr float HeldRadius = 0.36f;
+// The figure that the camera shows, hat and all, which the price tags behind it let be seen.
+constexpr float FigureRadius = 0.35f;
+constexpr float FigureHeight = 1.9f;
 constexpr float DanceTime = 6.5f;
 constexpr int CustomCapacityFactor = 10;
 constexpr float LowestPitch = 0.5f;
@@ -101,6 +106,11 @@ void ClientCharacterEntity::OnUpdate(float elapseSeconds, float realElapseSecond
     BindComponent->MaxObj->SetActive(isFull);
     // Where both would show, the refusal is drawn in place of MAX: it says what MAX does not.
     refusalSign->Show(m_Touches.Refusal());
+    if (const Ref<Camera> camera = Camera::Main()) {
+        const Vec3 at = Node().Position(), reach(FigureRadius, 0, FigureRadius);
+        SystemOf<CanvasSystem>().AddFigure(
+            {CanvasSystem::BoxOnScreen(*camera, at - reach, at + reach + Axis::Up * FigureHeight), at});
+    }
 
     if (Lauch::Cinema->CanMove()) return Walk(hasSpeedBuff, isRiding);
     SetSpeed(0);

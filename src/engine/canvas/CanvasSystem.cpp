@@ -149,6 +149,7 @@ void CanvasSystem::Tick() {
         Guarded("Scrolling", [&] { Scrolls[i]->Advance(Time::UnscaledDelta()); });
     m_IsCoverKnown = m_IsStandingKnown = false;
     m_Foci.clear();
+    m_Figures.clear();
 }
 
 Rect CanvasSystem::BoxOnScreen(const Camera& camera, const Vec3& low, const Vec3& high) {
@@ -295,8 +296,8 @@ std::vector<std::string> CanvasSystem::VisibleTexts() const {
 
 void RegisterCanvasTypes() {
     Types::RegisterAll<RectTransform, Canvas, CanvasGroup, RectMask, Image, Label, RichLabel, Button, Toggle, Slider,
-                       GivesWayToInterface, GivesWayToFocus, ScrollRect, LayoutElement, RowLayout, ColumnLayout,
-                       GridLayout>();
+                       GivesWayToInterface, GivesWayToFocus, GivesWayToFigures, ScrollRect, LayoutElement, RowLayout,
+                       ColumnLayout, GridLayout>();
 }
 
 }  // namespace engine

@@ -58,6 +58,14 @@ public:
     // frame.
     void AddFocus(const Rect& onScreen) { m_Foci.push_back(onScreen); }
     const std::vector<Rect>& Foci() const { return m_Foci; }
+    // A figure that stands in the world: where the camera shows it on the screen, and where its feet are. Labels behind
+    // it that are drawn over everything let it be seen (`GivesWayToFigures`). Added like foci.
+    struct Figure {
+        Rect OnScreen;
+        Vec3 Feet;
+    };
+    void AddFigure(const Figure& figure) { m_Figures.push_back(figure); }
+    const std::vector<Figure>& Figures() const { return m_Figures; }
     // Where a box of the world, from its lowest corner to its highest, is seen through the camera, in screen points.
     static Rect BoxOnScreen(const Camera& camera, const Vec3& low, const Vec3& high);
 
@@ -87,6 +95,7 @@ private:
     mutable std::vector<CanvasItem> m_CoverItems;
     mutable std::vector<CanvasItem> m_StandingItems;
     std::vector<Rect> m_Foci;
+    std::vector<Figure> m_Figures;
     mutable bool m_IsCoverKnown = false;
     mutable bool m_IsStandingKnown = false;
 };

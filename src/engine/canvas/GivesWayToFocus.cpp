@@ -27,34 +27,68 @@ const Canvas* Outermost(const SceneObject& node) {
 
 }  // namespace
 
+void GivesWay::OnLateFrame() {
+    const Canvas* canvas = Outermost(Node());
+    const Camera* viewer = canvas ? canvas->Viewer() : nullptr;
+    bool isOver = false;
+    if (viewer) {
+        Rect onScreen = Rect::Nothing();
+        for (const Vec3& corner : (Area ? *Area : Node().GetOrAddComponent<RectTransform>()).WorldCorners())
+            onScreen = onScreen.Including(Vec2(viewer->WorldToScreenPoint(corner)));
+        isOver = IsOver(onScreen, *viewer);
+    }
+    m_IsOver = isOver;
+    GiveWay(isOver);
+}
+
+void GivesWay::OnDisable() {
+    m_IsOver = false;
+    Restore();
+}
+
 void GivesWayToFocus::Describe(Fields& fields) {
     fields.Optional("Opacity", Opacity);
     fields.Optional("Area", Area);
 }
 
-void GivesWayToFocus::OnLateFrame() {
+bool GivesWayToFocus::IsOver(const Rect& onScreen, const Camera&) const {
+    return std::ranges::any_of(SystemOf<CanvasSystem>().Foci(), [&](const Rect& focus) {
+        return !focus.IsEmpty() && !onScreen.Intersection(focus).IsEmpty();
+    });
+}
+
+void GivesWayToFocus::GiveWay(bool isOver) {
     if (!m_Group) m_Group = &Node().GetOrAddComponent<CanvasGroup>();
-    const std::vector<Rect>& foci = SystemOf<CanvasSystem>().Foci();
-    const Canvas* canvas = Outermost(Node());
-    const Camera* viewer = canvas ? canvas->Viewer() : nullptr;
-    bool isOver = false;
-    if (!foci.empty() && viewer) {
-        Rect onScreen = Rect::Nothing();
-        for (const Vec3& corner : (Area ? *Area : Node().GetOrAddComponent<RectTransform>()).WorldCorners())
-            onScreen = onScreen.Including(Vec2(viewer->WorldToScreenPoint(corner)));
-        isOver = std::ranges::any_of(
-            foci, [&](const Rect& focus) { return !focus.IsEmpty() && !onScreen.Intersection(focus).IsEmpty(); });
-    }
-    m_IsOver = isOver;
+    float& alpha = m_Group->Alpha;
     const float goal = isOver ? Opacity : 1;
     const float step = Time::UnscaledDelta() / FadeSeconds * (1 - Opacity);
-    float& alpha = m_Group->Alpha;
     alpha = alpha < goal ? std::min(goal, alpha + step) : std::max(goal, alpha - step);
 }
 
-void GivesWayToFocus::OnDisable() {
+void GivesWayToFocus::Restore() {
     if (m_Group) m_Group->Alpha = 1;
-    m_IsOver = false;
+}
+
+void GivesWayToFigures::Describe(Fields& fields) {
+    fields.Optional("Area", Area);
+}
+
+bool GivesWayToFigures::IsOver(const Rect& onScreen, const Camera& viewer) const {
+    // Nearer or further on the floor: a tall figure's head is nearer the camera than a low label in front of its feet.
+    const Vec3 forward = viewer.Node().Forward() * Vec3(1, 0, 1);
+    const Vec3 at = Node().Position();
+    return std::ranges::any_of(SystemOf<CanvasSystem>().Figures(), [&](const CanvasSystem::Figure& figure) {
+        return glm::dot(figure.Feet - at, forward) < 0 && !onScreen.Intersection(figure.OnScreen).IsEmpty();
+    });
+}
+
+void GivesWayToFigures::GiveWay(bool isOver) {
+    // Only then, so that the label is not lost behind the scenery at other times.
+    if (const Ref<Canvas> canvas = Node().GetComponent<Canvas>()) canvas->DepthTest = isOver;
+}
+
+void GivesWayToFigures::Restore() {
+    GiveWay(false);
 }
 
 }  // namespace engine

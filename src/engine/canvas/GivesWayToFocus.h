@@ -1,28 +1,64 @@
-// Lets what the player is led to in the world be seen through a piece of interface in front of it: while a focus
-// (`CanvasSystem::Foci`) lies under its rectangle, the group on its object fades, and it comes back once the focus has
-// moved on. It is still the interface meanwhile: it takes the pointer and keeps labels in the world off it.
+// Lets what matters in the world be seen through what is drawn in front of it, while it lies there.
 #pragma once
 
 #include "engine/canvas/CanvasElement.h"
 
 namespace engine {
 
-class GivesWayToFocus : public Component {
+class Camera;
+
+class GivesWay : public Component {
 public:
-    // How opaque the group is drawn over the focus.
-    float Opacity = 0.35f;
     // Whose rectangle counts: this object's if none.
     Ref<RectTransform> Area;
 
-    void Describe(Fields& fields) override;
     bool IsGivingWay() const { return m_IsOver; }
+
+protected:
+    // Whether something to give way to lies under that rectangle, which the camera shows there.
+    virtual bool IsOver(const Rect& onScreen, const Camera& viewer) const = 0;
+    // In every frame.
+    virtual void GiveWay(bool isOver) = 0;
+    // At once, as it was, once it is disabled.
+    virtual void Restore() = 0;
 
 private:
     void OnLateFrame() override;
     void OnDisable() override;
 
-    Ref<CanvasGroup> m_Group;
     bool m_IsOver = false;
+};
+
+// A piece of interface over what the player is led to in the world (`CanvasSystem::Foci`): the group on its object
+// fades, and comes back once the focus has moved on. It is still the interface meanwhile: it takes the pointer and
+// keeps labels in the world off it.
+class GivesWayToFocus : public GivesWay {
+public:
+    // How opaque the group is drawn over the focus.
+    float Opacity = 0.35f;
+
+    void Describe(Fields& fields) override;
+
+protected:
+    bool IsOver(const Rect& onScreen, const Camera& viewer) const override;
+    void GiveWay(bool isOver) override;
+    void Restore() override;
+
+private:
+    Ref<CanvasGroup> m_Group;
+};
+
+// A label that stands in the world and is drawn over the scenery, on a canvas of its own object. While a figure stands
+// in front of it (`CanvasSystem::Figures`), the figure hides it as anything nearer the camera would, rather than
+// wearing it on its head.
+class GivesWayToFigures : public GivesWay {
+public:
+    void Describe(Fields& fields) override;
+
+protected:
+    bool IsOver(const Rect& onScreen, const Camera& viewer) const override;
+    void GiveWay(bool isOver) override;
+    void Restore() override;
 };
 
 }  // namespace engine
