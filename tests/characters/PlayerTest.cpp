@@ -190,8 +190,9 @@ TEST_F(PlayerTest, AnOwnedCostumeLetsThePlayerCarryMoreWithoutBeingWorn) {
 }
 
 // Walked up to the guests' side of the desk, whose front runs along z 0.9, clear of its rings and of its queue, to the
-// queue's rope, which runs along x 5.9 and is 0.3 thick, and to the street's wall, which stands 9.8 to 10.2 along z
-// and keeps him 0.3 further in, where his feet are seen over it.
+// queue's rope, which runs along x 5.9 and is 0.3 thick, and to the street's low wall, which stands 9.8 to 10.2 along z
+// and keeps him 0.3 further in, where his feet are seen over it, he holds his stack out over them. At the window wall,
+// which stands -6.2 to -5.8 and is taller than the stack is held, the stack is drawn back to his side of it.
 TEST_F(PlayerTest, StopsAtCountersRopesAndWallsAndHoldsItsStackOverTheLowOnesOnly) {
     OpenForBusiness();
     for (int i = 0; i < 2; ++i) Player().GetItem(NewItem(ProduceItemType::Pizza));
@@ -208,7 +209,11 @@ TEST_F(PlayerTest, StopsAtCountersRopesAndWallsAndHoldsItsStackOverTheLowOnesOnl
 
     Walk({0, 0, 8}, {0, 1});
     EXPECT_NEAR(Player().Node().Position().z, 9.5f - SolidRadius(), 0.01f);
-    EXPECT_LT(hands.Position().z, 9.8f - 0.35f);
+    EXPECT_EQ(hands.LocalPosition(), Player().BindComponent->posItemParent);
+
+    Walk({-4, 0, -3}, {0, -1});
+    EXPECT_NEAR(Player().Node().Position().z, -5.8f + SolidRadius(), 0.01f);
+    EXPECT_GT(hands.Position().z, -5.8f + 0.35f);
     EXPECT_EQ(Player().itemEntities.size(), 2u);
 }
 
