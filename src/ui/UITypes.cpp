@@ -82,7 +82,7 @@ void RegisterUITypes() {
     Types::RegisterAll<UIOfflineReward, UIRest, UIAdReward, UIGetReward>();
 
     Types::RegisterAll<UIPlayerBind, UIMoveBind, UIMainLevelBind, UIEffectBind, UIMessage, UIConfirmMessageBind>();
-    Types::RegisterAll<UIGuideBind, UIGuideTipBind, UIGuideBtnBind, UIRectHoleBind>();
+    Types::RegisterAll<UIGuideBind, KeptClearOfHand, UIGuideTipBind, UIGuideBtnBind, UIRectHoleBind>();
 }
 
 }  // namespace game

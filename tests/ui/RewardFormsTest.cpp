@@ -319,7 +319,7 @@ TEST_F(RewardForms, GuideHandsStayOnTheScreen) {
             const RectTransform& hand = *guide.BindComponent->Finiger->FindBelow("Hand")->GetComponent<RectTransform>();
             const RectTransform& hole = *guide.BindComponent->btn_Guide;
             const Vec2 middle = hole.LocalRect().Bounds(toScreen * hole.Node().WorldMatrix()).Center();
-            std::vector<std::pair<std::string, Rect>> otherWords;
+            std::vector<std::pair<std::string, Rect>> keptClear;
             for (int card = 0; card < 3 && steps == 3; ++card) {
                 if (card == step) continue;
                 const SceneObject& other = *form.Node().FindBelow("Type" + std::to_string(card + 1));
@@ -328,9 +328,14 @@ TEST_F(RewardForms, GuideHandsStayOnTheScreen) {
                     const Vec2 size = label->Layout().RenderedSize();
                     const Vec2 low =
                         box.Min + (box.Size() - size) * Vec2(Fraction(label->Align), Fraction(label->VerticalAlign));
-                    otherWords.emplace_back(label->Text,
-                                            Rect{low, low + size}.Bounds(toScreen * label->Node().WorldMatrix()));
+                    keptClear.emplace_back(label->Text,
+                                           Rect{low, low + size}.Bounds(toScreen * label->Node().WorldMatrix()));
                 }
+            }
+            // Nor a row of stars that rates a hire.
+            for (const Ref<KeptClearOfHand>& part : form.Node().GetComponentsInChildren<KeptClearOfHand>()) {
+                const Rect box = part->Node().GetComponent<RectTransform>()->LocalRect();
+                keptClear.emplace_back(part->Node().Path(), box.Bounds(toScreen * part->Node().WorldMatrix()));
             }
             const auto isUnderHand = [&](Vec2 point) {
                 return hand.LocalRect().Contains(
@@ -343,7 +348,7 @@ TEST_F(RewardForms, GuideHandsStayOnTheScreen) {
                     << form.GetType().Name << " " << step << " past the edge by " << past.x << ", " << past.y;
                 // Over it, the hand would hide the words of what it points at.
                 EXPECT_FALSE(isUnderHand(middle)) << form.GetType().Name << " " << step << " over the control";
-                for (const auto& [text, ink] : otherWords) {
+                for (const auto& [text, ink] : keptClear) {
                     for (const float x : {0.f, 0.25f, 0.5f, 0.75f, 1.f}) {
                         for (const float y : {0.f, 0.5f, 1.f})
                             EXPECT_FALSE(isUnderHand(ink.At({x, y}))) << step << " over " << text;

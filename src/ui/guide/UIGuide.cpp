@@ -114,9 +114,9 @@ Rect InkOf(const TextGraphic& label) {
     return {low, low + size};
 }
 
-// What a hand must not lie over on the form that it points into, in the space that `toSpace` leads to: its words and
-// its icons that are buttons, other than those of the control itself, at `hole`: what holds the hole's middle, or lies
-// with its own middle in the hole.
+// What a hand must not lie over on the form that it points into, in the space that `toSpace` leads to: its words, its
+// icons that are buttons and what is marked `KeptClearOfHand`, other than those of the control itself, at `hole`: what
+// holds the hole's middle, or lies with its own middle in the hole.
 std::vector<Rect> KeptClear(const SceneObject& form, const Mat4& toSpace, const Rect& hole) {
     std::vector<Rect> kept;
     const auto keep = [&](const Rect& local, const SceneObject& node) {
@@ -130,6 +130,9 @@ std::vector<Rect> KeptClear(const SceneObject& form, const Mat4& toSpace, const 
     for (const Ref<Button>& button : form.GetComponentsInChildren<Button>()) {
         if (button->IsActiveAndEnabled() && button->Node().GetComponentsInChildren<TextGraphic>().empty())
             keep(button->Transform().LocalRect(), button->Node());
+    }
+    for (const Ref<KeptClearOfHand>& part : form.GetComponentsInChildren<KeptClearOfHand>()) {
+        if (part->IsActiveAndEnabled()) keep(part->Node().GetOrAddComponent<RectTransform>().LocalRect(), part->Node());
     }
     return kept;
 }

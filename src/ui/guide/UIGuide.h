@@ -23,6 +23,10 @@ struct ShowGuideEventArg : PooledEvent<ShowGuideEventArg> {
     auto Payload() { return std::tie(ViewPosition, ViewRectSize, FingerPositionType, BtnAction); }
 };
 
+// What of a form the guide's hand does not lie over, though it is neither words nor a button, such as a row of stars
+// that rates something.
+class KeptClearOfHand : public Component {};
+
 struct UIGuideBind : UIBindSceneBehaviour {
     Ref<Image> HoleImage;
     // Points up when it is not turned.
