@@ -72,6 +72,10 @@ struct Walk {
 // A piece of the interface as large as this share of the screen is a backdrop or a dimmer, which leaves the world seen.
 constexpr float BackdropShare = 0.25f;
 
+// A piece of the interface that has faded as far as this, to let what lies under it in the world be seen, keeps no
+// label off: the label is seen through it with the rest.
+constexpr float SeenThroughAlpha = 0.4f;
+
 // Labels that only touch, as far as this many screen points, are both drawn.
 constexpr float LabelTouch = 4;
 
@@ -192,6 +196,7 @@ void CanvasSystem::CollectScreen(CanvasPurpose purpose, std::vector<CanvasItem>&
 const std::vector<Rect>& CanvasSystem::InterfaceCover() const {
     if (std::exchange(m_IsCoverKnown, true)) return m_Cover;
     m_Cover.clear();
+    m_KeepsLabelsOff.clear();
     m_LabelCover.clear();
     const auto fillsView = [](const Canvas& canvas) { return canvas.Mode == CanvasMode::Camera; };
     WalkScreen(Canvases, fillsView, m_CoverItems,
@@ -204,10 +209,15 @@ const std::vector<Rect>& CanvasSystem::InterfaceCover() const {
                        if (!isOverLabels && !TakesPartOfScreen(*item.Element)) continue;
                        const Rect bounds = item.ScreenBounds();
                        if (bounds.IsEmpty() || bounds.Width() * bounds.Height() >= backdrop) continue;
-                       (TakesPartOfScreen(*item.Element) ? m_Cover : m_LabelCover).push_back(bounds);
+                       if (!TakesPartOfScreen(*item.Element)) {
+                           m_LabelCover.push_back(bounds);
+                           continue;
+                       }
+                       m_Cover.push_back(bounds);
+                       if (item.State.Alpha > SeenThroughAlpha) m_KeepsLabelsOff.push_back(bounds);
                    }
                });
-    m_LabelCover.insert(m_LabelCover.end(), m_Cover.begin(), m_Cover.end());
+    m_LabelCover.insert(m_LabelCover.end(), m_KeepsLabelsOff.begin(), m_KeepsLabelsOff.end());
     return m_Cover;
 }
 
@@ -266,8 +276,8 @@ bool CanvasSystem::IsDrawnStanding(const Camera& camera, const Canvas& canvas) c
 }
 
 bool CanvasSystem::ShowsThroughInterface(std::span<const CanvasItem> items, bool isUnderPictures) const {
-    const std::vector<Rect>& interface = InterfaceCover();
-    const std::vector<Rect>& cover = isUnderPictures ? m_LabelCover : interface;
+    InterfaceCover();
+    const std::vector<Rect>& cover = isUnderPictures ? m_LabelCover : m_KeepsLabelsOff;
     return std::ranges::any_of(items, [&](const CanvasItem& item) {
         if (!item.Element) return false;
         const Rect bounds = item.ScreenBounds();

@@ -46,7 +46,8 @@ public:
     // What the interface in front of the world takes of the screen, in screen points: the rectangles of its texts and
     // of what takes the pointer, bar backdrops and dimmers. Labels that stand in the world and face the camera are not
     // drawn where they would show through it, nor under a picture that stands over them, nor where the screen's edge
-    // would cut them. Worked out once after each layout.
+    // would cut them; but they are drawn under what has faded to let the world be seen through it (`GivesWayToFocus`).
+    // Worked out once after each layout.
     const std::vector<Rect>& InterfaceCover() const;
     // Where the labels that stand in the world and face the camera are drawn, or would be but for a picture that stands
     // over them, in screen points: one rectangle each. Of two that would be drawn over one another, only the one that
@@ -87,6 +88,8 @@ private:
     bool IsDrawnStanding(const Camera& camera, const Canvas& canvas) const;
 
     mutable std::vector<Rect> m_Cover;
+    // Less what has faded to let the world be seen through it.
+    mutable std::vector<Rect> m_KeepsLabelsOff;
     // And what of the interface stands over the labels besides.
     mutable std::vector<Rect> m_LabelCover;
     mutable std::vector<Rect> m_Standing;

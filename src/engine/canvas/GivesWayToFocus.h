@@ -30,8 +30,8 @@ private:
 };
 
 // A piece of interface over what the player is led to in the world (`CanvasSystem::Foci`): the group on its object
-// fades, and comes back once the focus has moved on. It is still the interface meanwhile: it takes the pointer and
-// keeps labels in the world off it.
+// fades, and comes back once the focus has moved on. It is still the interface meanwhile and takes the pointer. Faded
+// far enough, it lets the labels of the world under it be seen through it, such as the pad's price.
 class GivesWayToFocus : public GivesWay {
 public:
     // How opaque the group is drawn over the focus.

@@ -119,6 +119,9 @@ TEST_F(Interface, LabelsStandingInTheWorldGiveWayToTheInterface) {
     Add("{rect: {at: [0, -250], size: 88}, components: {Image: {RaycastTarget: false, OverStandingLabels: true}}}");
     // A counter's pill, which does not take the pointer.
     Add("{rect: {anchor: top-right, at: [-24, -200], size: [180, 52]}, components: {Image: {RaycastTarget: false}}}");
+    // A button that has faded to let the world be seen through it.
+    Add("{name: Faded, use: button, rect: {anchor: top-right, at: [-24, -400], size: 100}, components: {CanvasGroup: "
+        "{Alpha: 0.2}}}");
     const auto standAt = [&](std::string_view text, Vec2 screenPoint, bool facesCamera) {
         const Vec3 place = Camera::Main()->ScreenToWorldPoint({screenPoint, 20});
         Spawn(
@@ -135,11 +138,13 @@ TEST_F(Interface, LabelsStandingInTheWorldGiveWayToTheInterface) {
     standAt("on the floor", {90, 1240}, false);
     standAt("under the arrow", {375, 417}, true);
     standAt("under the pill", {636, 1108}, true);
+    standAt("under the faded button", {676, 884}, true);
     Frames();
     EXPECT_THAT(SystemOf<CanvasSystem>().VisibleTexts(),
-                testing::UnorderedElementsAre("Add a table", "in the middle", "inside the edge", "on the floor"));
+                testing::UnorderedElementsAre("Add a table", "in the middle", "inside the edge", "on the floor",
+                                              "under the faded button"));
     // The ones that face the camera and are drawn, or would be but for the arrow.
-    EXPECT_EQ(SystemOf<CanvasSystem>().StandingLabels().size(), 3u);
+    EXPECT_EQ(SystemOf<CanvasSystem>().StandingLabels().size(), 4u);
     // The arrow lets the pointer through, and the world's markers need not keep off it.
     EXPECT_TRUE(std::ranges::none_of(SystemOf<CanvasSystem>().InterfaceCover(), [](const Rect& part) {
         return part.Contains({375, 417});
