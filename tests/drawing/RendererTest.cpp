@@ -111,6 +111,27 @@ TEST_F(Floor, ShadowsAheadOfAWalkingViewAreCastAFewAFrame) {
     for (float x = 16; x <= 32; x += 4) EXPECT_TRUE(IsShadedBeside(x, 4)) << x;
 }
 
+// A form that shows a set of its own, on a storey above, and closes again finds the restaurant's shadows as it left
+// them.
+TEST_F(Floor, ShadowsOfAStoreyAreKeptWhileAnotherIsSeen) {
+    for (float x = -8; x <= 8; x += 4) Block("#FF0000", {x, 0, 4}, &Named("Still"));
+    Settle();
+    const Pixels restaurant = m_Driver.Draw();
+
+    SceneObject& set = Spawn(R"({position: [200, 100, 0], components: {StaticBatch: {}},
+                                 parts: [{quad: 40, colour: '#FFFFFF', glow: 1}]})");
+    Block("#0000FF", {200, 100, 0}, &set);
+    m_Camera->Node().SetPosition({200, 130, 0});
+    m_Driver.Wait(1);
+    Settle();
+    EXPECT_TRUE(IsShadedBeside(200, 0));
+
+    m_Camera->Node().SetPosition({0, 30, 0});
+    const Pixels back = m_Driver.Draw();
+    EXPECT_EQ(m_Driver.Painter().Counts().ShadowTiles, 0u);
+    EXPECT_TRUE(back.Data == restaurant.Data);
+}
+
 TEST_F(Floor, InstancesKeepTheirOwnPlaceAndTintAndMirroredOnesTheirOutside) {
     std::vector<SceneObject*> blocks;
     for (int i = 0; i < 50; ++i) blocks.push_back(&Block("#FF00FF", Vec3(i % 10 - 5, 0, i / 10) * 1.5f));

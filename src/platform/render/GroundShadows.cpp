@@ -40,18 +40,27 @@ GroundShadows::Casting::Casting() : Picture(CoverPixels, CoverPixels, GL_RG8) {
     Target.Attach(Picture);
 }
 
+GroundShadows::Storey::Storey() : Picture(Tiles * TilePixels, Tiles * TilePixels, GL_R8) {
+    Picture.Bind();
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    Target.Attach(Picture);
+}
+
 GroundShadows::GroundShadows(std::string_view shader, DrawCounts& counts)
     : m_Counts(counts),
       m_Cast("shaders/ground_shadow.glsl", shader, "#define CAST"),
-      m_Soften("shaders/ground_shadow.glsl", shader, "#define SOFTEN"),
-      m_Picture(Tiles * TilePixels, Tiles * TilePixels, GL_R8) {
-    m_Picture.Bind();
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    m_PictureTarget.Attach(m_Picture);
-}
+      m_Soften("shaders/ground_shadow.glsl", shader, "#define SOFTEN") {}
 
 void GroundShadows::Cover(const View& view) {
+    const auto [found, isNew] = m_Storeys.try_emplace(view.Floor);
+    found->second.LastCovered = ++m_Covers;
+    if (isNew && m_Storeys.size() > MostStoreys) {
+        const auto isOlder = [](const auto& a, const auto& b) { return a.second.LastCovered < b.second.LastCovered; };
+        m_Storeys.erase(std::ranges::min_element(m_Storeys, isOlder));
+    }
+    m_Storey = &found->second;
+
     // Floors that lie a little lower are seen a little further.
     constexpr float Slack = 1;
     const Extent footprint = view.Footprint();
@@ -94,7 +103,7 @@ void GroundShadows::Refresh(std::span<const ShadowCaster> casters, const MeshBuf
             if (OverlapOnFloor(caster.Reach, area)) wanted.Casters += Scrambled(caster.Serial);
         }
         const glm::ivec2 slot = cell & (Tiles - 1);
-        Tile& tile = m_Tiles[slot.y * Tiles + slot.x];
+        Tile& tile = m_Storey->Cells[slot.y * Tiles + slot.x];
         if (tile == wanted) return;
         const bool isMoved = tile.Centre != wanted.Centre || tile.Side != wanted.Side;
         if (isSeen && !isMoved && changes++ >= MostChangesAFrame) return;
@@ -150,7 +159,7 @@ void GroundShadows::Cast(const Tile& tile, const Casting& casting, const MeshBuf
 }
 
 void GroundShadows::Soften(const Casting& casting, glm::ivec2 slot) {
-    m_PictureTarget.Bind();
+    m_Storey->Target.Bind();
     SetViewport({slot.x * TilePixels, slot.y * TilePixels, TilePixels, TilePixels});
     m_Soften.Use();
     glUniform1f(m_Soften.Uniform("uInner"), 1 / WithRim);

@@ -1,9 +1,10 @@
-// The soft shadows that still things cast on the floor. They are kept in one texture that wraps around as the camera
-// travels, tile by tile; a tile is drawn again only when what stands near it has changed.
+// The soft shadows that still things cast on the floor. Each storey keeps them in a texture of its own that wraps
+// around as the camera travels, tile by tile; a tile is drawn again only when what stands near it has changed.
 #pragma once
 
 #include <array>
 #include <deque>
+#include <map>
 #include <span>
 #include <vector>
 
@@ -22,7 +23,7 @@ class GroundShadows {
 public:
     GroundShadows(std::string_view shader, DrawCounts& counts);
 
-    // Chooses the tiles that the view needs.
+    // Chooses the storey and the tiles that the view needs.
     void Cover(const View& view);
     Extent ReachOf(const Extent& box) const;
     bool Touches(const Extent& reach) const;
@@ -30,13 +31,16 @@ public:
     // Brings the chosen tiles up to date. This changes the framebuffer, the viewport and the blending.
     void Refresh(std::span<const ShadowCaster> casters, const MeshBuffers& buffers);
 
-    const Texture& Picture() const { return m_Picture; }
+    const Texture& Picture() const { return m_Storey->Picture; }
 
     // From world units to texture coordinates.
     float Scale() const { return 1 / (m_TileSide * Tiles); }
 
 private:
     static constexpr int Tiles = 8;
+    // Sets that stand apart, such as the map and the staff room, each have a storey of their own, and so a form that
+    // shows one and closes again leaves the restaurant's shadows as they were.
+    static constexpr size_t MostStoreys = 4;
 
     struct Tile {
         Vec3 Centre;
@@ -54,6 +58,15 @@ private:
         Framebuffer Target;
     };
 
+    struct Storey {
+        Storey();
+
+        Texture Picture;
+        Framebuffer Target;
+        std::array<Tile, Tiles * Tiles> Cells;
+        uint64_t LastCovered = 0;
+    };
+
     Extent AreaOf(glm::ivec2 first, glm::ivec2 last) const;
     void Cast(const Tile& tile, const Casting& casting, const MeshBuffers& buffers);
     void Soften(const Casting& casting, glm::ivec2 slot);
@@ -65,10 +78,11 @@ private:
     // The tiles that were cast and wait to be softened into their slots, and their castings.
     std::deque<Casting> m_Castings;
     std::vector<glm::ivec2> m_CastSlots;
-    Texture m_Picture;
-    Framebuffer m_PictureTarget;
+    // By the height of their floor.
+    std::map<float, Storey> m_Storeys;
+    Storey* m_Storey = nullptr;
+    uint64_t m_Covers = 0;
     VertexArray m_NoVertices;
-    std::array<Tile, Tiles * Tiles> m_Tiles;
     std::vector<uint32_t> m_Indices;
 
     float m_TileSide = 0;
