@@ -120,7 +120,8 @@ TEST_F(Fixture, PanelThatPopsInIsRasterisedOnce) {
     EXPECT_EQ(redrawn, 0u);
 }
 
-// A screen that opens with many sprites has them drawn side by side; they look as they do when they come one a frame.
+// A screen that opens with many sprites has them drawn side by side, and its portraits before the views; they look as
+// they do when they come one a frame.
 TEST(NewSprites, DrawnSideBySideLookAsWhenTheyComeOneAFrame) {
     const char* const images[] = {
         "{rect: {anchor: top-left, at: [0, 0], size: 700}, components: {Image: {Sprite: rays}}}",
@@ -131,6 +132,8 @@ TEST(NewSprites, DrawnSideBySideLookAsWhenTheyComeOneAFrame) {
         "{rect: {anchor: top-left, at: [20, -800], size: [500, 60]}, components: {Image: {Sprite: bar_back, "
         "Type: Sliced}}}",
         "{rect: {anchor: top-left, at: [20, -900], size: 90}, components: {Image: {Sprite: DressBG_Rare}}}",
+        "{rect: {anchor: top-left, at: [200, -900], size: 150}, components: {Image: {Sprite: dress_Character_1}}}",
+        "{rect: {anchor: top-left, at: [400, -900], size: 150}, components: {Image: {Sprite: dress_Character_2}}}",
     };
     const auto draw = [&](bool oneAFrame) {
         Driver driver(

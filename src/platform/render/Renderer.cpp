@@ -45,10 +45,18 @@ const RenderTarget& Renderer::Draw() {
         return !camera->TargetTexture && camera->Clear == ClearMode::SolidColor;
     };
     if (std::ranges::none_of(cameras, fillsScreen)) screen.Clear(Backdrop);
+    const auto targetOf = [&](const Camera& camera) -> RenderTarget& {
+        return camera.TargetTexture ? TargetOf(camera.TargetTexture) : screen;
+    };
+    m_Canvases.BeginFrame();
+    for (const Camera* camera : cameras) {
+        if (camera->ReplacementShader.empty())
+            Guarded("Drawing", [&] { m_Canvases.Note(*camera, targetOf(*camera).Whole()); });
+    }
+    Guarded("Drawing", [&] { m_Canvases.DrawNoted(); });
     for (size_t i = 0; i < cameras.size(); ++i) {
         const Camera& camera = *cameras[i];
-        RenderTarget& target = camera.TargetTexture ? TargetOf(camera.TargetTexture) : screen;
-        Guarded("Drawing", [&] { DrawView(camera, target); });
+        Guarded("Drawing", [&] { DrawView(camera, targetOf(camera)); });
     }
     return screen;
 }

@@ -22,34 +22,44 @@ CanvasRenderer::CanvasRenderer(ContentLibrary& content, ModelPainter& models, Fo
       m_Pictures(content, models, fonts, counts),
       m_Batch(content.ReadFile("shaders/canvas.glsl"), m_Pictures.Pages(), counts) {}
 
-void CanvasRenderer::Draw(const Camera& camera, const Viewport& viewport) {
+void CanvasRenderer::BeginFrame() {
     m_Pictures.Trim();
-    m_Items.clear();
-    SystemOf<CanvasSystem>().Collect(camera, CanvasPurpose::Drawing, m_Items);
-    // A screen that opens with many new sprites waits for the largest of them rather than for all in turn: a first
-    // pass notes which are missing, and they are drawn side by side.
-    if (ShowsNewSprites()) {
-        m_Pictures.BeginNoting();
-        m_Batch.SetDiscarding(true);
-        Paint(camera, viewport, false);
-        m_Batch.SetDiscarding(false);
-        m_Pictures.DrawNoted();
-    }
-    Paint(camera, viewport, true);
+    for (auto& [camera, items] : m_Items) items.clear();
+    m_Pictures.BeginNoting();
 }
 
-bool CanvasRenderer::ShowsNewSprites() const {
+void CanvasRenderer::Note(const Camera& camera, const Viewport& viewport) {
+    std::vector<CanvasItem>& items = m_Items[&camera];
+    SystemOf<CanvasSystem>().Collect(camera, CanvasPurpose::Drawing, items);
+    // A screen that opens with new sprites waits for the largest of them rather than for all in turn: this pass only
+    // notes which are missing, and they are drawn side by side.
+    if (!ShowsNewSprites(items)) return;
+    m_Batch.SetDiscarding(true);
+    Paint(camera, items, viewport, false);
+    m_Batch.SetDiscarding(false);
+}
+
+void CanvasRenderer::DrawNoted() {
+    m_Pictures.DrawNoted();
+}
+
+void CanvasRenderer::Draw(const Camera& camera, const Viewport& viewport) {
+    Paint(camera, m_Items.at(&camera), viewport, true);
+}
+
+bool CanvasRenderer::ShowsNewSprites(const std::vector<CanvasItem>& items) const {
     const auto isNew = [&](const CanvasItem& item) {
         return item.Element && item.Element->GetRole() == CanvasElement::Role::Image &&
                m_Pictures.IsNew(static_cast<const Image&>(*item.Element).Sprite);
     };
-    return std::ranges::count_if(m_Items, isNew) > 1;
+    return std::ranges::any_of(items, isNew);
 }
 
-void CanvasRenderer::Paint(const Camera& camera, const Viewport& viewport, bool withModels) {
+void CanvasRenderer::Paint(const Camera& camera, const std::vector<CanvasItem>& items, const Viewport& viewport,
+                           bool withModels) {
     const Canvas* canvas = nullptr;
     Mat4 toClip;
-    for (const CanvasItem& item : m_Items) {
+    for (const CanvasItem& item : items) {
         if (std::exchange(canvas, item.Root) != item.Root) toClip = ToClip(*canvas, camera);
         if (item.Element) {
             GraphicPainter(item, toClip, viewport, m_Pictures, m_Batch).Paint();

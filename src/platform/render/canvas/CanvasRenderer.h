@@ -1,6 +1,7 @@
 // Draws the canvases that a camera shows, over what the bound framebuffer holds.
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "engine/canvas/CanvasSystem.h"
@@ -13,17 +14,26 @@ class CanvasRenderer {
 public:
     CanvasRenderer(ContentLibrary& content, ModelPainter& models, Fonts& fonts, DrawCounts& counts);
 
+    // Before any view of the frame is drawn, each camera notes the pictures that its canvases miss, and then they are
+    // drawn together: a portrait read back from the rasteriser after a view would wait for that whole view.
+    void BeginFrame();
+    void Note(const Camera& camera, const Viewport& viewport);
+    void DrawNoted();
+
+    // Of a camera that took notes in this frame.
     void Draw(const Camera& camera, const Viewport& viewport);
 
 private:
-    bool ShowsNewSprites() const;
-    void Paint(const Camera& camera, const Viewport& viewport, bool withModels);
+    bool ShowsNewSprites(const std::vector<CanvasItem>& items) const;
+    void Paint(const Camera& camera, const std::vector<CanvasItem>& items, const Viewport& viewport, bool withModels);
     void DrawModel(const CanvasItem& item, const Mat4& canvasToClip, const Viewport& viewport);
 
     ModelPainter& m_Models;
     PictureCache m_Pictures;
     CanvasBatch m_Batch;
-    std::vector<CanvasItem> m_Items;
+    // What each camera shows in this frame, from the time it took notes. Cameras stay at their place in their pool, so
+    // there are never many.
+    std::unordered_map<const Camera*, std::vector<CanvasItem>> m_Items;
 };
 
 }  // namespace platform

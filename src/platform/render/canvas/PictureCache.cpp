@@ -138,7 +138,7 @@ const AtlasRegion& PictureCache::RegionOf(const Sprite& sprite, float density) {
     const std::tuple key{&source, sprite.IsGrey(), density};
     if (const auto known = m_Sprites.find(key); known != m_Sprites.end()) return known->second;
     if (m_IsNoting) {
-        if (!source.Model) m_Noted.emplace_back(&source, density);
+        m_Noted.emplace_back(&source, density);
         return m_Nothing;
     }
     AtlasRegion& region = m_Sprites[key];
@@ -153,7 +153,7 @@ const AtlasRegion& PictureCache::RegionOf(const Sprite& sprite, float density) {
 }
 
 bool PictureCache::IsNew(const Sprite& sprite) const {
-    return sprite && !sprite.Source()->Model && !m_Opened.contains(sprite.Source());
+    return sprite && !m_Opened.contains(sprite.Source());
 }
 
 void PictureCache::BeginNoting() {
@@ -180,21 +180,29 @@ void PictureCache::DrawNoted() {
     const auto area = [](const Job& job) { return job.File->Shape.Size.x * job.File->Shape.Size.y * job.Density; };
     std::ranges::stable_sort(jobs, std::greater(), area);
 
+    const auto draw = [&](Job& job, auto how) {
+        try {
+            job.Result.Picture = how();
+        } catch (...) {
+            job.Result.Fault = std::current_exception();
+        }
+    };
     std::atomic<size_t> next = 0;
     const auto work = [&] {
         for (size_t i = next++; i < jobs.size(); i = next++) {
             Job& job = jobs[i];
-            try {
-                job.Result.Picture = DrawFile(*job.Source, job.File->Bytes, PixelSize(job.File->Shape, job.Density));
-            } catch (...) {
-                job.Result.Fault = std::current_exception();
-            }
+            if (job.Source->Model) continue;
+            draw(job, [&] { return DrawFile(*job.Source, job.File->Bytes, PixelSize(job.File->Shape, job.Density)); });
         }
     };
     {
         std::vector<std::jthread> helpers;
         const size_t cores = std::max(1u, std::thread::hardware_concurrency());
         for (size_t i = 1; i < std::min(jobs.size(), cores); ++i) helpers.emplace_back(work);
+        // Portraits need the GL context, which is this thread's; they are drawn while the helpers decode files.
+        for (Job& job : jobs) {
+            if (job.Source->Model) draw(job, [&] { return Portrait(*job.Source, job.Density); });
+        }
         work();
     }
     for (Job& job : jobs) m_Drawn.emplace(std::pair(job.Source, job.Density), std::move(job.Result));
@@ -206,10 +214,14 @@ Pixels PictureCache::Rasterise(const SpriteSource& source, float density) {
         if (drawn.mapped().Fault) std::rethrow_exception(drawn.mapped().Fault);
         return std::move(drawn.mapped().Picture);
     }
+    if (source.Model) return Portrait(source, density);
     const Opened& opened = Open(source);
-    const glm::ivec2 size = PixelSize(opened.Shape, density);
-    if (source.Model) return m_Models.Portrait(*source.Model, source.Angles, source.Zoom, source.Focus, size.x);
-    return DrawFile(source, opened.Bytes, size);
+    return DrawFile(source, opened.Bytes, PixelSize(opened.Shape, density));
+}
+
+Pixels PictureCache::Portrait(const SpriteSource& source, float density) {
+    const int size = PixelSize(Open(source).Shape, density).x;
+    return m_Models.Portrait(*source.Model, source.Angles, source.Zoom, source.Focus, size);
 }
 
 const GlyphPicture& PictureCache::Glyph(char32_t code, float size, float outline) {

@@ -47,7 +47,8 @@ public:
     // Until `DrawNoted`, the sprites that are missing from the atlas are only noted, and plain regions, glyphs and
     // holes stand in for them and for everything else that is not yet there.
     void BeginNoting();
-    // Draws the noted sprites side by side on all cores; the regions that are asked for next take them.
+    // Draws the noted sprites side by side on all cores, and the portraits meanwhile; the regions that are asked for
+    // next take them.
     void DrawNoted();
 
     // Starts afresh if the atlas has grown large. No region may be in use.
@@ -68,6 +69,7 @@ private:
 
     const Opened& Open(const SpriteSource& source);
     Pixels Rasterise(const SpriteSource& source, float density);
+    Pixels Portrait(const SpriteSource& source, float density);
 
     ContentLibrary& m_Content;
     ModelPainter& m_Models;
