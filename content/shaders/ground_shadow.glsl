@@ -27,12 +27,12 @@ void main() {
 #endif
 
 #if defined(SOFTEN) && defined(VERTEX)
-uniform float uInner;
+uniform vec4 uWindow;
 out vec2 vAt;
 
 void main() {
     vec2 corner = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0 - 1.0;
-    vAt = 0.5 + 0.5 * corner * uInner;
+    vAt = uWindow.xy + corner * uWindow.zw;
     gl_Position = vec4(corner, 0.0, 1.0);
 }
 #endif

@@ -21,13 +21,15 @@ protected:
         return block;
     }
 
-    Pixel SeenAt(float x, float z) {
-        const Pixels picture = m_Driver.Draw();
+    Pixel SeenAt(float x, float z) { return SeenIn(m_Driver.Draw(), x, z); }
+
+    Pixel SeenIn(const Pixels& picture, float x, float z) {
         const glm::ivec2 point(m_Camera->WorldToScreenPoint({x, 0, z}));
         return picture.At(point.x, picture.Height - 1 - point.y);
     }
 
-    bool IsShadedBeside(float x, float z) { return SeenAt(x + 0.8f, z - 0.8f).r < 230; }
+    bool IsShadedBeside(float x, float z) { return IsShadedIn(m_Driver.Draw(), x, z); }
+    bool IsShadedIn(const Pixels& picture, float x, float z) { return SeenIn(picture, x + 0.8f, z - 0.8f).r < 230; }
 
     // Draws until the shadows ahead of the view are cast too.
     void Settle() {
@@ -109,6 +111,32 @@ TEST_F(Floor, ShadowsAheadOfAWalkingViewAreCastAFewAFrame) {
     }
     EXPECT_LE(mostAFrame, 2u);
     for (float x = 16; x <= 32; x += 4) EXPECT_TRUE(IsShadedBeside(x, 4)) << x;
+}
+
+// A view that cuts to a new place has its shadows in its first frame, from one coarse cast of the whole view, and its
+// tiles cast properly in the three frames after; then it looks as one that panned there.
+TEST_F(Floor, ViewThatCutsHasItsShadowsAtOnceAndSettlesAsOneThatPanned) {
+    const Vec3 places[] = {{196, 0, 4}, {200, 0, -6}, {205, 0, 2}, {192, 0, 7}, {203, 0, 8}};
+    for (const Vec3& place : places) Block("#FF0000", place, &Named("Still"));
+    Settle();
+    m_Camera->Node().SetPosition({200, 30, 0});
+    const Pixels first = m_Driver.Draw();
+    EXPECT_LE(m_Driver.Painter().Counts().ShadowTiles, 3u);
+    for (const Vec3& place : places) EXPECT_TRUE(IsShadedIn(first, place.x, place.z)) << place.x << ", " << place.z;
+    std::vector<Pixels> pictures{first};
+    while (m_Driver.Painter().Counts().ShadowTiles > 0 && pictures.size() < 30) pictures.push_back(m_Driver.Draw());
+    const Pixels cut = m_Driver.Draw();
+    const auto isSettled = [&](const Pixels& picture) { return picture.Data == cut.Data; };
+    EXPECT_LE(std::ranges::find_if(pictures, isSettled) - pictures.begin(), 3);
+
+    m_Camera->Node().SetPosition({0, 30, 0});
+    Settle();
+    for (float x = 0; x <= 200; x += 1) {
+        m_Camera->Node().SetPosition({x, 30, 0});
+        m_Driver.Draw();
+    }
+    Settle();
+    EXPECT_TRUE(m_Driver.Draw().Data == cut.Data);
 }
 
 // A form that shows a set of its own, on a storey above, and closes again finds the restaurant's shadows as it left
@@ -227,10 +255,14 @@ protected:
     BusyRestaurant() : DrawingTest("busy") {}
 };
 
+// Once its shadows are cast: the first frames after the view opens cast them a few at a time.
 TEST_F(BusyRestaurant, StaysWithinTheBudgetOfASoftwareRasteriser) {
     m_Driver.Draw();
     m_Driver.Wait(0.5);
-    m_Driver.Draw();
+    for (int i = 0; i < 10; ++i) {
+        m_Driver.Draw();
+        if (m_Driver.Painter().Counts().ShadowTiles == 0) break;
+    }
     EXPECT_LT(m_Driver.Painter().Counts().Calls, 30u);
     EXPECT_LT(m_Driver.Painter().Counts().Triangles, 70'000u);
 }

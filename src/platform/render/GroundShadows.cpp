@@ -22,6 +22,11 @@ constexpr size_t MostChangesAFrame = 4;
 // changes' share, so that a view that walks on finds its next row ready rather than casting it all in one frame.
 constexpr int TilesAhead = 1;
 constexpr size_t MostCastsAheadAFrame = 2;
+// A view that cut to a new place, rather than walked or panned there, has more tiles in view than this that were never
+// cast: the world was switched, the player put elsewhere or a set first shown. Its first frame draws them from one
+// coarse cast of the whole view, and they are cast properly a few a frame after that.
+constexpr size_t MostNewTilesAFrame = 8;
+constexpr size_t MostRefinedAFrame = 6;
 
 bool OverlapOnFloor(const Extent& a, const Extent& b) {
     return a.Min.x <= b.Max.x && b.Min.x <= a.Max.x && a.Min.z <= b.Max.z && b.Min.z <= a.Max.z;
@@ -92,51 +97,101 @@ Extent GroundShadows::AreaOf(glm::ivec2 first, glm::ivec2 last) const {
     return {(Vec3(first.x, 0, first.y) - rim) * m_TileSide, (Vec3(last.x, 0, last.y) + 1.0f + rim) * m_TileSide};
 }
 
+GroundShadows::Tile& GroundShadows::TileAt(glm::ivec2 cell) {
+    const glm::ivec2 slot = cell & (Tiles - 1);
+    return m_Storey->Cells[slot.y * Tiles + slot.x];
+}
+
+GroundShadows::Tile GroundShadows::PlaceOf(glm::ivec2 cell) const {
+    const Vec3 centre = AreaOf(cell, cell).Centre();
+    return {{centre.x, m_Floor, centre.z}, m_TileSide};
+}
+
+bool GroundShadows::IsSeen(glm::ivec2 cell) const {
+    return glm::all(glm::greaterThanEqual(cell, m_First)) && glm::all(glm::lessThanEqual(cell, m_Last));
+}
+
+void GroundShadows::Gather(std::span<const ShadowCaster> casters, const Extent& area) {
+    m_Indices.clear();
+    for (const ShadowCaster& caster : casters) {
+        if (!OverlapOnFloor(caster.Reach, area)) continue;
+        m_Indices.insert(m_Indices.end(), caster.Indices.begin(), caster.Indices.end());
+    }
+}
+
 void GroundShadows::Refresh(std::span<const ShadowCaster> casters, const MeshBuffers& buffers) {
     // Tiles are cast before any is softened: softening waits for its cast to be finished, and a software rasteriser
     // would otherwise finish them one at a time.
-    size_t changes = 0, castsAhead = 0;
+    const bool isCut = StandIn(casters, buffers);
+    size_t changes = 0, castsAhead = 0, refined = isCut ? MostRefinedAFrame : 0;
     const auto refresh = [&](glm::ivec2 cell, bool isSeen) {
         const Extent area = AreaOf(cell, cell);
-        Tile wanted{{area.Centre().x, m_Floor, area.Centre().z}, m_TileSide};
+        Tile wanted = PlaceOf(cell);
         for (const ShadowCaster& caster : casters) {
             if (OverlapOnFloor(caster.Reach, area)) wanted.Casters += Scrambled(caster.Serial);
         }
-        const glm::ivec2 slot = cell & (Tiles - 1);
-        Tile& tile = m_Storey->Cells[slot.y * Tiles + slot.x];
+        Tile& tile = TileAt(cell);
         if (tile == wanted) return;
         const bool isMoved = tile.Centre != wanted.Centre || tile.Side != wanted.Side;
-        if (isSeen && !isMoved && changes++ >= MostChangesAFrame) return;
+        if (isSeen && !isMoved && (tile.IsCoarse ? refined++ >= MostRefinedAFrame : changes++ >= MostChangesAFrame))
+            return;
         if (!isSeen && (changes >= MostChangesAFrame || castsAhead++ >= MostCastsAheadAFrame)) return;
 
         tile = wanted;
-        m_Indices.clear();
-        for (const ShadowCaster& caster : casters) {
-            if (!OverlapOnFloor(caster.Reach, area)) continue;
-            m_Indices.insert(m_Indices.end(), caster.Indices.begin(), caster.Indices.end());
-        }
+        Gather(casters, area);
         if (m_CastSlots.size() == MostCastsAtOnce) SoftenCasts();
         if (m_CastSlots.size() == m_Castings.size()) m_Castings.emplace_back();
         Cast(tile, m_Castings[m_CastSlots.size()], buffers);
         ++m_Counts.ShadowTiles;
-        m_CastSlots.push_back(slot);
-    };
-    const auto isSeen = [&](glm::ivec2 cell) {
-        return glm::all(glm::greaterThanEqual(cell, m_First)) && glm::all(glm::lessThanEqual(cell, m_Last));
+        m_CastSlots.push_back(cell & (Tiles - 1));
     };
     // Those in view first, so that the ones ahead take what is left of the frame's share.
     for (const bool seen : {true, false}) {
         for (glm::ivec2 cell = m_AheadFirst; cell.y <= m_AheadLast.y; ++cell.y) {
             for (cell.x = m_AheadFirst.x; cell.x <= m_AheadLast.x; ++cell.x) {
-                if (isSeen(cell) == seen) refresh(cell, seen);
+                if (IsSeen(cell) == seen) refresh(cell, seen);
             }
         }
     }
     SoftenCasts();
 }
 
+bool GroundShadows::StandIn(std::span<const ShadowCaster> casters, const MeshBuffers& buffers) {
+    size_t fresh = 0;
+    for (glm::ivec2 cell = m_First; cell.y <= m_Last.y; ++cell.y) {
+        for (cell.x = m_First.x; cell.x <= m_Last.x; ++cell.x) {
+            const Tile& tile = TileAt(cell);
+            const Tile place = PlaceOf(cell);
+            fresh += tile.Centre != place.Centre || tile.Side != place.Side;
+        }
+    }
+    if (fresh <= MostNewTilesAFrame) return false;
+
+    const glm::ivec2 count = m_Last - m_First + 1;
+    const Vec3 centre = AreaOf(m_First, m_Last).Centre();
+    const Tile whole{{centre.x, m_Floor, centre.z}, m_TileSide * std::max(count.x, count.y)};
+    const float reach = whole.Side * WithRim / 2;
+    Gather(casters, {centre - reach, centre + reach});
+    if (m_Castings.empty()) m_Castings.emplace_back();
+    Cast(whole, m_Castings.front(), buffers);
+    ++m_Counts.ShadowTiles;
+    for (glm::ivec2 cell = m_First; cell.y <= m_Last.y; ++cell.y) {
+        for (cell.x = m_First.x; cell.x <= m_Last.x; ++cell.x) {
+            Tile& tile = TileAt(cell);
+            const Tile place = PlaceOf(cell);
+            if (tile.Centre == place.Centre && tile.Side == place.Side) continue;
+            tile = place;
+            tile.IsCoarse = true;
+            const Vec2 offset = Vec2(place.Centre.x - centre.x, place.Centre.z - centre.z) / (2 * reach);
+            Soften(m_Castings.front(), cell & (Tiles - 1), {0.5f + offset, Vec2(m_TileSide / (4 * reach))});
+        }
+    }
+    return true;
+}
+
 void GroundShadows::SoftenCasts() {
-    for (size_t i = 0; i < m_CastSlots.size(); ++i) Soften(m_Castings[i], m_CastSlots[i]);
+    const Vec4 whole(Vec2(0.5f), Vec2(0.5f / WithRim));
+    for (size_t i = 0; i < m_CastSlots.size(); ++i) Soften(m_Castings[i], m_CastSlots[i], whole);
     m_CastSlots.clear();
 }
 
@@ -158,11 +213,11 @@ void GroundShadows::Cast(const Tile& tile, const Casting& casting, const MeshBuf
     glDisable(GL_BLEND);
 }
 
-void GroundShadows::Soften(const Casting& casting, glm::ivec2 slot) {
+void GroundShadows::Soften(const Casting& casting, glm::ivec2 slot, const Vec4& window) {
     m_Storey->Target.Bind();
     SetViewport({slot.x * TilePixels, slot.y * TilePixels, TilePixels, TilePixels});
     m_Soften.Use();
-    glUniform1f(m_Soften.Uniform("uInner"), 1 / WithRim);
+    glUniform4fv(m_Soften.Uniform("uWindow"), 1, &window.x);
     casting.Picture.Bind();
     m_NoVertices.Bind();
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);

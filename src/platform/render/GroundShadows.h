@@ -46,6 +46,8 @@ private:
         Vec3 Centre;
         float Side = 0;
         uint64_t Casters = 0;
+        // Drawn from the coarse cast of a view that cut to it, until it is cast itself.
+        bool IsCoarse = false;
 
         bool operator==(const Tile&) const = default;
     };
@@ -68,8 +70,17 @@ private:
     };
 
     Extent AreaOf(glm::ivec2 first, glm::ivec2 last) const;
+    Tile& TileAt(glm::ivec2 cell);
+    // Where the tile of that cell lies, with nothing cast on it.
+    Tile PlaceOf(glm::ivec2 cell) const;
+    bool IsSeen(glm::ivec2 cell) const;
+    // The indices of the casters whose shadows may fall on the area.
+    void Gather(std::span<const ShadowCaster> casters, const Extent& area);
+    // Where the view cut to a place whose tiles were never cast, draws them from one coarse cast and says so.
+    bool StandIn(std::span<const ShadowCaster> casters, const MeshBuffers& buffers);
     void Cast(const Tile& tile, const Casting& casting, const MeshBuffers& buffers);
-    void Soften(const Casting& casting, glm::ivec2 slot);
+    // The window is the middle and half the size of what the slot shows of the casting, in its texture coordinates.
+    void Soften(const Casting& casting, glm::ivec2 slot, const Vec4& window);
     void SoftenCasts();
 
     DrawCounts& m_Counts;
