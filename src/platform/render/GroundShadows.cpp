@@ -122,8 +122,9 @@ void GroundShadows::Gather(std::span<const ShadowCaster> casters, const Extent& 
 void GroundShadows::Refresh(std::span<const ShadowCaster> casters, const MeshBuffers& buffers) {
     // Tiles are cast before any is softened: softening waits for its cast to be finished, and a software rasteriser
     // would otherwise finish them one at a time.
-    const bool isCut = StandIn(casters, buffers);
-    size_t changes = 0, castsAhead = 0, refined = isCut ? MostRefinedAFrame : 0;
+    // The frame that cut casts no more, and the ring ahead waits until the coarse tiles are all cast.
+    const size_t refinedShare = StandIn(casters, buffers) ? 0 : MostRefinedAFrame;
+    size_t changes = 0, castsAhead = 0, refined = 0;
     const auto refresh = [&](glm::ivec2 cell, bool isSeen) {
         const Extent area = AreaOf(cell, cell);
         Tile wanted = PlaceOf(cell);
@@ -133,9 +134,8 @@ void GroundShadows::Refresh(std::span<const ShadowCaster> casters, const MeshBuf
         Tile& tile = TileAt(cell);
         if (tile == wanted) return;
         const bool isMoved = tile.Centre != wanted.Centre || tile.Side != wanted.Side;
-        if (isSeen && !isMoved && (tile.IsCoarse ? refined++ >= MostRefinedAFrame : changes++ >= MostChangesAFrame))
-            return;
-        if (!isSeen && (changes >= MostChangesAFrame || castsAhead++ >= MostCastsAheadAFrame)) return;
+        if (isSeen && !isMoved && (tile.IsCoarse ? refined++ >= refinedShare : changes++ >= MostChangesAFrame)) return;
+        if (!isSeen && (changes >= MostChangesAFrame || refined > 0 || castsAhead++ >= MostCastsAheadAFrame)) return;
 
         tile = wanted;
         Gather(casters, area);
