@@ -136,6 +136,8 @@ void PlayInWindow(const Options& options, const std::string& frameLogPath) {
         if (log.IsOn()) Renderer::Finish();
         const auto drawn = Clock::now();
         if (picture) window.Present(*picture);
+        // Once the loading screen is up.
+        if (isLoading) renderer.WarmUp();
         if (log.IsOn() && !isLoading)
             log.Add(1000.0 * seconds, Milliseconds(ran - start), Milliseconds(drawn - ran),
                     Milliseconds(Clock::now() - drawn));

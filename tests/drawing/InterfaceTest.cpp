@@ -2,6 +2,7 @@
 
 #include "drawing/DrawingTest.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Sprite.h"
 #include "platform/render/Renderer.h"
 #include "playtest/Commands.h"
 
@@ -149,6 +150,41 @@ TEST(NewSprites, DrawnSideBySideLookAsWhenTheyComeOneAFrame) {
     const Pixels together = draw(false);
     EXPECT_TRUE(together.Data == draw(true).Data);
     EXPECT_NE(together.At(350, 350), together.At(700, 1300));
+}
+
+// Warming up draws a portrait ahead of need; a form that then shows it at its smallest size rasterises nothing, and it
+// looks as one drawn when it was needed.
+TEST(WarmPortrait, IsNotRasterisedAgainWhenShown) {
+    struct Shown {
+        size_t Warmed = 0;
+        size_t Rasterised = 0;
+        Pixels Picture;
+    };
+    const auto show = [](bool warmsUp) {
+        Driver driver(
+            {.Game = {.ContentFolders = {support::SourcePath("content"), support::SourcePath("tests/drawing/content")}},
+             .Scene = "start"});
+        Shown shown;
+        driver.Draw();
+        if (warmsUp) {
+            driver.Painter().WarmUp();
+            shown.Warmed = driver.Painter().Counts().Warmed;
+        }
+        const std::string name(SystemOf<SpriteLibrary>().Portraits().front().Name());
+        Instantiate(
+            Engine::Current().Content().Prototype(ContentNode::Parse(
+                "{rect: {anchor: top-left, at: [20, -20], size: 100}, components: {Image: {Sprite: " + name + "}}}",
+                "test")),
+            Engine::Current().Scene().Roots().at(0)->FindBelow("Interface"));
+        shown.Picture = driver.Draw();
+        shown.Rasterised = driver.Painter().Counts().Pictures;
+        return shown;
+    };
+    const Shown cold = show(false), warm = show(true);
+    EXPECT_EQ(warm.Warmed, 1u);
+    EXPECT_EQ(warm.Rasterised, 0u);
+    EXPECT_GE(cold.Rasterised, 1u);
+    EXPECT_TRUE(warm.Picture.Data == cold.Picture.Data);
 }
 
 }  // namespace

@@ -77,8 +77,10 @@ std::string Bench(Driver& driver, double seconds) {
 std::string FrameTimes(Driver& driver, double seconds) {
     constexpr size_t SlowestShown = 8;
     Autoplayer player(driver);
-    // The first picture builds the meshes and atlases of the whole view, as the loading screen ends.
+    // The first picture builds the meshes and atlases of the whole view, as the loading screen ends, and the loading
+    // screen has warmed up the renderer.
     driver.Draw();
+    driver.Painter().WarmUp();
     // The processor time of the whole program counts the rasteriser's threads too, and it hardly changes with what
     // else the machine is doing, which the time on the clock does.
     std::vector<FrameCost> costs;

@@ -72,6 +72,15 @@ Sprite SpriteLibrary::Find(std::string_view name) const {
     return found == m_Sources.end() ? Sprite() : Sprite(&found->second, false);
 }
 
+std::vector<Sprite> SpriteLibrary::Portraits() const {
+    std::vector<Sprite> portraits;
+    for (const auto& [name, source] : m_Sources) {
+        if (source.Model) portraits.push_back(Sprite(&source, false));
+    }
+    std::ranges::sort(portraits, {}, &Sprite::Name);
+    return portraits;
+}
+
 SpriteSource& SpriteLibrary::Add(const std::string& name) {
     const auto [slot, isNew] = m_Sources.try_emplace(name);
     if (!isNew) throw ContentError(Format("Two sprites are named '{0}'.", name));

@@ -70,6 +70,8 @@ public:
 
     // No sprite if there is none of that name. Styles are found by their full name too.
     Sprite Find(std::string_view name) const;
+    // Those that are rendered from a model, by name.
+    std::vector<Sprite> Portraits() const;
 
 private:
     SpriteSource& Add(const std::string& name);

@@ -29,6 +29,8 @@ struct DrawCounts {
     size_t Pictures = 0;
     size_t ShadowTiles = 0;
     size_t Baked = 0;
+    // Pictures drawn into the atlas ahead of need, while loading.
+    size_t Warmed = 0;
 
     void Add(size_t indices) {
         ++Calls;

@@ -61,6 +61,10 @@ const RenderTarget& Renderer::Draw() {
     return screen;
 }
 
+void Renderer::WarmUp() {
+    Guarded("Drawing", [&] { m_Canvases.WarmUp(); });
+}
+
 void Renderer::Finish() {
     glFinish();
 }

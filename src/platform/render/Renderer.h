@@ -22,6 +22,8 @@ public:
 
     // The picture has the size of engine::Screen.
     const RenderTarget& Draw();
+    // Does once, ahead of need, what costs several frames the first time: meant for the loading screen.
+    void WarmUp();
     // Waits until the drawing is done, which otherwise goes on while the next commands are given.
     static void Finish();
 

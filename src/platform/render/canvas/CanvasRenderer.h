@@ -20,6 +20,8 @@ public:
     void Note(const Camera& camera, const Viewport& viewport);
     void DrawNoted();
 
+    void WarmUp() { m_Pictures.Warm(); }
+
     // Of a camera that took notes in this frame.
     void Draw(const Camera& camera, const Viewport& viewport);
 

@@ -8,6 +8,7 @@
 #include "base/Console.h"
 #include "base/Format.h"
 #include "engine/content/ContentLibrary.h"
+#include "engine/scene/Engine.h"
 #include "platform/render/canvas/Fonts.h"
 
 namespace platform {
@@ -206,6 +207,17 @@ void PictureCache::DrawNoted() {
         work();
     }
     for (Job& job : jobs) m_Drawn.emplace(std::pair(job.Source, job.Density), std::move(job.Result));
+}
+
+void PictureCache::Warm() {
+    if (std::exchange(m_IsWarm, true)) return;
+    const std::vector<Sprite> portraits = SystemOf<SpriteLibrary>().Portraits();
+    if (portraits.empty()) return;
+    const DrawCounts shown = m_Counts;
+    RegionOf(portraits.front(), 0);
+    const size_t warmed = m_Counts.Pictures - shown.Pictures;
+    m_Counts = shown;
+    m_Counts.Warmed += warmed;
 }
 
 Pixels PictureCache::Rasterise(const SpriteSource& source, float density) {

@@ -51,6 +51,11 @@ public:
     // next take them.
     void DrawNoted();
 
+    // Draws a portrait into the atlas ahead of need, once, at its smallest size: the first portrait of a run costs
+    // several frames, as the rasteriser prepares to draw them, and each one after it a few milliseconds. What it draws
+    // is counted as warmed, not as the frame's.
+    void Warm();
+
     // Starts afresh if the atlas has grown large. No region may be in use.
     void Trim();
 
@@ -83,6 +88,7 @@ private:
     bool m_IsNoting = false;
     std::vector<std::pair<const SpriteSource*, float>> m_Noted;
     std::map<std::pair<const SpriteSource*, float>, Drawn> m_Drawn;
+    bool m_IsWarm = false;
     const AtlasRegion m_Nothing;
     const GlyphPicture m_NoGlyph;
 };
