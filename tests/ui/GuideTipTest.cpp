@@ -128,7 +128,7 @@ TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignAtTheEdge) {
         const RectTransform& edge = *Tip().EdgeArrow;
         const RectTransform& beside = *Tip().jiantou;
         // Over the goal, the line lets it be seen through.
-        EXPECT_EQ(lineLook.Alpha < 0.5f, each.FadesLine) << each.Name << ": the line fades";
+        EXPECT_EQ(lineLook.Alpha < 0.95f, each.FadesLine) << each.Name << ": the line fades";
         for (const Ref<GivesWayToFocus>& button : hud) {
             const Ref<CanvasGroup> look = button->Node().GetComponent<CanvasGroup>();
             const bool isFaded = look && look->Alpha < 0.95f;
