@@ -46,9 +46,13 @@ void GivesWay::OnDisable() {
     Restore();
 }
 
-void GivesWayToFocus::Describe(Fields& fields) {
-    fields.Optional("Opacity", Opacity);
+void GivesWay::Describe(Fields& fields) {
     fields.Optional("Area", Area);
+}
+
+void GivesWayToFocus::Describe(Fields& fields) {
+    GivesWay::Describe(fields);
+    fields.Optional("Opacity", Opacity);
 }
 
 bool GivesWayToFocus::IsOver(const Rect& onScreen, const Camera&) const {
@@ -67,10 +71,6 @@ void GivesWayToFocus::GiveWay(bool isOver) {
 
 void GivesWayToFocus::Restore() {
     if (m_Group) m_Group->Alpha = 1;
-}
-
-void GivesWayToFigures::Describe(Fields& fields) {
-    fields.Optional("Area", Area);
 }
 
 bool GivesWayToFigures::IsOver(const Rect& onScreen, const Camera& viewer) const {

@@ -12,6 +12,7 @@ public:
     // Whose rectangle counts: this object's if none.
     Ref<RectTransform> Area;
 
+    void Describe(Fields& fields) override;
     bool IsGivingWay() const { return m_IsOver; }
 
 protected:
@@ -52,9 +53,6 @@ private:
 // in front of it (`CanvasSystem::Figures`), the figure hides it as anything nearer the camera would, rather than
 // wearing it on its head.
 class GivesWayToFigures : public GivesWay {
-public:
-    void Describe(Fields& fields) override;
-
 protected:
     bool IsOver(const Rect& onScreen, const Camera& viewer) const override;
     void GiveWay(bool isOver) override;
