@@ -2,6 +2,7 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/scene/Camera.h"
@@ -119,26 +120,38 @@ TEST_F(PadTest, TheCountersLevelPadTakesTheWalletFromAPlayerSeenOverItsNearEdge)
 }
 
 // The price stands at the pad's near edge and is drawn over the scenery. Over the player who stands on the pad it is in
-// front of him; one who stands in front of it hides it instead of wearing it on his head.
-TEST_F(PadTest, APriceIsDrawnOverThePlayerBehindItAndHiddenByThePlayerInFrontOfIt) {
+// front of him; beside one who stands in front of it, paying from there or passing, it steps aside to be read rather
+// than worn on his face.
+TEST_F(PadTest, APriceIsDrawnOverThePlayerBehindItAndStepsAsideForThePlayerInFrontOfIt) {
     CollectStartingMoney();
+    World().GoldData->SetCount(0);
     SceneObject& pad = Door().UnlockUINode();
-    const Canvas& tag = *pad.Find("Front/Tag")->GetComponent<Canvas>();
-    const Vec3 toCamera = Normalized(-Camera::Main()->Node().Forward() * Vec3(1, 0, 1));
-    const Vec3 under = tag.Node().Position() * Vec3(1, 0, 1);
+    SceneObject& tag = *pad.Find("Front/Tag");
+    const Camera& camera = *Camera::Main();
+    const Vec3 toCamera = Normalized(-camera.Node().Forward() * Vec3(1, 0, 1));
+    const Vec3 under = tag.Position() * Vec3(1, 0, 1), home = tag.LocalPosition();
+    const auto onScreen = [&](const Vec3& point) { return Vec2(camera.WorldToScreenPoint(point)); };
     const struct {
         const char* where;
         Vec3 feet;
-        bool isHidden;
+        bool isAside;
     } cases[] = {
         {"on the pad", pad.Position() * Vec3(1, 0, 1), false},
+        {"a short step in front of the price", under + toCamera * 0.6f, true},
         {"a stride in front of the price", under + toCamera * 1.2f, true},
         {"well beside it", under + Vec3(6, 0, 0), false},
     };
     for (const auto& each : cases) {
         Player().Node().SetPosition(each.feet);
-        Play(300ms);
-        EXPECT_EQ(tag.DepthTest, each.isHidden) << each.where;
+        Play(600ms);
+        EXPECT_EQ(tag.LocalPosition() != home, each.isAside) << each.where;
+        if (!each.isAside) continue;
+        const Rect figure =
+            CanvasSystem::BoxOnScreen(camera, each.feet - Vec3(0.35f, 0, 0.35f), each.feet + Vec3(0.35f, 1.9f, 0.35f));
+        Rect price = Rect::Nothing();
+        for (const Vec3& corner : tag.GetComponent<RectTransform>()->WorldCorners())
+            price = price.Including(onScreen(corner));
+        EXPECT_TRUE(price.Intersection(figure).IsEmpty()) << each.where;
     }
 }
 

@@ -60,7 +60,7 @@ public:
     void AddFocus(const Rect& onScreen) { m_Foci.push_back(onScreen); }
     const std::vector<Rect>& Foci() const { return m_Foci; }
     // A figure that stands in the world: where the camera shows it on the screen, and where its feet are. Labels behind
-    // it that are drawn over everything let it be seen (`GivesWayToFigures`). Added like foci.
+    // it that are drawn over everything step aside (`GivesWayToFigures`). Added like foci.
     struct Figure {
         Rect OnScreen;
         Vec3 Feet;

@@ -15,6 +15,9 @@ namespace {
 // To fade, or to come back: quick enough to follow a goal that the view carries under a button, slow enough not to
 // blink while it passes the button's edge.
 constexpr float FadeSeconds = 0.25f;
+// Of a label that steps aside, in screen points a second: it follows a figure that walks past, and clears one that
+// stops in front of it within a fifth of a second.
+constexpr float AsideSpeed = 600;
 
 // The outermost canvas, which the screen shows through its camera.
 const Canvas* Outermost(const SceneObject& node) {
@@ -73,22 +76,46 @@ void GivesWayToFocus::Restore() {
     if (m_Group) m_Group->Alpha = 1;
 }
 
-bool GivesWayToFigures::IsOver(const Rect& onScreen, const Camera& viewer) const {
-    // Nearer or further on the floor: a tall figure's head is nearer the camera than a low label in front of its feet.
-    const Vec3 forward = viewer.Node().Forward() * Vec3(1, 0, 1);
-    const Vec3 at = Node().Position();
-    return std::ranges::any_of(SystemOf<CanvasSystem>().Figures(), [&](const CanvasSystem::Figure& figure) {
-        return glm::dot(figure.Feet - at, forward) < 0 && !onScreen.Intersection(figure.OnScreen).IsEmpty();
-    });
+void GivesWayToFigures::Describe(Fields& fields) {
+    GivesWay::Describe(fields);
+    fields.Optional("Margin", Margin);
 }
 
-void GivesWayToFigures::GiveWay(bool isOver) {
-    // Only then, so that the label is not lost behind the scenery at other times.
-    if (const Ref<Canvas> canvas = Node().GetComponent<Canvas>()) canvas->DepthTest = isOver;
+bool GivesWayToFigures::IsOver(const Rect& onScreen, const Camera& viewer) const {
+    m_Across = glm::normalize(viewer.Node().Right() * Vec3(1, 0, 1));
+    const Vec3 at = Node().Position();
+    m_PointsPerMetre = viewer.WorldToScreenPoint(at + m_Across).x - viewer.WorldToScreenPoint(at).x;
+    // Where it would stand at home.
+    const Rect home{onScreen.Min - Vec2(m_Aside, 0), onScreen.Max - Vec2(m_Aside, 0)};
+    // Nearer or further on the floor: a tall figure's head is nearer the camera than a low label in front of its feet.
+    const Vec3 forward = viewer.Node().Forward() * Vec3(1, 0, 1);
+    Rect inFront = Rect::Nothing();
+    for (const CanvasSystem::Figure& figure : SystemOf<CanvasSystem>().Figures()) {
+        if (glm::dot(figure.Feet - at, forward) < 0 && !home.Intersection(figure.OnScreen).IsEmpty())
+            inFront = inFront.Including(figure.OnScreen);
+    }
+    if (inFront.IsEmpty()) return m_Wanted = 0, false;
+    const float left = inFront.Min.x - Margin - home.Max.x, right = inFront.Max.x + Margin - home.Min.x;
+    // The side it already stands on, unless the other is much nearer, so that it does not hop from side to side.
+    const float kept = m_Aside < 0 ? left : right, other = m_Aside < 0 ? right : left;
+    m_Wanted = m_Aside != 0 && std::abs(kept) < std::abs(other) + home.Width() / 2
+                   ? kept
+                   : (std::abs(left) < std::abs(right) ? left : right);
+    return true;
+}
+
+void GivesWayToFigures::GiveWay(bool) {
+    if (!m_Home) m_Home = Node().LocalPosition();
+    const float step = Time::UnscaledDelta() * AsideSpeed;
+    m_Aside = m_Aside < m_Wanted ? std::min(m_Wanted, m_Aside + step) : std::max(m_Wanted, m_Aside - step);
+    Node().SetLocalPosition(*m_Home);
+    if (m_Aside != 0 && m_PointsPerMetre > 0)
+        Node().SetPosition(Node().Position() + m_Across * (m_Aside / m_PointsPerMetre));
 }
 
 void GivesWayToFigures::Restore() {
-    GiveWay(false);
+    m_Aside = m_Wanted = 0;
+    if (m_Home) Node().SetLocalPosition(*m_Home);
 }
 
 }  // namespace engine

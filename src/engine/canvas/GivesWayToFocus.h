@@ -1,6 +1,8 @@
 // Lets what matters in the world be seen through what is drawn in front of it, while it lies there.
 #pragma once
 
+#include <optional>
+
 #include "engine/canvas/CanvasElement.h"
 
 namespace engine {
@@ -49,14 +51,30 @@ private:
     Ref<CanvasGroup> m_Group;
 };
 
-// A label that stands in the world and is drawn over the scenery, on a canvas of its own object. While a figure stands
-// in front of it (`CanvasSystem::Figures`), the figure hides it as anything nearer the camera would, rather than
-// wearing it on its head.
+// A label that stands in the world and is drawn over the scenery. While a figure stands in front of it
+// (`CanvasSystem::Figures`) and would be drawn under it, it steps aside, across the screen to the nearer side of the
+// figure, so that it is read beside the figure rather than worn on its face or lost behind it; it comes back once the
+// figure has moved on.
 class GivesWayToFigures : public GivesWay {
+public:
+    // The room left between the label and the figure, in screen points.
+    float Margin = 8;
+
+    void Describe(Fields& fields) override;
+
 protected:
     bool IsOver(const Rect& onScreen, const Camera& viewer) const override;
     void GiveWay(bool isOver) override;
     void Restore() override;
+
+private:
+    // Across the screen, in screen points: how far it stands aside, and how far it should.
+    float m_Aside = 0;
+    mutable float m_Wanted = 0;
+    // Screen points to a metre along the camera's right, and that direction on the floor.
+    mutable float m_PointsPerMetre = 0;
+    mutable Vec3 m_Across{0};
+    std::optional<Vec3> m_Home;
 };
 
 }  // namespace engine
