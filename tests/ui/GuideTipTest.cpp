@@ -2,7 +2,7 @@
 
 #include "base/Format.h"
 #include "engine/canvas/CanvasSystem.h"
-#include "engine/canvas/GivesWayToFocus.h"
+#include "engine/canvas/GivesWayBySliding.h"
 #include "engine/canvas/GivesWayToInterface.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
@@ -79,11 +79,11 @@ TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignAtTheEdge) {
     const Vec2 middle = Player();
     const Rect line = OnScreen(*Tip().jiantou->Node().Parent()->FindBelow("Text")->GetComponent<RectTransform>());
     const CanvasGroup& lineLook = *Tip().jiantou->Node().Parent()->FindBelow("Line")->GetComponent<CanvasGroup>();
-    std::vector<Ref<GivesWayToFocus>> hud =
-        Lauch::UI->GetUIForm<UIMain>()->Node().GetComponentsInChildren<GivesWayToFocus>(Search::All);
+    std::vector<Ref<GivesWayBySliding>> hud =
+        Lauch::UI->GetUIForm<UIMain>()->Node().GetComponentsInChildren<GivesWayBySliding>(Search::All);
     ASSERT_GT(hud.size(), 6u);
     const SceneObject& counters = Lauch::UI->GetUIForm<UIPlayer>()->Node();
-    std::ranges::copy(counters.GetComponentsInChildren<GivesWayToFocus>(Search::All), std::back_inserter(hud));
+    std::ranges::copy(counters.GetComponentsInChildren<GivesWayBySliding>(Search::All), std::back_inserter(hud));
     const Vec2 money = OnScreen(*counters.FindBelow("Money")->GetComponent<RectTransform>()).Center();
     const Ref<GivesWayToInterface> sign =
         Lauch::Entity->GetEntity<GuideUIEntity>()->Node().GetComponentInChildren<GivesWayToInterface>();
@@ -92,8 +92,8 @@ TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignAtTheEdge) {
         Vec2 Goal;
         bool IsPointed;
         bool FadesLine = false;
-        // The HUD's button that lets it be seen through.
-        const char* FadesButton = nullptr;
+        // The piece of the HUD that slides out of its way.
+        const char* MovesAside = nullptr;
         // Where the arrow at the edge finds room beside a goal in view.
         bool HasRoomBeside = true;
     };
@@ -113,7 +113,8 @@ TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignAtTheEdge) {
                true,
                true},
           Case{"under the guidance line", line.Center() + Vec2(100, 0), true, true},
-          // Between the counters and the line there is no room for the arrow beside it: it is seen through the counter.
+          // The counter moves up out of its way, but the arrow over it would stand beyond the screen's top; between the
+          // counters and the line there is no room for the arrow at the edge beside it.
           Case{"under the money counter", money, true, false, "Money", false},
           Case{"just off the left edge", {-30, middle.y}, true},
           // The arrow at the edge stands nearer to the player than twice the orbit of the one beside him.
@@ -129,11 +130,9 @@ TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignAtTheEdge) {
         const RectTransform& beside = *Tip().jiantou;
         // Over the goal, the line lets it be seen through.
         EXPECT_EQ(lineLook.Alpha < 0.95f, each.FadesLine) << each.Name << ": the line fades";
-        for (const Ref<GivesWayToFocus>& button : hud) {
-            const Ref<CanvasGroup> look = button->Node().GetComponent<CanvasGroup>();
-            const bool isFaded = look && look->Alpha < 0.95f;
-            EXPECT_EQ(isFaded, each.FadesButton && button->Node().Name == each.FadesButton)
-                << each.Name << ": " << button->Node().Name << " lets it be seen";
+        for (const Ref<GivesWayBySliding>& button : hud) {
+            EXPECT_EQ(button->Slid(), each.MovesAside && button->Node().Name == each.MovesAside ? 1 : 0)
+                << each.Name << ": " << button->Node().Name << " gets out of its way";
         }
         EXPECT_EQ(IsDrawn(edge), each.IsPointed) << each.Name << ": pointed at from the edge";
         EXPECT_EQ(beside.Node().IsActiveInHierarchy(), glm::distance(Player(), goal) > NearEnough)
@@ -240,8 +239,8 @@ TEST_F(GoalArrows, ArrowBesideThePlayerGivesWayToWhatLiesAtItsSpot) {
     expectDrawnAgain("the bubble gone");
 }
 
-// A pickup for an ad's reward stands wherever the view brings it, and under a button it is seen through the button.
-TEST_F(GoalArrows, PickupUnderAButtonIsSeenThroughIt) {
+// A pickup for an ad's reward stands wherever the view brings it, and a button over it moves aside to let it be seen.
+TEST_F(GoalArrows, PickupUnderAButtonIsSeenBesideIt) {
     BuildEverything();
     Restart();
     const Ref<AdRewardEntity> pickup = Lauch::Entity->GetEntity<AdRewardEntity>(
@@ -250,14 +249,14 @@ TEST_F(GoalArrows, PickupUnderAButtonIsSeenThroughIt) {
     pickup->GM_ShowReward();
     ASSERT_EQ(pickup->State, AdRewardEntity::StateType::Show);
     const SceneObject& button = *Lauch::UI->GetUIForm<UIMain>()->Node().FindBelow("btn_Unstuck");
-    const auto alphaWith = [&](Vec2 screenPoint) {
+    const Vec2 rest = OnScreen(*button.GetComponent<RectTransform>()).Center();
+    const auto slidWith = [&](Vec2 screenPoint) {
         pickup->Node().SetPosition(OnFloor(screenPoint, pickup->Node().Position().y));
         Game().Wait(1);
-        const Ref<CanvasGroup> look = button.GetComponent<CanvasGroup>();
-        return look ? look->Alpha : 1;
+        return button.GetComponent<GivesWayBySliding>()->Slid();
     };
-    EXPECT_LT(alphaWith(OnScreen(*button.GetComponent<RectTransform>()).Center() - Vec2(0, 40)), 0.5f);
-    EXPECT_FLOAT_EQ(alphaWith(Player() + Vec2(150, 0)), 1);
+    EXPECT_EQ(slidWith(rest - Vec2(0, 40)), 1);
+    EXPECT_EQ(slidWith(Player() + Vec2(150, 0)), 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/animation/ParticleEffect.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/GivesWayBySliding.h"
 #include "engine/canvas/GivesWayToFocus.h"
 #include "engine/canvas/GivesWayToInterface.h"
 #include "engine/canvas/Image.h"
@@ -147,6 +148,7 @@ void CanvasSystem::Tick() {
     if (!std::ranges::is_sorted(Layouts, std::greater(), DepthOf))
         std::ranges::stable_sort(Layouts, std::greater(), DepthOf);
     for (LayoutGroup* layout : Layouts) layout->Arrange();
+    for (GivesWayBySliding* slide : Slides) slide->Place();
 
     // A listener may switch a list on or off.
     for (size_t i = 0; i < Scrolls.size(); ++i)
@@ -306,8 +308,8 @@ std::vector<std::string> CanvasSystem::VisibleTexts() const {
 
 void RegisterCanvasTypes() {
     Types::RegisterAll<RectTransform, Canvas, CanvasGroup, RectMask, Image, Label, RichLabel, Button, Toggle, Slider,
-                       GivesWayToInterface, GivesWayToFocus, GivesWayToFigures, ScrollRect, LayoutElement, RowLayout,
-                       ColumnLayout, GridLayout>();
+                       GivesWayToInterface, GivesWayToFocus, GivesWayBySliding, GivesWayToFigures, ScrollRect,
+                       LayoutElement, RowLayout, ColumnLayout, GridLayout>();
 }
 
 }  // namespace engine

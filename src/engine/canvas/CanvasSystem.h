@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class GivesWayBySliding;
 class LayoutGroup;
 class ScrollRect;
 
@@ -74,6 +75,8 @@ public:
     std::vector<Canvas*> Canvases;
     std::vector<LayoutGroup*> Layouts;
     std::vector<ScrollRect*> Scrolls;
+    // Moved aside after the layouts have placed them.
+    std::vector<GivesWayBySliding*> Slides;
 
 private:
     // What becomes of a canvas that faces the camera, as one camera shows it.

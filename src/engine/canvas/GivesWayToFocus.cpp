@@ -38,7 +38,7 @@ void GivesWay::OnLateFrame() {
         Rect onScreen = Rect::Nothing();
         for (const Vec3& corner : (Area ? *Area : Node().GetOrAddComponent<RectTransform>()).WorldCorners())
             onScreen = onScreen.Including(Vec2(viewer->WorldToScreenPoint(corner)));
-        isOver = IsOver(onScreen, *viewer);
+        isOver = IsOver(AtRest(onScreen, *viewer), *viewer);
     }
     m_IsOver = isOver;
     GiveWay(isOver);
@@ -58,10 +58,14 @@ void GivesWayToFocus::Describe(Fields& fields) {
     fields.Optional("Opacity", Opacity);
 }
 
-bool GivesWayToFocus::IsOver(const Rect& onScreen, const Camera&) const {
+bool GivesWay::IsOverFocus(const Rect& onScreen) {
     return std::ranges::any_of(SystemOf<CanvasSystem>().Foci(), [&](const Rect& focus) {
         return !focus.IsEmpty() && !onScreen.Intersection(focus).IsEmpty();
     });
+}
+
+bool GivesWayToFocus::IsOver(const Rect& onScreen, const Camera&) const {
+    return IsOverFocus(onScreen);
 }
 
 void GivesWayToFocus::GiveWay(bool isOver) {

@@ -18,12 +18,17 @@ public:
     bool IsGivingWay() const { return m_IsOver; }
 
 protected:
-    // Whether something to give way to lies under that rectangle, which the camera shows there.
+    // Where the rectangle, as the camera shows it now, would be had it not moved aside.
+    virtual Rect AtRest(const Rect& onScreen, const Camera&) { return onScreen; }
+    // Whether something to give way to lies under that rectangle, which the camera shows there at rest.
     virtual bool IsOver(const Rect& onScreen, const Camera& viewer) const = 0;
     // In every frame.
     virtual void GiveWay(bool isOver) = 0;
     // At once, as it was, once it is disabled.
     virtual void Restore() = 0;
+
+    // Whether the rectangle, in screen points, meets what the player is led to (`CanvasSystem::Foci`).
+    static bool IsOverFocus(const Rect& onScreen);
 
 private:
     void OnLateFrame() override;

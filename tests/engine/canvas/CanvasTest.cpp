@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/CanvasSystem.h"
+#include "engine/canvas/GivesWayBySliding.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Pointer.h"
 #include "engine/canvas/ScrollRect.h"
@@ -149,6 +150,65 @@ TEST_F(Interface, LabelsStandingInTheWorldGiveWayToTheInterface) {
     EXPECT_TRUE(std::ranges::none_of(SystemOf<CanvasSystem>().InterfaceCover(), [](const Rect& part) {
         return part.Contains({375, 417});
     }));
+}
+
+// What the player is led to, in screen points, while it is enabled.
+struct Goal : Component {
+    Rect OnScreen;
+    void OnFrame() override { SystemOf<CanvasSystem>().AddFocus(OnScreen); }
+};
+
+// A side button over the goal slides to its edge of the screen, and a counter up to the top, each leaving a tab that
+// still takes the pointer; the price under them is drawn meanwhile, and once the goal has moved on they come back.
+TEST_F(Interface, HudSlidesOutOfTheGoalsWayAndBack) {
+    Types::Register<Goal>();
+    Add(R"({rect: {anchor: top-left, at: [24, -170], size: [100, 400]},
+            components: {ColumnLayout: {Spacing: 24, VerticalAlign: Top}},
+            children: [{name: Settings, use: button, rect: {size: 100}, components: {GivesWayBySliding: {Tab: 30}},
+                        children: [{rect: {anchor: bottom, size: [120, 30]}, components: {Label: {Text: Settings}}}]},
+                       {name: Shop, use: button, rect: {size: 100}, components: {GivesWayBySliding: {}}}]})");
+    Add(R"({name: Money, rect: {anchor: top-right, at: [-214, -30], size: [200, 52]},
+            components: {Image: {RaycastTarget: false}, GivesWayBySliding: {Edge: Top, Tab: 20}},
+            children: [{rect: {anchor: stretch}, components: {Label: {Text: "40"}}}]})");
+    for (const auto& [text, screenPoint] :
+         {std::pair{"under the button", Vec2(100, 1114)}, {"under the counter", Vec2(436, 1278)}}) {
+        const Vec3 place = Camera::Main()->ScreenToWorldPoint({screenPoint, 20});
+        Spawn(
+            Format("{{position: [{0}, {1}, {2}], scale: 0.0075, components: {{Canvas: {{FaceCamera: true}}}},"
+                   " children: [{{rect: {{size: [120, 40]}}, components: {{Label: {{Text: {3}}}}}}}]}}",
+                   place.x, place.y, place.z, text));
+    }
+    const SceneObject& settings = *m_Canvas->FindBelow("Settings");
+    const SceneObject& shop = *m_Canvas->FindBelow("Shop");
+    const SceneObject& money = *m_Canvas->FindBelow("Money");
+    Frames();
+    const Vec2 settingsAtRest = CornerOf(settings, 2), shopAtRest = CornerOf(shop, 2), moneyAtRest = CornerOf(money, 0);
+    const auto texts = [] { return SystemOf<CanvasSystem>().VisibleTexts(); };
+    EXPECT_THAT(texts(), testing::UnorderedElementsAre("Settings", "40"));
+
+    Goal& goal = SceneObject::Create("Goal").AddComponent<Goal>();
+    goal.OnScreen = Rect::Around({100, 1114}, Vec2(40));
+    Play(100ms);
+    EXPECT_GT(CornerOf(settings, 2).x, 30) << "on its way";
+    EXPECT_LT(CornerOf(settings, 2).x, settingsAtRest.x) << "on its way";
+    Play(200ms);
+    EXPECT_EQ(CornerOf(settings, 2), Vec2(30, settingsAtRest.y)) << "only its tab left";
+    EXPECT_EQ(CornerOf(shop, 2), shopAtRest);
+    EXPECT_THAT(texts(), testing::UnorderedElementsAre("under the button", "40"));
+    EXPECT_EQ(Stroke({{15, 1114}}), "Settings");
+    EXPECT_EQ(Stroke({{74, 1114}}), "");
+
+    goal.OnScreen = Rect::Around({436, 1278}, Vec2(40));
+    Play(300ms);
+    EXPECT_EQ(CornerOf(settings, 2), settingsAtRest);
+    EXPECT_EQ(CornerOf(money, 0), Vec2(moneyAtRest.x, 1334 - 20));
+    EXPECT_THAT(texts(), testing::UnorderedElementsAre("Settings", "under the counter"));
+    EXPECT_EQ(Stroke({{74, 1114}}), "Settings");
+
+    goal.Node().SetActive(false);
+    Play(300ms);
+    EXPECT_EQ(CornerOf(money, 0), moneyAtRest);
+    EXPECT_THAT(texts(), testing::UnorderedElementsAre("Settings", "40"));
 }
 
 // Two tags read through one another are two broken ones: only one is drawn, the one that takes precedence or else the
