@@ -85,14 +85,16 @@ void GivesWayToFigures::Describe(Fields& fields) {
     fields.Optional("Margin", Margin);
 }
 
-bool GivesWayToFigures::IsOver(const Rect& onScreen, const Camera& viewer) const {
+Rect GivesWayToFigures::AtRest(const Rect& onScreen, const Camera& viewer) {
     m_Across = glm::normalize(viewer.Node().Right() * Vec3(1, 0, 1));
     const Vec3 at = Node().Position();
     m_PointsPerMetre = viewer.WorldToScreenPoint(at + m_Across).x - viewer.WorldToScreenPoint(at).x;
-    // Where it would stand at home.
-    const Rect home{onScreen.Min - Vec2(m_Aside, 0), onScreen.Max - Vec2(m_Aside, 0)};
+    return {onScreen.Min - Vec2(m_Aside, 0), onScreen.Max - Vec2(m_Aside, 0)};
+}
+
+bool GivesWayToFigures::IsOver(const Rect& home, const Camera& viewer) const {
     // Nearer or further on the floor: a tall figure's head is nearer the camera than a low label in front of its feet.
-    const Vec3 forward = viewer.Node().Forward() * Vec3(1, 0, 1);
+    const Vec3 forward = viewer.Node().Forward() * Vec3(1, 0, 1), at = Node().Position();
     Rect inFront = Rect::Nothing();
     for (const CanvasSystem::Figure& figure : SystemOf<CanvasSystem>().Figures()) {
         if (glm::dot(figure.Feet - at, forward) < 0 && !home.Intersection(figure.OnScreen).IsEmpty())

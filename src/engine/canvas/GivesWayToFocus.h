@@ -68,7 +68,8 @@ public:
     void Describe(Fields& fields) override;
 
 protected:
-    bool IsOver(const Rect& onScreen, const Camera& viewer) const override;
+    Rect AtRest(const Rect& onScreen, const Camera& viewer) override;
+    bool IsOver(const Rect& home, const Camera& viewer) const override;
     void GiveWay(bool isOver) override;
     void Restore() override;
 
@@ -77,8 +78,8 @@ private:
     float m_Aside = 0;
     mutable float m_Wanted = 0;
     // Screen points to a metre along the camera's right, and that direction on the floor.
-    mutable float m_PointsPerMetre = 0;
-    mutable Vec3 m_Across{0};
+    float m_PointsPerMetre = 0;
+    Vec3 m_Across{0};
     std::optional<Vec3> m_Home;
 };
 
