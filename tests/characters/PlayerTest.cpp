@@ -189,17 +189,18 @@ TEST_F(PlayerTest, AnOwnedCostumeLetsThePlayerCarryMoreWithoutBeingWorn) {
     EXPECT_TRUE(Player().BindComponent->MaxObj->IsActiveSelf());
 }
 
-// Walked up to the guests' side of the desk, whose front runs along z 0.9, clear of its rings and of its queue, to the
-// queue's rope, which runs along x 5.9 and is 0.3 thick, and to the street's low wall, which stands 9.8 to 10.2 along z
-// and keeps him 0.3 further in, where his feet are seen over it, he holds his stack out over them. At the office's
-// wall, which stands -6.2 to -5.8 and is taller than the stack is held, the stack is drawn back to his side of it.
+// Walked up to the middle of the guests' side of the desk, whose front runs along z 0.9, clear of its rings and of its
+// queue, to the queue's rope, which runs along x 5.9 and is 0.3 thick, and to the street's low wall, which stands 9.8
+// to 10.2 along z and keeps him 0.3 further in, where his feet are seen over it, he holds his stack out over them. At
+// the office's wall, which stands -6.2 to -5.8 and is taller than the stack is held, the stack is drawn back to his
+// side of it.
 TEST_F(PlayerTest, StopsAtCountersRopesAndWallsAndHoldsItsStackOverTheLowOnesOnly) {
     OpenForBusiness();
     for (int i = 0; i < 2; ++i) Player().GetItem(NewItem(ProduceItemType::Pizza));
     const SceneObject& hands = *Player().BindComponent->ItemParent;
     ASSERT_GT(SolidRadius(), 0.3f);
     ASSERT_LT(SolidRadius(), 0.5f);
-    Walk({3.5f, 0, 3}, {0, -1});
+    Walk({4.3f, 0, 3}, {0, -1});
     EXPECT_NEAR(Player().Node().Position().z, 0.9f + SolidRadius(), 0.01f);
     EXPECT_EQ(hands.LocalPosition(), Player().BindComponent->posItemParent);
 

@@ -1,5 +1,6 @@
 #include "engine/physics/CharacterController.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <limits>
@@ -12,7 +13,7 @@
 namespace engine {
 namespace {
 
-constexpr int MostPushes = 8;
+constexpr int MostPushes = 16;
 constexpr float Slack = 0.001f;
 constexpr float Touching = 0.01f;
 constexpr float ShortestStride = 0.01f;
@@ -28,13 +29,14 @@ constexpr float ReachStep = 0.05f;
 constexpr float MostSlowedByACorner = 0.5f;
 constexpr std::array CornerTurns = {glm::radians(20.f), glm::radians(40.f), glm::radians(60.f), glm::radians(80.f)};
 constexpr int ReachRefinements = 4;
-// A walk that meets a side nearly head on, this near its end, is led along it to pass the end at this part of its
-// speed, as one who walks into the end of a table means to pass it; nearer the middle of a long side, a counter's or
-// a wall's, it stops as ever. A side no longer than a table's with its chairs is passed from anywhere along it, by the
-// nearer end that leaves room: seen from above, the room's aisles run slantwise across the screen, and one who walks
-// along them meets the tables square.
+// A walk that meets a side nearly head on, this near its end (from the body's centre to where it would pass the end),
+// is led along it to pass the end at this part of its speed, as one who walks into the end of a table means to pass it;
+// nearer the middle of a long side, a counter's or a wall's, it stops as ever. A side no longer than a table's with its
+// chairs is passed from anywhere along it: seen from above, the room's aisles run slantwise across the screen, and one
+// who walks along them meets the tables square. Of two ends that leave room, the one that costs the shorter detour:
+// the way to it, less what that way already goes along the walk.
 constexpr float MostHeadOn = glm::radians(25.f);
-constexpr float EndReach = 0.9f;
+constexpr float EndReach = 1.45f;
 constexpr float ShortSide = 3;
 constexpr float AlongEndShare = 0.7f;
 constexpr float MostAgainstTheLean = glm::radians(15.f);
@@ -81,16 +83,20 @@ bool IsWayOpen(const Cylinder& body, const Vec2& to, BoxGrid& boxes) {
 // False if the body is wedged: getting out of one solid keeps putting it into another.
 // A solid that was built around the body's `start` does not count. It is left on foot, since the shortest way out may
 // lead into a wall.
+// The deepest overlap is undone first, and then whatever still overlaps: a stride that slides along a table's chairs
+// also grazes the corner of the table beyond them, and pushed out of that corner first it would lose its slide,
+// although out of the chairs it no longer touches the table at all.
 bool PushOut(Cylinder& body, BoxGrid& boxes, const Vec2& start) {
     for (int i = 0; i < MostPushes; ++i) {
-        bool isFree = true;
+        std::optional<Vec2> deepest;
         for (const BoxGrid::Entry* box : boxes.Near(body)) {
             const std::optional<Vec2> move = box->Box->IsTrigger ? std::nullopt : box->Shape.WayOut(body);
             if (!move || box->Shape.DistanceTo(start) == 0) continue;
-            body.Center += *move;
-            if (glm::length(*move) > Slack) isFree = false;
+            if (!deepest || glm::length(*move) > glm::length(*deepest)) deepest = move;
         }
-        if (isFree) return true;
+        if (!deepest) return true;
+        body.Center += *deepest;
+        if (glm::length(*deepest) <= Slack) return true;
     }
     return false;
 }
@@ -108,6 +114,14 @@ bool IsHeldByACorner(const Cylinder& body, BoxGrid& boxes, const Vec2& start) {
     return isHeld;
 }
 
+// Whether the corner of `box` at `corner` lies on or in another of the solids `around`: the corner of a table that
+// stands in the row of its chairs, whose side runs on past it, is no corner that the body could be held by.
+bool IsBuried(const Vec2& corner, const BoxGrid::Entry& box, std::span<const BoxGrid::Entry* const> around) {
+    return std::ranges::any_of(around, [&](const BoxGrid::Entry* other) {
+        return other != &box && other->Shape.DistanceTo(corner) <= Touching;
+    });
+}
+
 // The way along the side that holds the body, met head on by a walk `way` long, to the end of it nearer than the reach
 // where the body would pass it, with room there to go on: nothing at a corner, a nook or a side too wide to pass.
 std::optional<Vec2> WayPastAnEnd(const Cylinder& body, BoxGrid& boxes, const Vec2& start, const Vec2& way) {
@@ -118,16 +132,24 @@ std::optional<Vec2> WayPastAnEnd(const Cylinder& body, BoxGrid& boxes, const Vec
     Vec2 out{0};
     // The side, from end to end, of all that holds the body: a table's chairs and the table itself make one.
     float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
-    const std::span<BoxGrid::Entry* const> near = boxes.Near(body);
-    const std::vector<const BoxGrid::Entry*> around(near.begin(), near.end());
+    std::vector<const BoxGrid::Entry*> around;
+    for (const BoxGrid::Entry* box : boxes.Near(body)) {
+        if (IsSolidFor(*box, body) && box->Shape.DistanceTo(start) > 0) around.push_back(box);
+    }
     for (const BoxGrid::Entry* box : around) {
-        if (!IsSolidFor(*box, body) || box->Shape.DistanceTo(start) == 0) continue;
         if (box->Shape.DistanceTo(body.Center) > body.Radius + Touching) continue;
         const Footprint& shape = box->Shape;
         const Vec2 offset = body.Center - shape.Center;
         const Vec2 local(glm::dot(offset, shape.Across), glm::dot(offset, shape.Along()));
         const Vec2 beyond = glm::abs(local) - shape.HalfSize;
-        if ((beyond.x > 0) == (beyond.y > 0)) return std::nullopt;
+        if (beyond.x <= 0 && beyond.y <= 0) return std::nullopt;
+        if (beyond.x > 0 && beyond.y > 0) {
+            if (IsBuried(shape.Center + shape.Across * std::copysign(shape.HalfSize.x, local.x) +
+                             shape.Along() * std::copysign(shape.HalfSize.y, local.y),
+                         *box, around))
+                continue;
+            return std::nullopt;
+        }
         const Vec2 side =
             beyond.x > 0 ? shape.Across * std::copysign(1.f, local.x) : shape.Along() * std::copysign(1.f, local.y);
         // Boxes side by side make one side; any other that holds the body makes a nook.
@@ -145,22 +167,24 @@ std::optional<Vec2> WayPastAnEnd(const Cylinder& body, BoxGrid& boxes, const Vec
     if (!isHeld) return std::nullopt;
     const Vec2 along(-out.y, out.x);
     const float at = glm::dot(body.Center, along);
-    // The room to go on is looked for first the way the walk goes, which rules out the end that it leans away from;
-    // where neither end has room so, and the walk is all but head on, straight past the end: one who leans a little
-    // toward an end against a wall still means to pass the other. Led against a plainer lean, the walk would slide
-    // one way and be led the other, and stand.
+    // The room to go on is looked for first the way the walk goes, which rules out the end that it leans away from
+    // unless it is all but head on: past that end the walk would lead back into the corner. Where neither end has
+    // room so, and the walk is all but head on, straight past the end: one who leans a little toward an end against a
+    // wall still means to pass the other.
+    const float reach = high - low <= ShortSide ? std::numeric_limits<float>::max() : EndReach;
     const auto wayPast = [&](const Vec2& onward) {
         std::optional<Vec2> best;
-        float nearest = high - low <= ShortSide ? std::numeric_limits<float>::max() : EndReach;
+        float leastDetour = std::numeric_limits<float>::max();
         for (const float end : {-1.f, 1.f}) {
             const float toEnd = (end > 0 ? high - at : at - low) + body.Radius;
-            if (toEnd > nearest) continue;
+            const float detour = toEnd * (1 - glm::dot(along * end, ahead));
+            if (toEnd > reach || detour >= leastDetour) continue;
             Cylinder past = body;
             past.Center += along * (end * (toEnd + Touching));
             if (!IsClear(past, boxes) || !IsWayOpen(body, past.Center, boxes)) continue;
             past.Center += onward * body.Radius;
             if (!IsClear(past, boxes)) continue;
-            nearest = toEnd;
+            leastDetour = detour;
             best = along * end;
         }
         return best;

@@ -190,6 +190,15 @@ TEST_F(Floor, CapsuleMeetingASideHeadOnNearItsEndPassesIt) {
          {"{position: [0, 0.45, 0], components: {BoxCollider: {Size: [4, 0.9, 1.2]}}}"},
          1.6f,
          true},
+        {"a long counter, a quarter of the way along",
+         {"{position: [0, 0.45, 0], components: {BoxCollider: {Size: [4, 0.9, 1.2]}}}"},
+         -1.1f,
+         true},
+        {"a bar, whose top reaches back beyond its stools, by the stools' end",
+         {"{position: [0, 0.45, -0.9], components: {BoxCollider: {Size: [2.2, 0.9, 1.2]}}}",
+          "{position: [0, 0.45, 0.1], components: {BoxCollider: {Size: [2.2, 0.9, 0.8]}}}"},
+         0.7f,
+         true},
         {"three tables side by side, by the middle one's middle",
          {table, "{position: [1.2, 0.45, 0], components: {BoxCollider: {Size: [1.2, 0.9, 1.2]}}}",
           "{position: [-1.2, 0.45, 0], components: {BoxCollider: {Size: [1.2, 0.9, 1.2]}}}"},
@@ -202,6 +211,7 @@ TEST_F(Floor, CapsuleMeetingASideHeadOnNearItsEndPassesIt) {
         m_Walker.SetPosition({c.startX, 0, 2});
         for (int i = 0; i < 90; ++i) m_Controller.Move(Vec3(c.lean, 0, -1) * Stride);
         const float z = m_Walker.Position().z;
+        EXPECT_EQ(m_Controller.ClearPlace(), m_Walker.Position()) << c.what << ": ends inside a solid";
         if (c.passes)
             EXPECT_LT(z, -0.6f) << c.what;
         else
@@ -209,6 +219,22 @@ TEST_F(Floor, CapsuleMeetingASideHeadOnNearItsEndPassesIt) {
         for (SceneObject* solid : spawned) solid->Destroy();
         Frames();
     }
+}
+
+// Where two solids stand in line, as a bar's stools before its top, a walk that slides along the one goes on along the
+// other at no less than its part of the speed: the corner of the second, which it grazes as it leaves the first, does
+// not hold it.
+TEST_F(Floor, CapsuleSlidesOnPastTheSeamOfTwoSolidsInLine) {
+    constexpr float Stride = 3.f / 20, Strides = 10;
+    const Vec3 way = glm::normalize(Vec3(0.94f, 0, 0.33f));
+    Spawn("{position: [0, 0.45, 0], components: {BoxCollider: {Size: [2.2, 0.9, 1.2]}}}");
+    Spawn("{position: [0, 0.45, -0.935], components: {BoxCollider: {Size: [2.2, 0.9, 0.87]}}}");
+    m_Controller.SkinWidth = 0.12f;
+    const Vec3 start(-1.1f - 0.38f, 0, -0.86f);
+    m_Walker.SetPosition(start);
+    for (int i = 0; i < Strides; ++i) m_Controller.Move(way * Stride);
+    EXPECT_NEAR(m_Walker.Position().x, start.x, 0.01f);
+    EXPECT_GT(m_Walker.Position().z - start.z, Strides * Stride * way.z - 0.01f);
 }
 
 TEST_F(Floor, CapsuleStopsAtANarrowGapAndLeavesASolidThatItWasPutIn) {
