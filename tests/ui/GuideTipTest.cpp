@@ -79,11 +79,18 @@ TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignAtTheEdge) {
     const Vec2 middle = Player();
     const Rect line = OnScreen(*Tip().jiantou->Node().Parent()->FindBelow("Text")->GetComponent<RectTransform>());
     const CanvasGroup& lineLook = *Tip().jiantou->Node().Parent()->FindBelow("Line")->GetComponent<CanvasGroup>();
-    std::vector<Ref<GivesWayBySliding>> hud =
-        Lauch::UI->GetUIForm<UIMain>()->Node().GetComponentsInChildren<GivesWayBySliding>(Search::All);
-    ASSERT_GT(hud.size(), 6u);
+    // The side buttons slide out of its way; the level and the counters, looked at all the time, let it be seen
+    // through them.
     const SceneObject& counters = Lauch::UI->GetUIForm<UIPlayer>()->Node();
-    std::ranges::copy(counters.GetComponentsInChildren<GivesWayBySliding>(Search::All), std::back_inserter(hud));
+    std::vector<Ref<GivesWay>> hud =
+        Lauch::UI->GetUIForm<UIMain>()->Node().GetComponentsInChildren<GivesWay>(Search::All);
+    std::ranges::copy(counters.GetComponentsInChildren<GivesWay>(Search::All), std::back_inserter(hud));
+    ASSERT_GT(hud.size(), 10u);
+    const auto givesWay = [](const GivesWay& piece) {
+        if (const auto* slides = dynamic_cast<const GivesWayBySliding*>(&piece)) return slides->Slid() == 1;
+        const Ref<CanvasGroup> look = piece.Node().GetComponent<CanvasGroup>();
+        return look && look->Alpha < 0.95f;
+    };
     const Vec2 money = OnScreen(*counters.FindBelow("Money")->GetComponent<RectTransform>()).Center();
     const Ref<GivesWayToInterface> sign =
         Lauch::Entity->GetEntity<GuideUIEntity>()->Node().GetComponentInChildren<GivesWayToInterface>();
@@ -92,7 +99,7 @@ TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignAtTheEdge) {
         Vec2 Goal;
         bool IsPointed;
         bool FadesLine = false;
-        // The piece of the HUD that slides out of its way.
+        // The piece of the HUD that gives way to it.
         const char* MovesAside = nullptr;
         // Where the arrow at the edge finds room beside a goal in view.
         bool HasRoomBeside = true;
@@ -113,8 +120,7 @@ TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignAtTheEdge) {
                true,
                true},
           Case{"under the guidance line", line.Center() + Vec2(100, 0), true, true},
-          // The counter moves up out of its way, but the arrow over it would stand beyond the screen's top; between the
-          // counters and the line there is no room for the arrow at the edge beside it.
+          // Between the counters and the line there is no room for the arrow beside it: it is seen through the counter.
           Case{"under the money counter", money, true, false, "Money", false},
           Case{"just off the left edge", {-30, middle.y}, true},
           // The arrow at the edge stands nearer to the player than twice the orbit of the one beside him.
@@ -130,9 +136,9 @@ TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignAtTheEdge) {
         const RectTransform& beside = *Tip().jiantou;
         // Over the goal, the line lets it be seen through.
         EXPECT_EQ(lineLook.Alpha < 0.95f, each.FadesLine) << each.Name << ": the line fades";
-        for (const Ref<GivesWayBySliding>& button : hud) {
-            EXPECT_EQ(button->Slid(), each.MovesAside && button->Node().Name == each.MovesAside ? 1 : 0)
-                << each.Name << ": " << button->Node().Name << " gets out of its way";
+        for (const Ref<GivesWay>& piece : hud) {
+            EXPECT_EQ(givesWay(*piece), each.MovesAside && piece->Node().Name == each.MovesAside)
+                << each.Name << ": " << piece->Node().Name << " gives way";
         }
         EXPECT_EQ(IsDrawn(edge), each.IsPointed) << each.Name << ": pointed at from the edge";
         EXPECT_EQ(beside.Node().IsActiveInHierarchy(), glm::distance(Player(), goal) > NearEnough)
@@ -252,7 +258,7 @@ TEST_F(GoalArrows, PickupUnderAButtonIsSeenBesideIt) {
     const Vec2 rest = OnScreen(*button.GetComponent<RectTransform>()).Center();
     const auto slidWith = [&](Vec2 screenPoint) {
         pickup->Node().SetPosition(OnFloor(screenPoint, pickup->Node().Position().y));
-        Game().Wait(1);
+        Game().Wait(2);
         return button.GetComponent<GivesWayBySliding>()->Slid();
     };
     EXPECT_EQ(slidWith(rest - Vec2(0, 40)), 1);

@@ -30,6 +30,8 @@ void GivesWayBySliding::Describe(Fields& fields) {
     GivesWay::Describe(fields);
     fields.Optional("Edge", Edge);
     fields.Optional("Tab", Tab);
+    fields.Optional("Dwell", Dwell);
+    fields.Optional("Linger", Linger);
 }
 
 void GivesWayBySliding::OnEnable() {
@@ -75,8 +77,12 @@ bool GivesWayBySliding::IsOver(const Rect& onScreen, const Camera&) const {
 }
 
 void GivesWayBySliding::GiveWay(bool isOver) {
-    const float step = Time::UnscaledDelta() / SlideSeconds;
-    m_Progress = std::clamp(m_Progress + (isOver ? step : -step), 0.f, 1.f);
+    const float seconds = Time::UnscaledDelta();
+    m_Over = isOver ? m_Over + seconds : 0;
+    m_Clear = isOver ? 0 : m_Clear + seconds;
+    const bool isAway = m_Progress > 0 ? isOver || m_Clear < Linger : isOver && m_Over >= Dwell;
+    const float step = seconds / SlideSeconds;
+    m_Progress = std::clamp(m_Progress + (isAway ? step : -step), 0.f, 1.f);
     FadeWords(1 - Eased(SlideEase, m_Progress));
 }
 
@@ -91,7 +97,7 @@ void GivesWayBySliding::Place() {
 }
 
 void GivesWayBySliding::SlideBack() {
-    m_Progress = 0;
+    m_Progress = m_Over = 0;
     Place();
     FadeWords(1);
 }

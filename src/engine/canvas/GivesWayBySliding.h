@@ -14,16 +14,21 @@ class Label;
 enum class ScreenEdge { Side, Left, Right, Top, Bottom };
 EnumNames NamesOf(ScreenEdge);
 
-// Over the focus (`CanvasSystem::Foci`), the object slides toward its edge of the screen, eased, until only a tab of
-// it is left on the screen, fully drawn, and it slides back once the focus has moved on. Whether it lies over the focus
-// is judged where it rests, so it does not come back while it has only slid off the focus. It takes the pointer where
-// it is drawn, and keeps the world's labels off only there. Its words fade as it goes: cut by the edge, they would read
-// as broken.
+// Over the focus (`CanvasSystem::Foci`) for a while, the object slides toward its edge of the screen, eased, until only
+// a tab of it is left on the screen, fully drawn, and it slides back once the focus has moved on. Whether it lies over
+// the focus is judged where it rests, so it does not come back while it has only slid off the focus. It takes the
+// pointer where it is drawn, and keeps the world's labels off only there. Its words fade as it goes: cut by the edge,
+// they would read as broken.
 class GivesWayBySliding : public GivesWay {
 public:
     ScreenEdge Edge = ScreenEdge::Side;
     // How much of it is left on the screen, in its own units.
     float Tab = 34;
+    // How long the focus lies under it before it goes, and how long clear of it before it comes back, in seconds: a
+    // goal that the view carries past it as the player walks moves nothing, so that the HUD stays put while he plays
+    // and steps aside only while he stands with the goal under it.
+    float Dwell = 0.8f;
+    float Linger = 0.5f;
 
     void Describe(Fields& fields) override;
     // Moves it where the slide has come to, after the layouts have placed it where it rests.
@@ -46,6 +51,9 @@ private:
     void FadeWords(float alpha);
 
     float m_Progress = 0;
+    // Seconds that the focus has lain under it, or that it has been clear of it.
+    float m_Over = 0;
+    float m_Clear = 0;
     // In the parent's space: the whole way to the edge, and what is applied now.
     Vec2 m_Way{0};
     Vec2 m_Applied{0};

@@ -158,8 +158,9 @@ struct Goal : Component {
     void OnFrame() override { SystemOf<CanvasSystem>().AddFocus(OnScreen); }
 };
 
-// A side button over the goal slides to its edge of the screen, and a counter up to the top, each leaving a tab that
-// still takes the pointer; the price under them is drawn meanwhile, and once the goal has moved on they come back.
+// A side button over the goal a while slides to its edge of the screen, and a counter up to the top, each leaving a tab
+// that still takes the pointer; the price under them is drawn meanwhile, and a while after the goal has moved on they
+// come back. One that the view only carries past moves nothing.
 TEST_F(Interface, HudSlidesOutOfTheGoalsWayAndBack) {
     Types::Register<Goal>();
     Add(R"({rect: {anchor: top-left, at: [24, -170], size: [100, 400]},
@@ -168,7 +169,7 @@ TEST_F(Interface, HudSlidesOutOfTheGoalsWayAndBack) {
                         children: [{rect: {anchor: bottom, size: [120, 30]}, components: {Label: {Text: Settings}}}]},
                        {name: Shop, use: button, rect: {size: 100}, components: {GivesWayBySliding: {}}}]})");
     Add(R"({name: Money, rect: {anchor: top-right, at: [-214, -30], size: [200, 52]},
-            components: {Image: {RaycastTarget: false}, GivesWayBySliding: {Edge: Top, Tab: 20}},
+            components: {Image: {RaycastTarget: false}, GivesWayBySliding: {Edge: Top, Tab: 20, Dwell: 0, Linger: 0}},
             children: [{rect: {anchor: stretch}, components: {Label: {Text: "40"}}}]})");
     for (const auto& [text, screenPoint] :
          {std::pair{"under the button", Vec2(100, 1114)}, {"under the counter", Vec2(436, 1278)}}) {
@@ -188,7 +189,14 @@ TEST_F(Interface, HudSlidesOutOfTheGoalsWayAndBack) {
 
     Goal& goal = SceneObject::Create("Goal").AddComponent<Goal>();
     goal.OnScreen = Rect::Around({100, 1114}, Vec2(40));
+    Play(600ms);
+    EXPECT_EQ(CornerOf(settings, 2), settingsAtRest) << "not for a goal that the view carries past it";
+    goal.OnScreen = Rect::Around({436, 667}, Vec2(40));
     Play(100ms);
+    goal.OnScreen = Rect::Around({100, 1114}, Vec2(40));
+    Play(700ms);
+    EXPECT_EQ(CornerOf(settings, 2), settingsAtRest) << "the wait begins again";
+    Play(200ms);
     EXPECT_GT(CornerOf(settings, 2).x, 30) << "on its way";
     EXPECT_LT(CornerOf(settings, 2).x, settingsAtRest.x) << "on its way";
     Play(200ms);
@@ -200,8 +208,11 @@ TEST_F(Interface, HudSlidesOutOfTheGoalsWayAndBack) {
 
     goal.OnScreen = Rect::Around({436, 1278}, Vec2(40));
     Play(300ms);
+    EXPECT_EQ(CornerOf(settings, 2), Vec2(30, settingsAtRest.y)) << "a moment longer";
+    EXPECT_EQ(CornerOf(money, 0), Vec2(moneyAtRest.x, 1334 - 20)) << "one that waits for nothing";
+    EXPECT_THAT(texts(), testing::UnorderedElementsAre("under the button", "under the counter"));
+    Play(500ms);
     EXPECT_EQ(CornerOf(settings, 2), settingsAtRest);
-    EXPECT_EQ(CornerOf(money, 0), Vec2(moneyAtRest.x, 1334 - 20));
     EXPECT_THAT(texts(), testing::UnorderedElementsAre("Settings", "under the counter"));
     EXPECT_EQ(Stroke({{74, 1114}}), "Settings");
 
