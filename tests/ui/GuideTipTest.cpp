@@ -78,7 +78,8 @@ TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignAtTheEdge) {
     Frames(2);
     const Vec2 middle = Player();
     const Rect line = OnScreen(*Tip().jiantou->Node().Parent()->FindBelow("Text")->GetComponent<RectTransform>());
-    const CanvasGroup& lineLook = *Tip().jiantou->Node().Parent()->FindBelow("Line")->GetComponent<CanvasGroup>();
+    const GivesWayBySliding& lineSlide =
+        *Tip().jiantou->Node().Parent()->FindBelow("Line")->GetComponent<GivesWayBySliding>();
     // The side buttons slide out of its way; the level and the counters, looked at all the time, let it be seen
     // through them.
     const SceneObject& counters = Lauch::UI->GetUIForm<UIPlayer>()->Node();
@@ -98,7 +99,7 @@ TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignAtTheEdge) {
         const char* Name;
         Vec2 Goal;
         bool IsPointed;
-        bool FadesLine = false;
+        bool MovesLine = false;
         // The piece of the HUD that gives way to it.
         const char* MovesAside = nullptr;
         // Where the arrow at the edge finds room beside a goal in view.
@@ -119,7 +120,9 @@ TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignAtTheEdge) {
                {line.Center().x + 60, line.Min.y - 60},
                true,
                true},
-          Case{"under the guidance line", line.Center() + Vec2(100, 0), true, true},
+          // The line, stepped down out of its way, stands between it and the arrow at the edge, which points past the
+          // line's words at it.
+          Case{"under the guidance line", line.Center() + Vec2(100, 0), true, true, nullptr, false},
           // Between the counters and the line there is no room for the arrow beside it: it is seen through the counter.
           Case{"under the money counter", money, true, false, "Money", false},
           Case{"just off the left edge", {-30, middle.y}, true},
@@ -134,8 +137,8 @@ TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignAtTheEdge) {
         EXPECT_LT(glm::distance(goal, each.Goal), 1) << each.Name << ": the view frames the player";
         const RectTransform& edge = *Tip().EdgeArrow;
         const RectTransform& beside = *Tip().jiantou;
-        // Over the goal, the line lets it be seen through.
-        EXPECT_EQ(lineLook.Alpha < 0.95f, each.FadesLine) << each.Name << ": the line fades";
+        // Off the goal, the line lets it be seen.
+        EXPECT_EQ(lineSlide.Slid() == 1, each.MovesLine) << each.Name << ": the line steps out of its way";
         for (const Ref<GivesWay>& piece : hud) {
             EXPECT_EQ(givesWay(*piece), each.MovesAside && piece->Node().Name == each.MovesAside)
                 << each.Name << ": " << piece->Node().Name << " gives way";

@@ -32,6 +32,8 @@ void GivesWayBySliding::Describe(Fields& fields) {
     fields.Optional("Tab", Tab);
     fields.Optional("Dwell", Dwell);
     fields.Optional("Linger", Linger);
+    fields.Optional("Distance", Distance);
+    fields.Optional("FadesWords", FadesWords);
 }
 
 void GivesWayBySliding::OnEnable() {
@@ -68,6 +70,7 @@ Rect GivesWayBySliding::AtRest(const Rect& onScreen, const Camera& viewer) {
         case ScreenEdge::Bottom: way.y = std::min(0.f, tab - rest.Max.y); break;
         case ScreenEdge::Side: break;
     }
+    if (Distance > 0 && glm::length(way) > 0) way = glm::normalize(way) * Distance * glm::length(toScreen[0]);
     m_Way = glm::inverse(toScreen) * way;
     return rest;
 }
@@ -108,6 +111,7 @@ void GivesWayBySliding::Restore() {
 }
 
 void GivesWayBySliding::FadeWords(float alpha) {
+    if (!FadesWords) return;
     if (m_Words.empty() && alpha >= 1) return;
     if (m_Words.empty()) {
         for (const Ref<TextGraphic>& words : Node().GetComponentsInChildren<TextGraphic>(Search::All))

@@ -29,6 +29,10 @@ public:
     // and steps aside only while he stands with the goal under it.
     float Dwell = 0.8f;
     float Linger = 0.5f;
+    // If more than 0, it goes only this far toward the edge, in its own units, rather than all the way to its tab.
+    float Distance = 0;
+    // Words cut by the edge would read as broken; words that stay whole on the screen are better read as they go.
+    bool FadesWords = true;
 
     void Describe(Fields& fields) override;
     // Moves it where the slide has come to, after the layouts have placed it where it rests.
