@@ -190,10 +190,10 @@ TEST_F(PlayerTest, AnOwnedCostumeLetsThePlayerCarryMoreWithoutBeingWorn) {
 }
 
 // Walked up to the middle of the guests' side of the desk, whose front runs along z 0.9, clear of its rings and of its
-// queue, to the queue's rope, which runs along x 5.9 and is 0.3 thick, and to the street's low wall, which stands 9.8
-// to 10.2 along z and keeps him 0.3 further in, where his feet are seen over it, he holds his stack out over them. At
-// the office's wall, which stands -6.2 to -5.8 and is taller than the stack is held, the stack is drawn back to his
-// side of it.
+// queue, to the queue's two ropes by where they meet, which run along x 5.9 from 2.15 to 7.35 and are 0.3 thick, too
+// far from either end to be led round them, and to the street's low wall, which stands 9.8 to 10.2 along z and keeps
+// him 0.3 further in, where his feet are seen over it, he holds his stack out over them. At the office's wall, which
+// stands -6.2 to -5.8 and is taller than the stack is held, the stack is drawn back to his side of it.
 TEST_F(PlayerTest, StopsAtCountersRopesAndWallsAndHoldsItsStackOverTheLowOnesOnly) {
     OpenForBusiness();
     for (int i = 0; i < 2; ++i) Player().GetItem(NewItem(ProduceItemType::Pizza));
@@ -204,7 +204,7 @@ TEST_F(PlayerTest, StopsAtCountersRopesAndWallsAndHoldsItsStackOverTheLowOnesOnl
     EXPECT_NEAR(Player().Node().Position().z, 0.9f + SolidRadius(), 0.01f);
     EXPECT_EQ(hands.LocalPosition(), Player().BindComponent->posItemParent);
 
-    Walk({7.5f, 0, 3.2f}, {-1, 0});
+    Walk({7.5f, 0, 4.45f}, {-1, 0});
     EXPECT_NEAR(Player().Node().Position().x, 6.05f + SolidRadius(), 0.01f);
     EXPECT_EQ(hands.LocalPosition(), Player().BindComponent->posItemParent);
 

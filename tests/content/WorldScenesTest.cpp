@@ -101,7 +101,7 @@ protected:
     bool IsInASolid(const Vec3& place) {
         constexpr float Rounding = 0.01f;
         return std::ranges::any_of(m_World.GetComponentsInChildren<BoxCollider>(), [&](const Ref<BoxCollider>& box) {
-            const Footprint shape = box->WorldFootprint();
+            const Footprint shape = box->SolidFootprint();
             return !box->IsTrigger && shape.Top > CharacterController::StepHeight &&
                    shape.DistanceTo(OnFloor(place)) < m_Body.Radius - Rounding;
         });
@@ -146,7 +146,7 @@ protected:
 
     std::vector<Footprint> SolidsAtTheBody() {
         std::vector<Footprint> solids;
-        for (const Ref<BoxCollider>& box : BoxesAtTheBody()) solids.push_back(box->WorldFootprint());
+        for (const Ref<BoxCollider>& box : BoxesAtTheBody()) solids.push_back(box->SolidFootprint());
         return solids;
     }
 

@@ -21,8 +21,14 @@ public:
     // behind it, away from the viewer, touch it instead: for a place that a marker drawn high above it stands for,
     // under which the player stands.
     float ViewerReach = 0;
+    // Rounds the corners of what bodies meet, as seen from above, to this radius in the world, for a round table or
+    // stool: at half the shorter side a disc, or a rod with round ends. Walkers' paths keep to the box.
+    float CornerRadius = 0;
 
+    // The box, with square corners, as paths keep off it.
     Footprint WorldFootprint() const { return Footprint::OfBox(Node().WorldMatrix(), Center, Size); }
+    // As bodies meet it.
+    Footprint SolidFootprint() const { return WorldFootprint().Rounded(CornerRadius); }
 
     void Describe(Fields& fields) override;
 

@@ -28,13 +28,14 @@ void BoxGrid::Refresh() {
         const BoxCollider& box = *entry->Box;
         const uint32_t version = box.Node().PoseVersion();
         if (entry->PoseVersion == version && entry->Center == box.Center && entry->Size == box.Size &&
-            entry->ViewerReach == box.ViewerReach)
+            entry->ViewerReach == box.ViewerReach && entry->CornerRadius == box.CornerRadius)
             continue;
         entry->PoseVersion = version;
         entry->Center = box.Center;
         entry->Size = box.Size;
         entry->ViewerReach = box.ViewerReach;
-        entry->Shape = box.WorldFootprint();
+        entry->CornerRadius = box.CornerRadius;
+        entry->Shape = box.SolidFootprint();
         // Whichever way the viewer is, the feet that a trigger counts in front of it or behind it lie within this.
         Cover(*entry, CellsAround(entry->Shape.Center, entry->Shape.Reach() + std::abs(box.ViewerReach)));
     }

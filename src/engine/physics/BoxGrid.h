@@ -26,7 +26,9 @@ public:
         Vec3 Center{0};
         Vec3 Size{0};
         float ViewerReach = 0;
+        float CornerRadius = 0;
 
+        // As bodies meet it, with its rounded corners.
         Footprint Shape;
         Cells Covered;
         uint64_t LastQuery = 0;

@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <limits>
+#include <utility>
 
 #include "engine/content/Fields.h"
 #include "engine/physics/Physics.h"
@@ -36,7 +37,7 @@ constexpr int ReachRefinements = 4;
 // who walks along them meets the tables square. Of two ends that leave room, the one that costs the shorter detour:
 // the way to it, less what that way already goes along the walk.
 constexpr float MostHeadOn = glm::radians(25.f);
-constexpr float EndReach = 1.45f;
+constexpr float EndReach = 1.7f;
 constexpr float ShortSide = 3;
 constexpr float AlongEndShare = 0.7f;
 constexpr float MostAgainstTheLean = glm::radians(15.f);
@@ -114,24 +115,32 @@ bool IsHeldByACorner(const Cylinder& body, BoxGrid& boxes, const Vec2& start) {
     return isHeld;
 }
 
-// Whether the corner of `box` at `corner` lies on or in another of the solids `around`: the corner of a table that
-// stands in the row of its chairs, whose side runs on past it, is no corner that the body could be held by.
+// Whether the corner of `box` at `corner`, the point of it that the body meets, lies on or in another of the solids
+// `around`: the corner of a table that stands in the row of its chairs, whose side runs on past it, is no corner that
+// the body could be held by.
 bool IsBuried(const Vec2& corner, const BoxGrid::Entry& box, std::span<const BoxGrid::Entry* const> around) {
     return std::ranges::any_of(around, [&](const BoxGrid::Entry* other) {
         return other != &box && other->Shape.DistanceTo(corner) <= Touching;
     });
 }
 
+// The middle of the shape along a direction, and half its length that way.
+std::pair<float, float> SpanAlong(const Footprint& shape, const Vec2& direction) {
+    return {glm::dot(shape.Center, direction), std::abs(glm::dot(shape.Across, direction)) * shape.HalfSize.x +
+                                                   std::abs(glm::dot(shape.Along(), direction)) * shape.HalfSize.y};
+}
+
 // The way along the side that holds the body, met head on by a walk `way` long, to the end of it nearer than the reach
-// where the body would pass it, with room there to go on: nothing at a corner, a nook or a side too wide to pass.
+// where the body would pass it, with room there to go on: nothing in a nook or by a side too wide to pass.
 std::optional<Vec2> WayPastAnEnd(const Cylinder& body, BoxGrid& boxes, const Vec2& start, const Vec2& way) {
     const float length = glm::length(way);
     if (length == 0) return std::nullopt;
     const Vec2 ahead = way / length;
     bool isHeld = false;
     Vec2 out{0};
-    // The side, from end to end, of all that holds the body: a table's chairs and the table itself make one.
-    float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
+    // The side, from end to end and how far out it lies, of all that holds the body: a table's chairs and the table
+    // itself make one.
+    float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest(), face = 0;
     std::vector<const BoxGrid::Entry*> around;
     for (const BoxGrid::Entry* box : boxes.Near(body)) {
         if (IsSolidFor(*box, body) && box->Shape.DistanceTo(start) > 0) around.push_back(box);
@@ -141,37 +150,50 @@ std::optional<Vec2> WayPastAnEnd(const Cylinder& body, BoxGrid& boxes, const Vec
         const Footprint& shape = box->Shape;
         const Vec2 offset = body.Center - shape.Center;
         const Vec2 local(glm::dot(offset, shape.Across), glm::dot(offset, shape.Along()));
-        const Vec2 beyond = glm::abs(local) - shape.HalfSize;
+        // Beyond the straight parts of both sides, the body meets a corner. Unless another solid buries it, it belongs
+        // to the side that it faces more, which it continues: one led to an end is led on until he is past its
+        // corner, and one who walks at a round table's end meets its rim as he would its side.
+        const Vec2 beyond = glm::abs(local) - shape.StraightHalfSize();
         if (beyond.x <= 0 && beyond.y <= 0) return std::nullopt;
         if (beyond.x > 0 && beyond.y > 0) {
-            if (IsBuried(shape.Center + shape.Across * std::copysign(shape.HalfSize.x, local.x) +
-                             shape.Along() * std::copysign(shape.HalfSize.y, local.y),
-                         *box, around))
-                continue;
-            return std::nullopt;
+            if (IsBuried(shape.NearestPoint(body.Center), *box, around)) continue;
         }
-        const Vec2 side =
-            beyond.x > 0 ? shape.Across * std::copysign(1.f, local.x) : shape.Along() * std::copysign(1.f, local.y);
+        const Vec2 side = beyond.x > beyond.y ? shape.Across * std::copysign(1.f, local.x)
+                                              : shape.Along() * std::copysign(1.f, local.y);
         // Boxes side by side make one side; any other that holds the body makes a nook.
         if (isHeld && glm::dot(side, out) < 1 - Slack) return std::nullopt;
         if (glm::dot(-side, ahead) < std::cos(MostHeadOn)) return std::nullopt;
         isHeld = true;
         out = side;
-        const Vec2 along(-side.y, side.x);
-        const float middle = glm::dot(shape.Center, along);
-        const float half = std::abs(glm::dot(shape.Across, along)) * shape.HalfSize.x +
-                           std::abs(glm::dot(shape.Along(), along)) * shape.HalfSize.y;
+        const auto [middle, half] = SpanAlong(shape, Vec2(-side.y, side.x));
         low = std::min(low, middle - half);
         high = std::max(high, middle + half);
+        const auto [across, depth] = SpanAlong(shape, side);
+        face = across + depth;
     }
     if (!isHeld) return std::nullopt;
     const Vec2 along(-out.y, out.x);
+    // Solids in line that it does not touch yet carry the side on to an end further off: a bar's top beyond the end of
+    // its stools.
+    for (bool isLonger = true; isLonger;) {
+        isLonger = false;
+        for (const BoxGrid::Entry* box : around) {
+            const auto [middle, half] = SpanAlong(box->Shape, along);
+            const bool isBeyond = middle - half < low - Touching || middle + half > high + Touching;
+            const bool adjoins = middle + half >= low - Touching && middle - half <= high + Touching;
+            const auto [across, depth] = SpanAlong(box->Shape, out);
+            if (!isBeyond || !adjoins || std::abs(across + depth - face) > Touching) continue;
+            low = std::min(low, middle - half);
+            high = std::max(high, middle + half);
+            isLonger = true;
+        }
+    }
     const float at = glm::dot(body.Center, along);
-    // The room to go on is looked for first the way the walk goes, which rules out the end that it leans away from
-    // unless it is all but head on: past that end the walk would lead back into the corner. Where neither end has
-    // room so, and the walk is all but head on, straight past the end: one who leans a little toward an end against a
-    // wall still means to pass the other.
     const float reach = high - low <= ShortSide ? std::numeric_limits<float>::max() : EndReach;
+    // The room to go on is looked for first the way the walk goes: past the end, a step that way must slide on for at
+    // least half its length, as it does past a corner that it grazes, and not be held by the corner that it leans
+    // back into. Where neither end has room so, and the walk is all but head on, straight past the end: one who leans
+    // a little toward an end against a wall still means to pass the other.
     const auto wayPast = [&](const Vec2& onward) {
         std::optional<Vec2> best;
         float leastDetour = std::numeric_limits<float>::max();
@@ -182,8 +204,11 @@ std::optional<Vec2> WayPastAnEnd(const Cylinder& body, BoxGrid& boxes, const Vec
             Cylinder past = body;
             past.Center += along * (end * (toEnd + Touching));
             if (!IsClear(past, boxes) || !IsWayOpen(body, past.Center, boxes)) continue;
-            past.Center += onward * body.Radius;
-            if (!IsClear(past, boxes)) continue;
+            Cylinder onwardPast = past;
+            onwardPast.Center += onward * body.Radius;
+            if (!PushOut(onwardPast, boxes, start) ||
+                glm::dot(onwardPast.Center - past.Center, onward) < body.Radius * MostSlowedByACorner)
+                continue;
             leastDetour = detour;
             best = along * end;
         }
@@ -296,10 +321,24 @@ void CharacterController::Move(const Vec3& motion) {
         Cylinder moved;
         bool isFree = step(stride, moved);
         float best = wasFree && !isFree ? 0 : progress(moved);
+        // A side met nearly head on leads the body to an end, and so does a corner, which belongs to a side, before it
+        // is rounded: rounding it on the side that the walk leans to could lead the other way, and each would undo the
+        // other.
+        bool isLed = false;
+        if (isFree && best < length * MostSlowedByACorner) {
+            if (const std::optional<Vec2> along = WayPastAnEnd(moved, boxes, start, stride)) {
+                Cylinder aside;
+                if (step(*along * (length * AlongEndShare), aside) &&
+                    glm::dot(aside.Center - body.Center, *along) > length * AlongEndShare / 2) {
+                    moved = aside;
+                    isLed = true;
+                }
+            }
+        }
         // Met nearly head on, a corner holds the body almost still, as what pushes it out runs nearly against the
         // walk: a stride turned aside, and shortened the more it turns, rounds it. A side of a solid, a wall or a
         // nook, is slid along or stops the walk as ever.
-        if (best < length * MostSlowedByACorner && (!isFree || IsHeldByACorner(moved, boxes, start))) {
+        if (!isLed && best < length * MostSlowedByACorner && (!isFree || IsHeldByACorner(moved, boxes, start))) {
             // Round it on the side that it pushes toward; a walk that is quite head on may take either.
             const Vec2 slid = moved.Center - body.Center;
             const float toward = isFree ? stride.x * slid.y - stride.y * slid.x : 0;
@@ -316,14 +355,6 @@ void CharacterController::Move(const Vec3& motion) {
                     moved = aside;
                     isFree = true;
                 }
-            }
-        }
-        if (isFree && best < length * MostSlowedByACorner) {
-            if (const std::optional<Vec2> along = WayPastAnEnd(moved, boxes, start, stride)) {
-                Cylinder aside;
-                if (step(*along * (length * AlongEndShare), aside) &&
-                    glm::dot(aside.Center - body.Center, *along) > length * AlongEndShare / 2)
-                    moved = aside;
             }
         }
         // Whoever was put down in a tight spot may still wriggle out of it.

@@ -91,6 +91,15 @@ TEST_F(NavigationTest, WalksStraightThroughASolidThatBlocksNoPath) {
     EXPECT_NEAR(WalkTo(Beyond).value(), Beyond.x, 0.3f);
 }
 
+// Rounded corners are for the player, who slides round them; walkers keep off the whole box, so their ways stay put.
+TEST_F(NavigationTest, KeepsOffTheCornersOfASolidThatThePlayerMeetsRounded) {
+    SceneObject& door = *Floor.Find("LeftDoor");
+    door.GetComponent<BoxCollider>()->CornerRadius = 0.5f;
+    door.SetActive(true);
+    Paths.ScanNow();
+    EXPECT_FALSE(CellAt({-7.875f, 0, 0.625f}).Walkable);
+}
+
 TEST_F(NavigationTest, TurnsBackWhenAnObstacleAppears) {
     Agent.SetDestination(Beyond);
     Play(1s);

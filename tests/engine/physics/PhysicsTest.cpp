@@ -221,6 +221,28 @@ TEST_F(Floor, CapsuleMeetingASideHeadOnNearItsEndPassesIt) {
     }
 }
 
+// A walk that meets a table with its chairs head on near one end, leaning a little toward the other, goes round the
+// nearer end, the shorter way, whether the table is round or square.
+TEST_F(Floor, CapsuleGoesRoundTheNearerEndOfATableAgainstALittleLean) {
+    constexpr float Stride = 4.f / 60, Lean = 0.25f;
+    for (const float corners : {0.f, 0.3f}) {
+        SceneObject& chairs = Spawn(Format(
+            "{{position: [0, 0.45, 0], components: {{BoxCollider: {{Size: [2.64, 0.9, 1.2], CornerRadius: {0}}}}}}}",
+            corners));
+        m_Walker.SetPosition({-1, 0, 2});
+        std::optional<float> passedAt;
+        for (int i = 0; i < 90 && !passedAt; ++i) {
+            m_Controller.Move(Vec3(Lean, 0, -1) * Stride);
+            if (m_Walker.Position().z < 0) passedAt = m_Walker.Position().x;
+        }
+        ASSERT_TRUE(passedAt) << "corners of " << corners;
+        EXPECT_LT(*passedAt, -1.32f) << "corners of " << corners;
+        EXPECT_EQ(m_Controller.ClearPlace(), m_Walker.Position()) << "corners of " << corners;
+        chairs.Destroy();
+        Frames();
+    }
+}
+
 // Where two solids stand in line, as a bar's stools before its top, a walk that slides along the one goes on along the
 // other at no less than its part of the speed: the corner of the second, which it grazes as it leaves the first, does
 // not hold it.
@@ -230,11 +252,65 @@ TEST_F(Floor, CapsuleSlidesOnPastTheSeamOfTwoSolidsInLine) {
     Spawn("{position: [0, 0.45, 0], components: {BoxCollider: {Size: [2.2, 0.9, 1.2]}}}");
     Spawn("{position: [0, 0.45, -0.935], components: {BoxCollider: {Size: [2.2, 0.9, 0.87]}}}");
     m_Controller.SkinWidth = 0.12f;
-    const Vec3 start(-1.1f - 0.38f, 0, -0.86f);
+    const Vec3 start(-1.1f - 0.38f, 0, -0.75f);
     m_Walker.SetPosition(start);
     for (int i = 0; i < Strides; ++i) m_Controller.Move(way * Stride);
     EXPECT_NEAR(m_Walker.Position().x, start.x, 0.01f);
     EXPECT_GT(m_Walker.Position().z - start.z, Strides * Stride * way.z - 0.01f);
+}
+
+// The solids of round furniture have round corners: a round table for two, a disc over the top with a rod with round
+// ends over its chairs, and one for four, a disc over the top and its stools. A walk at either along the diagonal of
+// the box around it, where that box's corner would hold the body in the air, comes up to the rim, slides round it and
+// passes, and where the box's corner would be a body is left standing.
+TEST_F(Floor, CapsuleMeetsRoundFurnitureAtItsRimAndSlidesRoundIt) {
+    constexpr float Stride = 1.f / 60, Lean = 0.1f;
+    struct Case {
+        const char* what;
+        std::vector<std::string> solids;
+        Vec2 corner;  // of the box around it
+        float rim;    // how far its rim reaches from its middle round that corner
+    };
+    const std::string top =
+        "{position: [0, 0.45, 0], components: {BoxCollider: {Size: [1.2, 0.9, 1.2], CornerRadius: 0.6}}}";
+    const Case cases[] = {
+        {"a round table for two",
+         {top, "{position: [0, 0.45, 0], components: {BoxCollider: {Size: [2.64, 0.9, 1.2], CornerRadius: 0.3}}}"},
+         {1.32f, 0.6f},
+         1.37f},
+        {"a round table for four",
+         {top, "{position: [0, 0.45, 0], components: {BoxCollider: {Size: [2.64, 0.9, 2.64], CornerRadius: 9}}}"},
+         {1.32f, 1.32f},
+         1.32f},
+    };
+    m_Controller.SkinWidth = 0.12f;
+    const float radius = m_Controller.Radius - m_Controller.SkinWidth;
+    for (const Case& c : cases) {
+        std::vector<SceneObject*> spawned;
+        for (const std::string& solid : c.solids) spawned.push_back(&Spawn(solid));
+        const Vec2 out = glm::normalize(c.corner);
+        for (const float lean : {-Lean, Lean}) {
+            const Vec2 way = glm::normalize(-out + Vec2(-out.y, out.x) * lean);
+            m_Walker.SetPosition(Vec3(out.x, 0, out.y) * 3.f);
+            // Where a stride first gets less far along the walk than it would on open floor.
+            std::optional<float> met;
+            for (int i = 0; i < 480; ++i) {
+                const Vec2 before = OnFloor(m_Walker.Position());
+                m_Controller.Move(Vec3(way.x, 0, way.y) * Stride);
+                const Vec2 after = OnFloor(m_Walker.Position());
+                if (!met && glm::dot(after - before, way) < Stride * 0.9f) met = glm::length(before);
+            }
+            ASSERT_TRUE(met) << c.what;
+            EXPECT_LT(*met, c.rim + radius + 0.02f) << c.what << ", leaning " << lean;
+            EXPECT_LT(glm::dot(OnFloor(m_Walker.Position()), out), -1) << c.what << ", leaning " << lean;
+            EXPECT_EQ(m_Controller.ClearPlace(), m_Walker.Position()) << c.what << ": ends inside a solid";
+        }
+        const Vec3 inTheCorner = Vec3(out.x, 0, out.y) * (c.rim + radius + 0.05f);
+        m_Walker.SetPosition(inTheCorner);
+        EXPECT_EQ(m_Controller.ClearPlace(), inTheCorner) << c.what;
+        for (SceneObject* solid : spawned) solid->Destroy();
+        Frames();
+    }
 }
 
 TEST_F(Floor, CapsuleStopsAtANarrowGapAndLeavesASolidThatItWasPutIn) {
