@@ -80,8 +80,7 @@ TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignAtTheEdge) {
     const Rect line = OnScreen(*Tip().jiantou->Node().Parent()->FindBelow("Text")->GetComponent<RectTransform>());
     const GivesWayBySliding& lineSlide =
         *Tip().jiantou->Node().Parent()->FindBelow("Line")->GetComponent<GivesWayBySliding>();
-    // The side buttons slide out of its way; the level and the counters, looked at all the time, let it be seen
-    // through them.
+    // The side buttons slide out of its way; the level and the counters, looked at all the time, stay whole.
     const SceneObject& counters = Lauch::UI->GetUIForm<UIPlayer>()->Node();
     std::vector<Ref<GivesWay>> hud =
         Lauch::UI->GetUIForm<UIMain>()->Node().GetComponentsInChildren<GivesWay>(Search::All);
@@ -116,15 +115,16 @@ TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignAtTheEdge) {
                "btn_Unstuck"},
           // As high over the player as this, the arrow over the goal reaches the guidance line however far it sinks.
           Case{"in the middle, well above the player", middle + Vec2(120, 330), true},
-          Case{"so near the guidance line that its arrow gives way",
+          // The line steps down just clear of the goal, and the arrow over it is seen over the line.
+          Case{"so near the guidance line that its arrow would give way",
                {line.Center().x + 60, line.Min.y - 60},
-               true,
+               false,
                true},
           // The line, stepped down out of its way, stands between it and the arrow at the edge, which points past the
           // line's words at it.
           Case{"under the guidance line", line.Center() + Vec2(100, 0), true, true, nullptr, false},
-          // Between the counters and the line there is no room for the arrow beside it: it is seen through the counter.
-          Case{"under the money counter", money, true, false, "Money", false},
+          // The counters stay whole over it; between them and the line there is no room for the arrow beside it.
+          Case{"under the money counter", money, true, false, nullptr, false},
           Case{"just off the left edge", {-30, middle.y}, true},
           // The arrow at the edge stands nearer to the player than twice the orbit of the one beside him.
           Case{"far off the left, level with the player", {-600, middle.y}, true},

@@ -1,6 +1,7 @@
 #include "engine/canvas/GivesWayBySliding.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/animation/Easing.h"
 #include "engine/canvas/CanvasSystem.h"
@@ -32,7 +33,7 @@ void GivesWayBySliding::Describe(Fields& fields) {
     fields.Optional("Tab", Tab);
     fields.Optional("Dwell", Dwell);
     fields.Optional("Linger", Linger);
-    fields.Optional("Distance", Distance);
+    fields.Optional("Clearance", Clearance);
     fields.Optional("FadesWords", FadesWords);
 }
 
@@ -70,7 +71,22 @@ Rect GivesWayBySliding::AtRest(const Rect& onScreen, const Camera& viewer) {
         case ScreenEdge::Bottom: way.y = std::min(0.f, tab - rest.Max.y); break;
         case ScreenEdge::Side: break;
     }
-    if (Distance > 0 && glm::length(way) > 0) way = glm::normalize(way) * Distance * glm::length(toScreen[0]);
+    if (Clearance > 0) {
+        // Just past the farthest edge of what it lies over; while it lies over nothing, the way stays as it was, to
+        // come back along.
+        const Vec2 toward = glm::length(way) > 0 ? glm::normalize(way) : Vec2(0);
+        const float room = Clearance * glm::length(toScreen[0]);
+        std::optional<float> needed;
+        for (const Rect& focus : SystemOf<CanvasSystem>().Foci()) {
+            if (focus.IsEmpty() || rest.Intersection(focus).IsEmpty()) continue;
+            // How far along `toward` the rest must go for its trailing side to pass the focus's far side.
+            const float trailing = glm::dot(toward, toward.x + toward.y < 0 ? rest.Max : rest.Min);
+            const float far = glm::dot(toward, toward.x + toward.y < 0 ? focus.Min : focus.Max);
+            needed = std::max(needed.value_or(0.f), far - trailing + room);
+        }
+        if (!needed) return rest;
+        way = toward * std::min(*needed, glm::length(way));
+    }
     m_Way = glm::inverse(toScreen) * way;
     return rest;
 }

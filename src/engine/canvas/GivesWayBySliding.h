@@ -29,8 +29,9 @@ public:
     // and steps aside only while he stands with the goal under it.
     float Dwell = 0.8f;
     float Linger = 0.5f;
-    // If more than 0, it goes only this far toward the edge, in its own units, rather than all the way to its tab.
-    float Distance = 0;
+    // If more than 0, it goes toward the edge only as far as takes it clear of the focus under it, with this much room
+    // between, in its own units, rather than all the way to its tab.
+    float Clearance = 0;
     // Words cut by the edge would read as broken; words that stay whole on the screen are better read as they go.
     bool FadesWords = true;
 
