@@ -108,6 +108,8 @@ TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignAtTheEdge) {
          {Case{"in the free middle", middle + Vec2(120, -100), false},
           // Its arrow over it says where it is.
           Case{"below and to the right, with the screen's edge cutting its pad", middle + Vec2(275, -200), false},
+          // Its arrow over it points down at it: one at the edge beside it would be a second one.
+          Case{"on the bottom edge, with the edge cutting its pad through its middle", {middle.x + 50, 5}, false},
           Case{"by the button at the bottom left, with the button cutting its pad",
                {170, 250},
                false,

@@ -30,6 +30,8 @@ constexpr float ArrowOrbit = 200;
 constexpr float GoalReach = 1;
 constexpr float PadHeight = 0.5f;
 constexpr float SignHeight = 2.1f;
+// Half the width of the sign itself, of its height.
+constexpr float SignBreadth = 0.4f;
 // The cook as drawn, with his hat: his body that meets the world is lower.
 constexpr float FigureHeight = 2;
 // How long the spot of the arrow beside the player must have been clear before it is drawn again, so that it does not
@@ -151,6 +153,13 @@ Rect UIGuideTip::GoalArea(const Vec3& place, bool isSignShown, const Camera& cam
                                      place + reach + Axis::Up * (isSignShown ? PadHeight : SignHeight));
 }
 
+Rect UIGuideTip::SignArea(const Vec3& place, const Camera& camera) const {
+    const Vec2 foot(camera.WorldToScreenPoint(place + Axis::Up * PadHeight));
+    const Vec2 top(camera.WorldToScreenPoint(place + Axis::Up * SignHeight));
+    const float reach = SignBreadth * glm::distance(foot, top);
+    return Rect::Nothing().Including(foot - Vec2(reach, 0)).Including(top + Vec2(reach, 0));
+}
+
 Rect UIGuideTip::OnForm(const Rect& onScreen) const {
     const RectTransform& form = FormRect();
     return Rect::Nothing()
@@ -197,7 +206,7 @@ bool UIGuideTip::AimEdgeArrow(const GuideTipData& tip, const Camera& camera) {
     for (const Rect& label : SystemOf<CanvasSystem>().StandingLabels()) m_Labels.push_back(OnForm(label));
     const Vec2 goal = form.ScreenToLocal(Vec2(camera.WorldToScreenPoint(place)), *UIComponent::UICamera);
     Rect area = OnForm(GoalArea(place, tip.IsSignShown, camera));
-    if (tip.IsSignShown) area = AreaToSee(goal, area, form.LocalRect(), m_Cover);
+    if (tip.IsSignShown) area = AreaToSee(goal, area, form.LocalRect(), m_Cover, OnForm(SignArea(place, camera)));
     RectTransform& arrow = *BindComponent->EdgeArrow;
     const std::optional<GoalPointerPlace> aim =
         PlaceGoalPointer(goal, area, form.LocalRect(), m_Cover, arrow.Size(), OnForm(Figure(camera)), m_Labels);

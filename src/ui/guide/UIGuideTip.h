@@ -45,6 +45,8 @@ private:
     // The player as he stands, and the tip's place with its sign, in screen points.
     Rect Figure(const Camera& camera) const;
     Rect GoalArea(const Vec3& place, bool isSignShown, const Camera& camera) const;
+    // Where the sign over a place is drawn, sunk as far as it goes: just above its pad, up to its top.
+    Rect SignArea(const Vec3& place, const Camera& camera) const;
     // False if there is no need for the arrow beside the player: the place is near.
     bool AimArrow(const Vec3& place, const Camera& camera);
     // Draws that arrow while it lies clear of the HUD and of the bubbles and has been for a moment, `seconds` having

@@ -53,10 +53,14 @@ Rect SeenInsideOf(const Rect& screen) {
 
 }  // namespace
 
-Rect AreaToSee(Vec2 goal, const Rect& goalArea, const Rect& screen, std::span<const Rect> cover) {
+Rect AreaToSee(Vec2 goal, const Rect& goalArea, const Rect& screen, std::span<const Rect> cover, const Rect& signArea) {
     const bool isFree = SeenInsideOf(screen).Contains(goal) &&
                         std::ranges::none_of(cover, [&](const Rect& part) { return part.Contains(goal); });
-    return isFree ? Rect::Around(goal, Vec2(0)) : goalArea;
+    if (isFree) return Rect::Around(goal, Vec2(0));
+    // The sign is drawn to be seen; whole on the screen, it is, however near the edge.
+    const bool isSignSeen =
+        !signArea.IsEmpty() && screen.Intersection(signArea) == signArea && !IsUnder(cover, signArea);
+    return isSignSeen ? Rect::Around(signArea.Center(), Vec2(0)) : goalArea;
 }
 
 bool IsGoalSeen(const Rect& goalArea, const Rect& screen, std::span<const Rect> cover) {

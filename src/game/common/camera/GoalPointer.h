@@ -21,8 +21,10 @@ bool IsGoalSeen(const Rect& goalArea, const Rect& screen, std::span<const Rect> 
 
 // Of the goal's area, what must be seen once the sign over the goal is drawn: the sign says where the goal is, so a
 // pad that the screen's edge or a button cuts is seen as long as the goal itself lies well inside and under none of
-// the covered rectangles. A goal beyond that keeps all.
-Rect AreaToSee(Vec2 goal, const Rect& goalArea, const Rect& screen, std::span<const Rect> cover);
+// the covered rectangles, or the sign (`signArea`) does: over a goal at the bottom edge it points down at it, and an
+// arrow at the edge beside it would be a second one. A goal beyond that keeps all.
+Rect AreaToSee(Vec2 goal, const Rect& goalArea, const Rect& screen, std::span<const Rect> cover,
+               const Rect& signArea = Rect::Nothing());
 
 // Nothing while the goal can be seen (`goalArea`, around the point `goal`). Otherwise a place in the part of the screen
 // that is left free, on the way from the middle to the goal and as near the goal as the arrow fits there, but never on
