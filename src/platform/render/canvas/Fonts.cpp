@@ -5,6 +5,7 @@
 #include <freetype/ftglyph.h>
 #include <freetype/ftoutln.h>
 #include <freetype/ftstroke.h>
+#include <algorithm>
 
 #include "base/Format.h"
 
@@ -92,8 +93,22 @@ float Fonts::Kerning(char32_t left, char32_t right) {
     const Glyph& first = Find(left);
     const Glyph& second = Find(right);
     FT_Vector kerning{};
-    if (first.Face == second.Face) FT_Get_Kerning(first.Face, first.Index, second.Index, FT_KERNING_UNSCALED, &kerning);
-    return static_cast<float>(kerning.x) / first.Face->units_per_EM;
+    if (first.Face != second.Face) return 0;
+    FT_Get_Kerning(first.Face, first.Index, second.Index, FT_KERNING_UNSCALED, &kerning);
+    return static_cast<float>(kerning.x) / first.Face->units_per_EM + DigitsClosedUp(left, right);
+}
+
+float Fonts::DigitsClosedUp(char32_t left, char32_t right) {
+    // The typeface kerns letters, not figures, and gives some of its figures (the 4, the 1) wider sides than the
+    // rest: "154" then reads as "15 4". A figure's side toward its neighbour is kept to the width of the 0's.
+    const auto isDigit = [](char32_t c) { return c >= U'0' && c <= U'9'; };
+    if (left == U' ' || right == U' ' || (!isDigit(left) && !isDigit(right))) return 0;
+    const Glyph& zero = Find(U'0');
+    const float side = std::min(zero.LeftSide, zero.RightSide);
+    float closer = 0;
+    if (isDigit(left)) closer += std::max(0.f, Find(left).RightSide - side);
+    if (isDigit(right)) closer += std::max(0.f, Find(right).LeftSide - side);
+    return -closer;
 }
 
 Fonts::Shape Fonts::Draw(char32_t character, float size, float outline) {
@@ -128,15 +143,19 @@ Fonts::Shape Fonts::Draw(char32_t character, float size, float outline) {
 const Fonts::Glyph& Fonts::Find(char32_t character) {
     if (const auto known = m_Glyphs.find(character); known != m_Glyphs.end()) return known->second;
 
-    Glyph glyph{m_Faces.front().get(), 0, 0};
+    Glyph glyph{m_Faces.front().get(), 0};
     for (const auto& face : m_Faces) {
         if (const FT_UInt index = FT_Get_Char_Index(face.get(), character)) {
-            glyph = {face.get(), index, 0};
+            glyph = {face.get(), index};
             break;
         }
     }
     Check(FT_Load_Glyph(glyph.Face, glyph.Index, FT_LOAD_NO_SCALE), "measure a character");
-    glyph.Advance = static_cast<float>(glyph.Face->glyph->advance.x) / glyph.Face->units_per_EM;
+    const FT_Glyph_Metrics& measures = glyph.Face->glyph->metrics;
+    const auto em = static_cast<float>(glyph.Face->units_per_EM);
+    glyph.Advance = static_cast<float>(glyph.Face->glyph->advance.x) / em;
+    glyph.LeftSide = static_cast<float>(measures.horiBearingX) / em;
+    glyph.RightSide = static_cast<float>(measures.horiAdvance - measures.horiBearingX - measures.width) / em;
     return m_Glyphs.emplace(character, glyph).first->second;
 }
 

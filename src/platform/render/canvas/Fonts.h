@@ -50,10 +50,14 @@ private:
     struct Glyph {
         FT_FaceRec_* Face;
         unsigned Index;
-        float Advance;
+        float Advance = 0;
+        // The blank between the character's edge and its shape, on either side.
+        float LeftSide = 0;
+        float RightSide = 0;
     };
 
     const Glyph& Find(char32_t character);
+    float DigitsClosedUp(char32_t left, char32_t right);
 
     std::shared_ptr<FT_LibraryRec_> m_Library;
     std::vector<std::shared_ptr<FT_FaceRec_>> m_Faces;
