@@ -41,6 +41,23 @@ Vec3 MoveTowards(const Vec3& from, const Vec3& to, float longestStep) {
     return from + (to - from) / distance * longestStep;
 }
 
+Vec3 SmoothTowards(const Vec3& from, const Vec3& to, Vec3& velocity, float smoothSeconds, float seconds) {
+    constexpr float Settled = 1e-4f;
+    const float omega = 2 / std::max(smoothSeconds, 1e-4f);
+    const float x = omega * seconds;
+    // The exponential decay of the spring, to a few parts in a thousand for any step.
+    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+    const Vec3 change = from - to;
+    const Vec3 pull = (velocity + omega * change) * seconds;
+    velocity = (velocity - omega * pull) * decay;
+    const Vec3 next = to + (change + pull) * decay;
+    if (glm::distance(next, to) < Settled && glm::length(velocity) < Settled) {
+        velocity = Vec3(0);
+        return to;
+    }
+    return next;
+}
+
 Vec2 Normalized(const Vec2& vector) {
     return DirectionOf(vector);
 }

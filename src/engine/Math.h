@@ -44,6 +44,10 @@ Quat Slerp(const Quat& from, const Quat& to, float t);
 // A step that lands exactly on the target when it is near enough.
 float MoveTowards(float from, float to, float longestStep);
 Vec3 MoveTowards(const Vec3& from, const Vec3& to, float longestStep);
+// A critically damped step: it sets off and arrives without a jolt, most of the way there in `smoothSeconds` and
+// settled in about three times that, keeping its speed in `velocity` between the steps. It lands exactly on the target
+// once it is within rounding.
+Vec3 SmoothTowards(const Vec3& from, const Vec3& to, Vec3& velocity, float smoothSeconds, float seconds);
 
 // Zero for a vector too short to have a direction.
 Vec2 Normalized(const Vec2& vector);

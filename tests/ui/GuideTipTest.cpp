@@ -17,13 +17,13 @@
 #include "ui/hud/UIPlayer.h"
 #include "world/WorldEntity.h"
 #include "world/money/MoneyKuangChild.h"
-#include "world/pickups/AdRewardEntity.h"
 
 namespace game {
 namespace {
 
 constexpr float NearEnough = 500;
 constexpr double SettleSeconds = 4;
+using namespace std::chrono_literals;
 
 // The first step of a new game points at the starting money; the player is put where that lands at a chosen point of
 // the screen.
@@ -43,8 +43,11 @@ protected:
 
     // The view follows the player, so the goal is seen there once the player has been moved.
     void ShowGoalAt(Vec2 screenPoint) {
-        const Vec3 pile = Goal();
         SceneObject& player = *WorldEntity::Current()->PlayerNode();
+        // As after a jump to the player: the view does not lean.
+        Lauch::Cinema->SetClientControl(player);
+        Frames(1);
+        const Vec3 pile = Goal();
         player.SetPosition(pile + OnFloor(Player(), pile.y) - OnFloor(screenPoint, pile.y));
     }
 
@@ -73,24 +76,20 @@ protected:
 
 // A goal under the HUD, or off the screen, is pointed at by a flat arrow from the free edge, as is one whose sign, the
 // arrow over it, can not be seen. A far one is also led to by the arrow beside the player, never drawn over the other.
-// The view keeps to the player.
+// The HUD stays whole and in place; the view keeps to the player, but leans to bring a goal out from under a button
+// or a counter where that keeps him in the free middle.
 TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignAtTheEdge) {
     Frames(2);
     const Vec2 middle = Player();
     const Rect line = OnScreen(*Tip().jiantou->Node().Parent()->FindBelow("Text")->GetComponent<RectTransform>());
     const GivesWayBySliding& lineSlide =
         *Tip().jiantou->Node().Parent()->FindBelow("Line")->GetComponent<GivesWayBySliding>();
-    // The side buttons slide out of its way; the level and the counters, looked at all the time, stay whole.
     const SceneObject& counters = Lauch::UI->GetUIForm<UIPlayer>()->Node();
-    std::vector<Ref<GivesWay>> hud =
-        Lauch::UI->GetUIForm<UIMain>()->Node().GetComponentsInChildren<GivesWay>(Search::All);
-    std::ranges::copy(counters.GetComponentsInChildren<GivesWay>(Search::All), std::back_inserter(hud));
-    ASSERT_GT(hud.size(), 10u);
-    const auto givesWay = [](const GivesWay& piece) {
-        if (const auto* slides = dynamic_cast<const GivesWayBySliding*>(&piece)) return slides->Slid() == 1;
-        const Ref<CanvasGroup> look = piece.Node().GetComponent<CanvasGroup>();
-        return look && look->Alpha < 0.95f;
-    };
+    std::vector<Ref<RectTransform>> hud =
+        Lauch::UI->GetUIForm<UIMain>()->Node().GetComponentsInChildren<RectTransform>(Search::All);
+    std::ranges::copy(counters.GetComponentsInChildren<RectTransform>(Search::All), std::back_inserter(hud));
+    std::vector<Rect> atRest;
+    for (const Ref<RectTransform>& piece : hud) atRest.push_back(OnScreen(*piece));
     const Vec2 money = OnScreen(*counters.FindBelow("Money")->GetComponent<RectTransform>()).Center();
     const Ref<GivesWayToInterface> sign =
         Lauch::Entity->GetEntity<GuideUIEntity>()->Node().GetComponentInChildren<GivesWayToInterface>();
@@ -99,8 +98,7 @@ TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignAtTheEdge) {
         Vec2 Goal;
         bool IsPointed;
         bool MovesLine = false;
-        // The piece of the HUD that gives way to it.
-        const char* MovesAside = nullptr;
+        bool Leans = false;
         // Where the arrow at the edge finds room beside a goal in view.
         bool HasRoomBeside = true;
     };
@@ -110,11 +108,7 @@ TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignAtTheEdge) {
           Case{"below and to the right, with the screen's edge cutting its pad", middle + Vec2(275, -200), false},
           // Its arrow over it points down at it: one at the edge beside it would be a second one.
           Case{"on the bottom edge, with the edge cutting its pad through its middle", {middle.x + 50, 5}, false},
-          Case{"by the button at the bottom left, with the button cutting its pad",
-               {170, 250},
-               false,
-               false,
-               "btn_Unstuck"},
+          Case{"by the button at the bottom left, with the button cutting its pad", {170, 250}, false, false, true},
           // As high over the player as this, the arrow over the goal reaches the guidance line however far it sinks.
           Case{"in the middle, well above the player", middle + Vec2(120, 330), true},
           // The line steps down just clear of the goal, and the arrow over it is seen over the line.
@@ -124,27 +118,28 @@ TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignAtTheEdge) {
                true},
           // The line, stepped down out of its way, stands between it and the arrow at the edge, which points past the
           // line's words at it.
-          Case{"under the guidance line", line.Center() + Vec2(100, 0), true, true, nullptr, false},
-          // The counters stay whole over it; between them and the line there is no room for the arrow beside it.
-          Case{"under the money counter", money, true, false, nullptr, false},
+          Case{"under the guidance line", line.Center() + Vec2(100, 0), true, true, false, false},
+          // Brought out under the line, which steps down out of its way, it is pointed at from below the line: its
+          // sign would lie under the counters.
+          Case{"under the money counter", money, true, true, true, false},
           Case{"just off the left edge", {-30, middle.y}, true},
           // The arrow at the edge stands nearer to the player than twice the orbit of the one beside him.
           Case{"far off the left, level with the player", {-600, middle.y}, true},
-          Case{"just off the bottom", {middle.x + 50, -20}, true}, Case{"far off the top", {middle.x, 2400}, true},
-          Case{"far off the bottom", {middle.x + 300, -900}, true}}) {
+          // Its arrow over it stands whole above the edge and points down at it.
+          Case{"just off the bottom", {middle.x + 50, -20}, false},
+          Case{"further off the bottom, its arrow cut by the edge", {middle.x + 50, -80}, true},
+          Case{"far off the top", {middle.x, 2400}, true}, Case{"far off the bottom", {middle.x + 300, -900}, true}}) {
         ShowGoalAt(each.Goal);
         // An arrow over the goal that gave way shows again once it has been clear for a moment.
         Game().Wait(SettleSeconds);
         const Vec2 goal(Camera::Main()->WorldToScreenPoint(Goal()));
-        EXPECT_LT(glm::distance(goal, each.Goal), 1) << each.Name << ": the view frames the player";
+        EXPECT_EQ(glm::distance(goal, each.Goal) > 1, each.Leans) << each.Name << ": the view leans";
         const RectTransform& edge = *Tip().EdgeArrow;
         const RectTransform& beside = *Tip().jiantou;
         // Off the goal, the line lets it be seen.
         EXPECT_EQ(lineSlide.Slid() == 1, each.MovesLine) << each.Name << ": the line steps out of its way";
-        for (const Ref<GivesWay>& piece : hud) {
-            EXPECT_EQ(givesWay(*piece), each.MovesAside && piece->Node().Name == each.MovesAside)
-                << each.Name << ": " << piece->Node().Name << " gives way";
-        }
+        for (size_t i = 0; i < hud.size(); ++i)
+            EXPECT_EQ(OnScreen(*hud[i]), atRest[i]) << each.Name << ": " << hud[i]->Node().Name << " stays whole";
         EXPECT_EQ(IsDrawn(edge), each.IsPointed) << each.Name << ": pointed at from the edge";
         EXPECT_EQ(beside.Node().IsActiveInHierarchy(), glm::distance(Player(), goal) > NearEnough)
             << each.Name << ": the arrow beside the player leads to a far goal only";
@@ -170,6 +165,67 @@ TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignAtTheEdge) {
         EXPECT_GT(glm::dot(glm::normalize(up), glm::normalize(goal - arrow.Center())), 0.99f)
             << each.Name << ": points at the goal";
     }
+}
+
+// A goal that has lain under a button or a counter for a moment is brought out from under it: the view leans as
+// little as clears it, the player still in the free middle, and leans back once the goal is clear. A goal that the
+// view only carries past moves nothing, and a look elsewhere takes the view from where it leans, with no lean after.
+TEST_F(GoalArrows, ViewLeansToBringAGoalOutFromUnderTheHud) {
+    Frames(2);
+    const Vec2 middle = Player();
+    const SceneObject& button = *Lauch::UI->GetUIForm<UIMain>()->Node().FindBelow("btn_Unstuck");
+    const Rect buttonAtRest = OnScreen(*button.GetComponent<RectTransform>());
+    const Vec2 underButton = buttonAtRest.Center() + Vec2(20, 0);
+    const auto lean = [] { return glm::length(Lauch::Cinema->ShownLean()); };
+    const auto expectSeenWithThePlayerInTheMiddle = [&](const char* what) {
+        const Vec2 goal(Camera::Main()->WorldToScreenPoint(Goal()));
+        EXPECT_GT(glm::distance(goal, underButton), 40) << what << ": the view leans";
+        for (const Rect& part : SystemOf<CanvasSystem>().InterfaceCover())
+            EXPECT_FALSE(part.Contains(goal)) << what << ": the goal is clear of the HUD";
+        EXPECT_FALSE(IsDrawn(*Tip().EdgeArrow)) << what << ": the goal is seen";
+        EXPECT_TRUE(Rect({Vec2(100), Vec2(650, 1000)}).Contains(Player())) << what << ": the player is in the middle";
+        EXPECT_EQ(OnScreen(*button.GetComponent<RectTransform>()), buttonAtRest) << what << ": the button stays";
+    };
+
+    // Under the button now and then, as the player walks.
+    for (int pass = 0; pass < 4; ++pass) {
+        ShowGoalAt(underButton);
+        Game().Wait(0.3);
+        ShowGoalAt(middle + Vec2(120, -100));
+        Game().Wait(0.3);
+    }
+    EXPECT_EQ(lean(), 0) << "carried past";
+
+    ShowGoalAt(underButton);
+    Game().Wait(0.3);
+    EXPECT_EQ(lean(), 0) << "not at once";
+    Game().Wait(1.5);
+    expectSeenWithThePlayerInTheMiddle("under the button");
+    const float leaned = lean();
+    Game().Wait(2);
+    EXPECT_FLOAT_EQ(lean(), leaned) << "it holds still, judged from the view without it";
+
+    // The player walks on, and the goal with him, clear of the HUD without the lean.
+    SceneObject& player = *WorldEntity::Current()->PlayerNode();
+    player.SetPosition(player.Position() + Lauch::Cinema->ShownLean());
+    Game().Wait(0.2);
+    EXPECT_GT(lean(), 0) << "a moment longer";
+    Game().Wait(1.5);
+    EXPECT_EQ(lean(), 0) << "back once it is clear";
+
+    ShowGoalAt(underButton);
+    Game().Wait(2);
+    ASSERT_GT(lean(), 0);
+    const Vec3 view = Camera::Main()->Node().Position();
+    Lauch::Cinema->AddObserveData(ObserveTimeData::Create(player, 1));
+    Frames(1);
+    EXPECT_EQ(lean(), 0) << "while the view looks elsewhere";
+    EXPECT_LT(glm::distance(Camera::Main()->Node().Position(), view), 1) << "it sets off from where the view leaned";
+    ASSERT_TRUE(PlayUntil([] { return Lauch::Cinema->CanMove(); }, 5s));
+    Game().Wait(0.3);
+    EXPECT_EQ(lean(), 0) << "none carried over the look";
+    Game().Wait(1.5);
+    expectSeenWithThePlayerInTheMiddle("back with the player");
 }
 
 // A goal that the player brings into view from beyond the edge has the arrow over it at once: a flat arrow from across
@@ -248,26 +304,6 @@ TEST_F(GoalArrows, ArrowBesideThePlayerGivesWayToWhatLiesAtItsSpot) {
     EXPECT_THAT(SystemOf<CanvasSystem>().VisibleTexts(), testing::Contains("No seat!"));
     bubble.SetActive(false);
     expectDrawnAgain("the bubble gone");
-}
-
-// A pickup for an ad's reward stands wherever the view brings it, and a button over it moves aside to let it be seen.
-TEST_F(GoalArrows, PickupUnderAButtonIsSeenBesideIt) {
-    BuildEverything();
-    Restart();
-    const Ref<AdRewardEntity> pickup = Lauch::Entity->GetEntity<AdRewardEntity>(
-        [](const AdRewardEntity& each) { return each.BindComponent->AdRewardType == AdRewardType::Speed; });
-    ASSERT_TRUE(pickup);
-    pickup->GM_ShowReward();
-    ASSERT_EQ(pickup->State, AdRewardEntity::StateType::Show);
-    const SceneObject& button = *Lauch::UI->GetUIForm<UIMain>()->Node().FindBelow("btn_Unstuck");
-    const Vec2 rest = OnScreen(*button.GetComponent<RectTransform>()).Center();
-    const auto slidWith = [&](Vec2 screenPoint) {
-        pickup->Node().SetPosition(OnFloor(screenPoint, pickup->Node().Position().y));
-        Game().Wait(2);
-        return button.GetComponent<GivesWayBySliding>()->Slid();
-    };
-    EXPECT_EQ(slidWith(rest - Vec2(0, 40)), 1);
-    EXPECT_EQ(slidWith(Player() + Vec2(150, 0)), 0);
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ struct Rect {
     }
     Rect Intersection(const Rect& other) const { return {glm::max(Min, other.Min), glm::min(Max, other.Max)}; }
     Rect Inset(const Insets& insets) const { return {Min + insets.Lower(), Max - insets.Upper()}; }
+    Rect Moved(Vec2 shift) const { return {Min + shift, Max + shift}; }
     // Bottom left, top left, top right, bottom right.
     std::array<Vec2, 4> Corners() const { return {Min, Vec2{Min.x, Max.y}, Max, Vec2{Max.x, Min.y}}; }
 

@@ -14,7 +14,10 @@ void FollowRig::Describe(Fields& fields) {
 }
 
 void FollowRig::OnLateFrame() {
-    if (Target) Node().SetPosition(Target->Position() + Offset - Node().Forward() * Distance);
+    if (Target) {
+        Node().SetPosition(Target->Position() + Offset + Lean - Node().Forward() * Distance);
+        m_ShownLean = Lean;
+    }
     if (!Camera) Camera = engine::Camera::Main();
     if (!Camera) return;
     Camera->OrthographicSize = OrthographicSize;

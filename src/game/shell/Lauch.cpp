@@ -1,6 +1,5 @@
 #include "game/shell/Lauch.h"
 
-#include "engine/canvas/GivesWayBySliding.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/content/Fields.h"
 #include "game/common/ConstClassValue.h"
@@ -133,10 +132,6 @@ void Lauch::ShowGoldAction(GoodType goodType, const Vec3& screenPoint, int count
 
 void Lauch::CaculateGuidePos(const RectTransform& rectTarget, Vec2& viewPortPosition, Vec2& viewRectSize) {
     constexpr float Margin = 30;
-    // A piece of the HUD that has slid out of a goal's way comes back to be pointed at: the guide's line, and so the
-    // goal, stand back meanwhile, and it would slide back from under the hole.
-    if (const Ref<GivesWayBySliding> slid = rectTarget.Node().GetComponentInParent<GivesWayBySliding>())
-        slid->SlideBack();
     const Vec2 size = rectTarget.SizeDelta();
     const Vec3 centre = rectTarget.Node().LocalToWorld(Vec3((0.5f - rectTarget.Pivot()) * size, 0));
     viewPortPosition = Vec2(UIComponent::UICamera->WorldToViewportPoint(centre));

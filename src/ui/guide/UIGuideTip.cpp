@@ -39,6 +39,10 @@ constexpr float FigureHeight = 2;
 constexpr float ArrowSettleSeconds = 0.3f;
 // Around the words of the line, in the canvas's units: the widest line then still keeps clear of the side buttons.
 constexpr Vec2 BackingPadding{22, 10};
+// Where the player may be seen while the view leans, in fractions of the form: well clear of the buttons down the
+// sides, of the counters and the guidance line above, and of the bottom's buttons.
+constexpr Vec2 FreeMiddleLow{0.15f, 0.2f};
+constexpr Vec2 FreeMiddleHigh{0.85f, 0.72f};
 
 // Where a rectangle of the interface is seen, in screen points.
 Rect OnScreen(const RectTransform& rect) {
@@ -103,6 +107,8 @@ void UIGuideTip::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     // While the view looks elsewhere, at the pads that Builds shows or at what a step reveals, the player is not where
     // the arrows would lead from, and one drawn over what is shown would seem to mean it.
     const bool isViewAway = !Lauch::Cinema->CanMove();
+    if (tip && !isViewAway) FindCover();
+    if (tip && !isBack && !isViewAway && clientCharacterEntity) Lean(*tip, *camera);
     const bool isFar = tip && clientCharacterEntity && !isViewAway && AimArrow(tip->FollowPos, *camera);
     BindComponent->jiantou->Node().SetActive(isFar);
     // A place that can not be seen whole, with its sign, in the free part of the screen, under a button or off it, is
@@ -197,13 +203,49 @@ void UIGuideTip::ShowArrow(float seconds, bool isEdgeArrowShown) {
     alpha = isClear && (alpha > 0 || m_ArrowClearFor >= ArrowSettleSeconds) ? 1 : 0;
 }
 
+void UIGuideTip::FindCover() {
+    const CanvasSystem& canvases = SystemOf<CanvasSystem>();
+    m_Cover.clear();
+    for (const Rect& part : canvases.InterfaceCover()) m_Cover.push_back(OnForm(part));
+    m_Labels.clear();
+    for (const Rect& label : canvases.StandingLabels()) m_Labels.push_back(OnForm(label));
+    // The line's words and their pill, wherever they have stepped to.
+    constexpr float Rounding = 1;
+    Rect line = OnForm(OnScreen(*lb->Node().GetComponent<RectTransform>()));
+    if (const Ref<RectTransform> backing = BindComponent->Backing) line = line.Including(OnForm(OnScreen(*backing)));
+    line = line.Inset({-Rounding, -Rounding, -Rounding, -Rounding});
+    m_HudCover.clear();
+    std::ranges::copy_if(m_Cover, std::back_inserter(m_HudCover),
+                         [&](const Rect& part) { return line.Intersection(part) != part; });
+}
+
+void UIGuideTip::Lean(const GuideTipData& tip, const Camera& camera) {
+    const Rect figure = Figure(camera);
+    if (figure.IsEmpty()) return;
+    const Vec3& place = tip.FollowPos;
+    const Vec2 seen(camera.WorldToScreenPoint(place));
+    // Without the lean, all that the view shows would stand that far the other way.
+    const Vec2 leaned = Vec2(camera.WorldToScreenPoint(place + Lauch::Cinema->ShownLean())) - seen;
+    const auto unleaned = [&](const Rect& onScreen) { return OnForm(onScreen.Moved(leaned)); };
+    const Rect screen = FormRect().LocalRect();
+    const Rect area = unleaned(GoalArea(place, true, camera));
+    // A place off the screen is pointed at from its edge; one that only its edge cuts has its sign to show where it is.
+    if (!screen.Contains(unleaned(Rect::Around(seen, Vec2(0))).Center()) || !IsUnder(m_HudCover, area)) return;
+    const Rect room{screen.At(FreeMiddleLow), screen.At(FreeMiddleHigh)};
+    const std::optional<Vec2> shift = ShiftToSee(area, screen, m_HudCover, unleaned(figure), room);
+    if (!shift) return;
+    // The camera goes the other way to the picture, by as much of the floor as the shift takes of the screen.
+    const Vec2 perUnit = OnScreen(FormRect()).Size() / screen.Size();
+    const auto onFloor = [&](Vec2 screenPoint) {
+        const Ray ray = camera.ScreenPointToRay(screenPoint);
+        return ray.Origin + ray.Direction * ((place.y - ray.Origin.y) / ray.Direction.y);
+    };
+    Lauch::Cinema->AskLean(onFloor(seen - *shift * perUnit) - onFloor(seen));
+}
+
 bool UIGuideTip::AimEdgeArrow(const GuideTipData& tip, const Camera& camera) {
     const Vec3& place = tip.FollowPos;
     const RectTransform& form = FormRect();
-    m_Cover.clear();
-    for (const Rect& part : SystemOf<CanvasSystem>().InterfaceCover()) m_Cover.push_back(OnForm(part));
-    m_Labels.clear();
-    for (const Rect& label : SystemOf<CanvasSystem>().StandingLabels()) m_Labels.push_back(OnForm(label));
     const Vec2 goal = form.ScreenToLocal(Vec2(camera.WorldToScreenPoint(place)), *UIComponent::UICamera);
     Rect area = OnForm(GoalArea(place, tip.IsSignShown, camera));
     if (tip.IsSignShown) area = AreaToSee(goal, area, form.LocalRect(), m_Cover, OnForm(SignArea(place, camera)));

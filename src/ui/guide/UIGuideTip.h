@@ -52,6 +52,11 @@ private:
     // Draws that arrow while it lies clear of the HUD and of the bubbles and has been for a moment, `seconds` having
     // passed since the last frame, unless the arrow at the edge is shown.
     void ShowArrow(float seconds, bool isEdgeArrowShown);
+    // What of the interface the arrows keep off, and what the view keeps the place clear of, in the form's space.
+    void FindCover();
+    // Asks the view to lean aside as little as brings the place out from under the HUD, keeping the player in the
+    // free middle, judged from the view as it would be without the lean; or asks nothing.
+    void Lean(const GuideTipData& tip, const Camera& camera);
     // False while the place can be seen, with its sign.
     bool AimEdgeArrow(const GuideTipData& tip, const Camera& camera);
     // From screen points to the form's space.
@@ -62,6 +67,8 @@ private:
     std::vector<Ref<GuideTipData>> guideTipDataList;
     Ref<ClientCharacterEntity> clientCharacterEntity;
     std::vector<Rect> m_Cover;
+    // Less the guidance line, which steps out of the place's way by itself.
+    std::vector<Rect> m_HudCover;
     std::vector<Rect> m_Labels;
     float m_ArrowClearFor = 0;
 };

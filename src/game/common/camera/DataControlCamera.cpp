@@ -16,6 +16,11 @@ constexpr float angleSpeed = 360;
 constexpr float transitionalMoveSpeed = 50;
 constexpr float observeMoveSpeed = 50;
 constexpr float ArrivalDistance = 0.1f;
+// Of the lean, in real seconds: how long it is asked before the view leans, how long unasked before it goes back, and
+// how soft it is, most of the way in or out in this time and settled in about half a second.
+constexpr float LeanDwell = 0.5f;
+constexpr float LeanLinger = 0.4f;
+constexpr float LeanSoftness = 0.16f;
 
 }  // namespace
 
@@ -34,6 +39,11 @@ void DataControlCamera::Load() {
 void DataControlCamera::SetClientControl(SceneObject& clientControl) {
     controlNode = &clientControl;
     followNode->SetPosition(clientControl.Position());
+    DropLean(false);
+}
+
+Vec3 DataControlCamera::ShownLean() const {
+    return Cinema ? Cinema->ShownLean() : Vec3(0);
 }
 
 void DataControlCamera::AddObserveData(IObserveInterface* data) {
@@ -43,7 +53,7 @@ void DataControlCamera::AddObserveData(IObserveInterface* data) {
 
 void DataControlCamera::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     switch (State) {
-        case FollowType::ControlState: return FollowPlayer(elapseSeconds);
+        case FollowType::ControlState: return FollowPlayer(elapseSeconds, realElapseSeconds);
         case FollowType::TransitionalControlState: return GlideBack(elapseSeconds, realElapseSeconds);
         case FollowType::ObserveState: return Observe(elapseSeconds, realElapseSeconds);
     }
@@ -58,11 +68,28 @@ bool DataControlCamera::TakeRequest() {
     return true;
 }
 
-void DataControlCamera::FollowPlayer(float elapseSeconds) {
+void DataControlCamera::FollowPlayer(float elapseSeconds, float realElapseSeconds) {
     if (!controlNode) return;
-    TakeRequest();
     EaseLens(initOrthographicSize, initAngle, elapseSeconds);
     followNode->SetPosition(controlNode->Position());
+    if (TakeRequest()) return DropLean(true);
+    EaseLean(realElapseSeconds);
+}
+
+void DataControlCamera::EaseLean(float realElapseSeconds) {
+    const std::optional<Vec3> asked = std::exchange(m_AskedLean, std::nullopt);
+    m_LeanAskedFor = asked ? m_LeanAskedFor + realElapseSeconds : 0;
+    m_LeanUnaskedFor = asked ? 0 : m_LeanUnaskedFor + realElapseSeconds;
+    if (asked && m_LeanAskedFor >= LeanDwell) m_WantedLean = *asked;
+    if (m_LeanUnaskedFor >= LeanLinger) m_WantedLean = Vec3(0);
+    Cinema->Lean = SmoothTowards(Cinema->Lean, m_WantedLean, m_LeanSpeed, LeanSoftness, realElapseSeconds);
+}
+
+void DataControlCamera::DropLean(bool isKeptInView) {
+    if (isKeptInView) followNode->SetPosition(followNode->Position() + Cinema->Lean);
+    Cinema->Lean = m_WantedLean = m_LeanSpeed = Vec3(0);
+    m_AskedLean.reset();
+    m_LeanAskedFor = m_LeanUnaskedFor = 0;
 }
 
 void DataControlCamera::GlideBack(float elapseSeconds, float realElapseSeconds) {

@@ -1,5 +1,8 @@
 #include "game/common/camera/GoalPointer.h"
 
+#include <array>
+#include <vector>
+
 namespace game {
 namespace {
 
@@ -14,10 +17,6 @@ constexpr int Steps = 64;
 constexpr int TurnSteps = 12;
 // Of the widening rings about a goal that the arrow may stand on.
 constexpr int Rings = 4;
-
-bool IsUnder(std::span<const Rect> cover, const Rect& area) {
-    return std::ranges::any_of(cover, [&](const Rect& part) { return !part.Intersection(area).IsEmpty(); });
-}
 
 // Where the way from the middle to the point leaves the box, or the point itself while it is inside.
 Vec2 KeptInside(Vec2 point, const Rect& box) {
@@ -53,6 +52,10 @@ Rect SeenInsideOf(const Rect& screen) {
 
 }  // namespace
 
+bool IsUnder(std::span<const Rect> cover, const Rect& area) {
+    return std::ranges::any_of(cover, [&](const Rect& part) { return !part.Intersection(area).IsEmpty(); });
+}
+
 Rect AreaToSee(Vec2 goal, const Rect& goalArea, const Rect& screen, std::span<const Rect> cover, const Rect& signArea) {
     const bool isFree = SeenInsideOf(screen).Contains(goal) &&
                         std::ranges::none_of(cover, [&](const Rect& part) { return part.Contains(goal); });
@@ -66,6 +69,35 @@ Rect AreaToSee(Vec2 goal, const Rect& goalArea, const Rect& screen, std::span<co
 bool IsGoalSeen(const Rect& goalArea, const Rect& screen, std::span<const Rect> cover) {
     const Rect inside = SeenInsideOf(screen);
     return inside.Intersection(goalArea) == goalArea && !IsUnder(cover, goalArea);
+}
+
+std::optional<Vec2> ShiftToSee(const Rect& goalArea, const Rect& screen, std::span<const Rect> cover,
+                               const Rect& figure, const Rect& room) {
+    // A shift that sets an edge of the area on an edge of the free space is nudged this far into it, against rounding.
+    constexpr float Nudge = 0.5f;
+    // The least shift sets the area against an edge of the screen or of a piece of the HUD on each axis, or leaves
+    // the axis alone.
+    const Rect inside = SeenInsideOf(screen).Inset({Nudge, Nudge, Nudge, Nudge});
+    std::array<std::vector<float>, 2> ways;
+    for (int axis = 0; axis < 2; ++axis) {
+        std::vector<float>& way = ways[axis];
+        way = {0, inside.Min[axis] - goalArea.Min[axis], inside.Max[axis] - goalArea.Max[axis]};
+        for (const Rect& part : cover) {
+            way.push_back(part.Min[axis] - Clearance - goalArea.Max[axis]);
+            way.push_back(part.Max[axis] + Clearance - goalArea.Min[axis]);
+        }
+    }
+    std::optional<Vec2> least;
+    for (const float x : ways[0]) {
+        for (const float y : ways[1]) {
+            const Vec2 shift(x, y);
+            if (least && glm::length(shift) >= glm::length(*least)) continue;
+            const Rect player = figure.Moved(shift);
+            if (room.Intersection(player) != player || IsUnder(cover, player)) continue;
+            if (IsGoalSeen(goalArea.Moved(shift), screen, cover)) least = shift;
+        }
+    }
+    return least;
 }
 
 std::optional<GoalPointerPlace> PlaceGoalPointer(Vec2 goal, const Rect& goalArea, const Rect& screen,

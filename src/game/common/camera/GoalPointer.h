@@ -15,6 +15,9 @@ struct GoalPointerPlace {
     float Degrees = 0;
 };
 
+// Whether the area meets any of the covered rectangles.
+bool IsUnder(std::span<const Rect> cover, const Rect& area);
+
 // Whether all of the goal's area, such as its pad with the price, is well inside the screen and under none of the
 // covered rectangles.
 bool IsGoalSeen(const Rect& goalArea, const Rect& screen, std::span<const Rect> cover);
@@ -25,6 +28,12 @@ bool IsGoalSeen(const Rect& goalArea, const Rect& screen, std::span<const Rect> 
 // arrow at the edge beside it would be a second one. A goal beyond that keeps all.
 Rect AreaToSee(Vec2 goal, const Rect& goalArea, const Rect& screen, std::span<const Rect> cover,
                const Rect& signArea = Rect::Nothing());
+
+// The least shift of the picture that brings all of the goal's area well inside the screen and clear of the covered
+// rectangles, as `IsGoalSeen` would judge it, while `figure`, the player, stays inside `room` and clear of them too;
+// nothing where no shift keeps him there. Zero for a goal that is seen.
+std::optional<Vec2> ShiftToSee(const Rect& goalArea, const Rect& screen, std::span<const Rect> cover,
+                               const Rect& figure, const Rect& room);
 
 // Nothing while the goal can be seen (`goalArea`, around the point `goal`). Otherwise a place in the part of the screen
 // that is left free, on the way from the middle to the goal and as near the goal as the arrow fits there, but never on
