@@ -17,6 +17,7 @@
 #include "ui/hud/UIPlayer.h"
 #include "world/WorldEntity.h"
 #include "world/money/MoneyKuangChild.h"
+#include "world/pickups/AdRewardEntity.h"
 
 namespace game {
 namespace {
@@ -226,6 +227,31 @@ TEST_F(GoalArrows, ViewLeansToBringAGoalOutFromUnderTheHud) {
     EXPECT_EQ(lean(), 0) << "none carried over the look";
     Game().Wait(1.5);
     expectSeenWithThePlayerInTheMiddle("back with the player");
+}
+
+// A boost that lies in the world under a button is missed as a goal would be: the view leans it out, and it leaves the
+// view alone where it is seen.
+TEST_F(GoalArrows, PickupUnderAButtonIsBroughtOutFromUnderIt) {
+    BuildEverything();
+    Restart();
+    const Ref<AdRewardEntity> pickup = Lauch::Entity->GetEntity<AdRewardEntity>(
+        [](const AdRewardEntity& each) { return each.BindComponent->AdRewardType == AdRewardType::Speed; });
+    ASSERT_TRUE(pickup);
+    pickup->GM_ShowReward();
+    ASSERT_EQ(pickup->State, AdRewardEntity::StateType::Show);
+    // The earnings while away are taken first.
+    ASSERT_TRUE(PlayUntil([this] { return Game().CanTap("GetButton"); }, 5s));
+    Tap("GetButton");
+    const SceneObject& button = *Lauch::UI->GetUIForm<UIMain>()->Node().FindBelow("btn_Unstuck");
+    const Rect buttonOnScreen = OnScreen(*button.GetComponent<RectTransform>());
+    const auto leansFrom = [&](Vec2 screenPoint) {
+        pickup->Node().SetPosition(OnFloor(screenPoint, pickup->Node().Position().y));
+        Game().Wait(2);
+        return glm::length(Lauch::Cinema->ShownLean()) > 0;
+    };
+    EXPECT_TRUE(leansFrom(buttonOnScreen.Center() - Vec2(0, 40)));
+    EXPECT_TRUE(pickup->SeenOnScreen(*Camera::Main()).Intersection(buttonOnScreen).IsEmpty()) << "brought out";
+    EXPECT_FALSE(leansFrom(Player() + Vec2(150, 0)));
 }
 
 // A goal that the player brings into view from beyond the edge has the arrow over it at once: a flat arrow from across

@@ -1,5 +1,7 @@
 #include "ui/guide/UIGuideTip.h"
 
+#include "world/pickups/AdRewardEntity.h"
+
 #include "characters/player/ClientCharacterEntity.h"
 #include "engine/animation/Tween.h"
 #include "engine/canvas/CanvasSystem.h"
@@ -15,6 +17,7 @@
 #include "tarnikhost/localization/LocalizationComponent.h"
 #include "tarnikhost/ui/UIComponent.h"
 #include "ui/guide/UIGuide.h"
+#include "world/pickups/AdRewardEntity.h"
 
 namespace game {
 namespace {
@@ -107,8 +110,8 @@ void UIGuideTip::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     // While the view looks elsewhere, at the pads that Builds shows or at what a step reveals, the player is not where
     // the arrows would lead from, and one drawn over what is shown would seem to mean it.
     const bool isViewAway = !Lauch::Cinema->CanMove();
-    if (tip && !isViewAway) FindCover();
-    if (tip && !isBack && !isViewAway && clientCharacterEntity) Lean(*tip, *camera);
+    if (!isViewAway) FindCover();
+    if (!isBack && !isViewAway && clientCharacterEntity) LeanToShowWhatIsLedTo(tip, *camera);
     const bool isFar = tip && clientCharacterEntity && !isViewAway && AimArrow(tip->FollowPos, *camera);
     BindComponent->jiantou->Node().SetActive(isFar);
     // A place that can not be seen whole, with its sign, in the free part of the screen, under a button or off it, is
@@ -219,21 +222,31 @@ void UIGuideTip::FindCover() {
                          [&](const Rect& part) { return line.Intersection(part) != part; });
 }
 
-void UIGuideTip::Lean(const GuideTipData& tip, const Camera& camera) {
+void UIGuideTip::LeanToShowWhatIsLedTo(const GuideTipData* tip, const Camera& camera) {
+    if (tip && Lean(tip->FollowPos, GoalArea(tip->FollowPos, true, camera), camera)) return;
+    // A boost that lies in the world for a while is led to as well: under a button it would be missed.
+    m_Pickups.clear();
+    Lauch::Entity->GetEntities<AdRewardEntity>(
+        [](const AdRewardEntity& each) { return each.State == AdRewardEntity::StateType::Show; }, &m_Pickups);
+    for (const Ref<AdRewardEntity>& pickup : m_Pickups) {
+        if (Lean(pickup->Node().Position(), pickup->SeenOnScreen(camera), camera)) return;
+    }
+}
+
+bool UIGuideTip::Lean(const Vec3& place, const Rect& areaOnScreen, const Camera& camera) {
     const Rect figure = Figure(camera);
-    if (figure.IsEmpty()) return;
-    const Vec3& place = tip.FollowPos;
+    if (figure.IsEmpty()) return false;
     const Vec2 seen(camera.WorldToScreenPoint(place));
     // Without the lean, all that the view shows would stand that far the other way.
     const Vec2 leaned = Vec2(camera.WorldToScreenPoint(place + Lauch::Cinema->ShownLean())) - seen;
     const auto unleaned = [&](const Rect& onScreen) { return OnForm(onScreen.Moved(leaned)); };
     const Rect screen = FormRect().LocalRect();
-    const Rect area = unleaned(GoalArea(place, true, camera));
+    const Rect area = unleaned(areaOnScreen);
     // A place off the screen is pointed at from its edge; one that only its edge cuts has its sign to show where it is.
-    if (!screen.Contains(unleaned(Rect::Around(seen, Vec2(0))).Center()) || !IsUnder(m_HudCover, area)) return;
+    if (!screen.Contains(unleaned(Rect::Around(seen, Vec2(0))).Center()) || !IsUnder(m_HudCover, area)) return false;
     const Rect room{screen.At(FreeMiddleLow), screen.At(FreeMiddleHigh)};
     const std::optional<Vec2> shift = ShiftToSee(area, screen, m_HudCover, unleaned(figure), room);
-    if (!shift) return;
+    if (!shift) return false;
     // The camera goes the other way to the picture, by as much of the floor as the shift takes of the screen.
     const Vec2 perUnit = OnScreen(FormRect()).Size() / screen.Size();
     const auto onFloor = [&](Vec2 screenPoint) {
@@ -241,6 +254,7 @@ void UIGuideTip::Lean(const GuideTipData& tip, const Camera& camera) {
         return ray.Origin + ray.Direction * ((place.y - ray.Origin.y) / ray.Direction.y);
     };
     Lauch::Cinema->AskLean(onFloor(seen - *shift * perUnit) - onFloor(seen));
+    return true;
 }
 
 bool UIGuideTip::AimEdgeArrow(const GuideTipData& tip, const Camera& camera) {

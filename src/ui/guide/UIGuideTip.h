@@ -9,6 +9,7 @@
 
 namespace game {
 
+class AdRewardEntity;
 class ClientCharacterEntity;
 struct ChangeGuideTipEventArg;
 
@@ -54,9 +55,12 @@ private:
     void ShowArrow(float seconds, bool isEdgeArrowShown);
     // What of the interface the arrows keep off, and what the view keeps the place clear of, in the form's space.
     void FindCover();
-    // Asks the view to lean aside as little as brings the place out from under the HUD, keeping the player in the
-    // free middle, judged from the view as it would be without the lean; or asks nothing.
-    void Lean(const GuideTipData& tip, const Camera& camera);
+    // Leans the view to show the tip's place or, if that needs nothing, a boost lying in the world.
+    void LeanToShowWhatIsLedTo(const GuideTipData* tip, const Camera& camera);
+    // Asks the view to lean aside as little as brings the place, seen as `areaOnScreen`, out from under the HUD,
+    // keeping the player in the free middle, judged from the view as it would be without the lean; or asks nothing
+    // and gives false.
+    bool Lean(const Vec3& place, const Rect& areaOnScreen, const Camera& camera);
     // False while the place can be seen, with its sign.
     bool AimEdgeArrow(const GuideTipData& tip, const Camera& camera);
     // From screen points to the form's space.
@@ -70,6 +74,7 @@ private:
     // Less the guidance line, which steps out of the place's way by itself.
     std::vector<Rect> m_HudCover;
     std::vector<Rect> m_Labels;
+    std::vector<Ref<AdRewardEntity>> m_Pickups;
     float m_ArrowClearFor = 0;
 };
 

@@ -105,10 +105,13 @@ void AdRewardEntity::OnUpdate(float, float) {
     } else if (const Ref<Camera> camera = State == StateType::Show ? Camera::Main() : nullptr) {
         // It lies in the world where the camera happens to bring it, and under a button it is seen through the
         // button, as a goal of the guide is.
-        const Vec3 at = Node().Position(), reach(SeenReach, 0, SeenReach);
-        SystemOf<CanvasSystem>().AddFocus(
-            CanvasSystem::BoxOnScreen(*camera, at - reach, at + reach + Vec3(0, SeenHeight, 0)));
+        SystemOf<CanvasSystem>().AddFocus(SeenOnScreen(*camera));
     }
+}
+
+Rect AdRewardEntity::SeenOnScreen(const Camera& camera) const {
+    const Vec3 at = Node().Position(), reach(SeenReach, 0, SeenReach);
+    return CanvasSystem::BoxOnScreen(camera, at - reach, at + reach + Vec3(0, SeenHeight, 0));
 }
 
 void AdRewardEntity::OpenUI() {

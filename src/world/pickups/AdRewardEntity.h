@@ -3,6 +3,8 @@
 
 #include <optional>
 
+#include "engine/canvas/Rect.h"
+#include "engine/scene/Camera.h"
 #include "game/common/MutualData.h"
 #include "game/common/TimeKeepData.h"
 #include "game/common/binding/EntiyLogicBindBehaviour.h"
@@ -34,6 +36,8 @@ public:
     void CloseUI() override { isOpen = false; }
     // Ends the wait at once.
     void GM_ShowReward();
+    // Where it is seen, with room around it for its glow.
+    Rect SeenOnScreen(const Camera& camera) const;
 
 private:
     void OnInit(const UserData& userData) override;
