@@ -41,6 +41,13 @@ constexpr float EndReach = 1.7f;
 constexpr float ShortSide = 3;
 constexpr float AlongEndShare = 0.7f;
 constexpr float MostAgainstTheLean = glm::radians(15.f);
+// A walk that meets a side so nearly head on that a stride slides less than half its length along the walk is not
+// carried along it into a nook, where another solid stands across that side this near or less ahead, before the body
+// would be past its end: he stops where he met the side, as one who walks into the end of an oven against a wall
+// means neither to be wedged behind it nor to be drawn standing in it.
+constexpr float NookReach = EndReach;
+// The cosine of how far, at the least, the face of a solid that stands across the way turns back against it.
+constexpr float AcrossTheWay = 0.5f;
 // One put out of what was built where he stood is left this far from it where there is room, so that he is seen
 // beside it and not pressed into it, and on the side that faces the viewer where that is not much further: behind, a
 // table hides his feet and an oven all of him.
@@ -219,6 +226,39 @@ std::optional<Vec2> WayPastAnEnd(const Cylinder& body, BoxGrid& boxes, const Vec
     return wayPast(-out);
 }
 
+// Whether a stride `stride` long, which slides the body along the side of a solid that holds it, would carry it on
+// into another solid within the nook reach, before it is past that side's end.
+bool SlidesIntoANook(const Cylinder& body, const Vec2& stride, BoxGrid& boxes, const Vec2& start) {
+    // The grid is asked again only once the side is found, and its first answer is not walked on after that.
+    for (const BoxGrid::Entry* box : boxes.Near(body)) {
+        if (!IsSolidFor(*box, body) || box->Shape.DistanceTo(start) == 0) continue;
+        // A corner is no side to slide along; the corner of a table in the row of its chairs is part of theirs.
+        const Vec2 out = body.Center - box->Shape.NearestPoint(body.Center);
+        const float distance = glm::length(out);
+        if (distance > body.Radius + Touching || distance < Slack || glm::dot(stride, out) >= 0 ||
+            distance - box->Shape.SideDistanceTo(body.Center) >= Slack)
+            continue;
+        const Vec2 face = glm::normalize(out);
+        const Vec2 slide = stride - face * glm::dot(stride, face);
+        if (glm::length(slide) < Slack) return false;
+        const Vec2 along = glm::normalize(slide);
+        const auto [middle, half] = SpanAlong(box->Shape, along);
+        const float reach = std::min(middle + half - glm::dot(body.Center, along) + body.Radius, NookReach);
+        // What lies in line with the side carries it on, a round side's tangent running into it as well; only what
+        // stands across the way makes a nook.
+        for (float ahead = ReachStep; ahead <= reach; ahead += ReachStep) {
+            Cylinder there = body;
+            there.Center += along * ahead;
+            for (const BoxGrid::Entry* other : boxes.Near(there)) {
+                const std::optional<Vec2> back = IsSolidFor(*other, there) ? other->Shape.WayOut(there) : std::nullopt;
+                if (back && glm::dot(*back, along) < -glm::length(*back) * AcrossTheWay) return true;
+            }
+        }
+        return false;
+    }
+    return false;
+}
+
 float CostOfAWayOut(const Vec2& from, const Vec2& to, const Vec2& towardViewer) {
     return glm::distance(from, to) + BehindCost * std::max(0.f, -glm::dot(to - from, towardViewer));
 }
@@ -359,6 +399,7 @@ void CharacterController::Move(const Vec3& motion) {
         }
         // Whoever was put down in a tight spot may still wriggle out of it.
         if (wasFree && !isFree) break;
+        if (!isLed && best < length * MostSlowedByACorner && SlidesIntoANook(moved, stride, boxes, start)) break;
         body = moved;
         wasFree = isFree;
     }

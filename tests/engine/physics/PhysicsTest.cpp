@@ -153,6 +153,29 @@ TEST_F(Floor, CapsuleRoundsACornerThatItMeetsNearlyHeadOn) {
     }
 }
 
+// A walk that meets the end of a counter that stands against a wall so nearly head on that it would slide on at less
+// than half its speed stops there, rather than being carried into the nook between the two; one that leans more along
+// that end slides into the nook as it means to, and one that leans the other way slides on past the open corner.
+TEST_F(Floor, CapsuleStopsAtTheEndOfACounterRatherThanSlideIntoItsNookByAWall) {
+    constexpr float Stride = 4.f / 60;
+    Spawn("{position: [0, 0.45, -0.2], components: {BoxCollider: {Size: [12, 0.9, 0.4]}}}");
+    Spawn("{position: [1.6, 0.45, 0.8], components: {BoxCollider: {Size: [3.2, 0.9, 1.6]}}}");
+    const float radius = m_Controller.Radius;
+    struct Case {
+        float degrees;  // from head on, toward the wall where positive
+        float fromZ, leastZ, mostZ;
+    };
+    for (const auto& [degrees, fromZ, leastZ, mostZ] :
+         {Case{35, 2.2f, 0.9f, 1.3f}, Case{-35, 0.4f, 1.6f + radius, 9}, Case{55, 3.6f, 0, radius + 0.01f}}) {
+        const Vec3 way(std::cos(glm::radians(degrees)), 0, -std::sin(glm::radians(degrees)));
+        m_Walker.SetPosition({-2, 0, fromZ});
+        for (int i = 0; i < 60; ++i) m_Controller.Move(way * Stride);
+        EXPECT_GT(m_Walker.Position().z, leastZ) << degrees << " degrees";
+        EXPECT_LT(m_Walker.Position().z, mostZ) << degrees << " degrees";
+        EXPECT_EQ(m_Controller.ClearPlace(), m_Walker.Position()) << degrees << " degrees: ends inside a solid";
+    }
+}
+
 // A walk that meets a table's side head on is led along it and passes the nearer end that leaves room, wherever it
 // meets it; in the middle of a long side it stops, as it does where the side meets a wall or another solid. A walk
 // that leans a little toward the end that has no room passes the other.
