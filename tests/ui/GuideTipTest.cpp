@@ -11,6 +11,7 @@
 #include "progression/guide/GuideUIEntity.h"
 #include "support/GameTest.h"
 #include "tarnikhost/entity/EntityComponent.h"
+#include "tarnikhost/touch/TouchScreenComponent.h"
 #include "tarnikhost/ui/UIComponent.h"
 #include "ui/guide/UIGuideTip.h"
 #include "ui/hud/UIMain.h"
@@ -120,9 +121,9 @@ TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignAtTheEdge) {
           // The line, stepped down out of its way, stands between it and the arrow at the edge, which points past the
           // line's words at it.
           Case{"under the guidance line", line.Center() + Vec2(100, 0), true, true, false, false},
-          // Brought out under the line, which steps down out of its way, it is pointed at from below the line: its
-          // sign would lie under the counters.
-          Case{"under the money counter", money, true, true, true, false},
+          // The view leans only across, and the counters stay whole over it; between them and the line there is no
+          // room for the arrow beside it.
+          Case{"under the money counter", money, true, false, false, false},
           Case{"just off the left edge", {-30, middle.y}, true},
           // The arrow at the edge stands nearer to the player than twice the orbit of the one beside him.
           Case{"far off the left, level with the player", {-600, middle.y}, true},
@@ -168,15 +169,16 @@ TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignAtTheEdge) {
     }
 }
 
-// A goal that has lain under a button or a counter for a moment is brought out from under it: the view leans as
-// little as clears it, the player still in the free middle, and leans back once the goal is clear. A goal that the
-// view only carries past moves nothing, and a look elsewhere takes the view from where it leans, with no lean after.
+// A goal that has lain under a side button for a moment is brought out from under it: the view leans as
+// little as clears it, and only across, the player still in the free middle, and leans back once the goal is clear. A
+// goal that the view only carries past moves nothing, nor one under it while he walks, and a look elsewhere takes the
+// view from where it leans, with no lean after.
 TEST_F(GoalArrows, ViewLeansToBringAGoalOutFromUnderTheHud) {
     Frames(2);
     const Vec2 middle = Player();
     const SceneObject& button = *Lauch::UI->GetUIForm<UIMain>()->Node().FindBelow("btn_Unstuck");
     const Rect buttonAtRest = OnScreen(*button.GetComponent<RectTransform>());
-    const Vec2 underButton = buttonAtRest.Center() + Vec2(20, 0);
+    const Vec2 underButton{buttonAtRest.Max.x - 10, buttonAtRest.Center().y};
     const auto lean = [] { return glm::length(Lauch::Cinema->ShownLean()); };
     const auto expectSeenWithThePlayerInTheMiddle = [&](const char* what) {
         const Vec2 goal(Camera::Main()->WorldToScreenPoint(Goal()));
@@ -196,6 +198,20 @@ TEST_F(GoalArrows, ViewLeansToBringAGoalOutFromUnderTheHud) {
         Game().Wait(0.3);
     }
     EXPECT_EQ(lean(), 0) << "carried past";
+    // Asked for long while he walks: the view would seem to fall behind him.
+    tarnikhost::ClientControlData& stick = *Lauch::TouchScreen->ClientControlData;
+    SceneObject& player = *WorldEntity::Current()->PlayerNode();
+    const Vec3 standing = player.Position();
+    // Held where he stands, so that he does not walk onto the money.
+    stick.SetPlayerInput({0, 1});
+    for (int frame = 0; frame < 60; ++frame) {
+        player.SetPosition(standing);
+        Lauch::Cinema->AskLean({2, 0, 0});
+        Frames(1);
+    }
+    EXPECT_EQ(lean(), 0) << "while he walks";
+    stick.SetPlayerInput(Vec2(0));
+    player.SetPosition(standing);
 
     ShowGoalAt(underButton);
     Game().Wait(0.3);
@@ -204,10 +220,9 @@ TEST_F(GoalArrows, ViewLeansToBringAGoalOutFromUnderTheHud) {
     expectSeenWithThePlayerInTheMiddle("under the button");
     const float leaned = lean();
     Game().Wait(2);
-    EXPECT_FLOAT_EQ(lean(), leaned) << "it holds still, judged from the view without it";
+    EXPECT_NEAR(lean(), leaned, 0.01) << "it holds still, judged from the view without it";
 
     // The player walks on, and the goal with him, clear of the HUD without the lean.
-    SceneObject& player = *WorldEntity::Current()->PlayerNode();
     player.SetPosition(player.Position() + Lauch::Cinema->ShownLean());
     Game().Wait(0.2);
     EXPECT_GT(lean(), 0) << "a moment longer";

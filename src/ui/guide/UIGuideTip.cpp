@@ -42,10 +42,10 @@ constexpr float FigureHeight = 2;
 constexpr float ArrowSettleSeconds = 0.3f;
 // Around the words of the line, in the canvas's units: the widest line then still keeps clear of the side buttons.
 constexpr Vec2 BackingPadding{22, 10};
-// Where the player may be seen while the view leans, in fractions of the form: well clear of the buttons down the
-// sides, of the counters and the guidance line above, and of the bottom's buttons.
-constexpr Vec2 FreeMiddleLow{0.15f, 0.2f};
-constexpr Vec2 FreeMiddleHigh{0.85f, 0.72f};
+// Where the player may be seen while the view leans, in fractions of the form's width: the middle, where he is still
+// seen as the one the view follows, well clear of the buttons down the sides.
+constexpr float FreeMiddleLow = 0.15f;
+constexpr float FreeMiddleHigh = 0.85f;
 
 // Where a rectangle of the interface is seen, in screen points.
 Rect OnScreen(const RectTransform& rect) {
@@ -214,9 +214,10 @@ void UIGuideTip::FindCover() {
     for (const Rect& label : canvases.StandingLabels()) m_Labels.push_back(OnForm(label));
     // The line's words and their pill, wherever they have stepped to.
     constexpr float Rounding = 1;
-    Rect line = OnForm(OnScreen(*lb->Node().GetComponent<RectTransform>()));
-    if (const Ref<RectTransform> backing = BindComponent->Backing) line = line.Including(OnForm(OnScreen(*backing)));
-    line = line.Inset({-Rounding, -Rounding, -Rounding, -Rounding});
+    Rect drawn = OnScreen(*lb->Node().GetComponent<RectTransform>());
+    const Ref<RectTransform> backing = BindComponent->Backing;
+    if (backing) drawn = drawn.Including(OnScreen(*backing));
+    const Rect line = OnForm(drawn).Inset({-Rounding, -Rounding, -Rounding, -Rounding});
     m_HudCover.clear();
     std::ranges::copy_if(m_Cover, std::back_inserter(m_HudCover),
                          [&](const Rect& part) { return line.Intersection(part) != part; });
@@ -244,8 +245,12 @@ bool UIGuideTip::Lean(const Vec3& place, const Rect& areaOnScreen, const Camera&
     const Rect area = unleaned(areaOnScreen);
     // A place off the screen is pointed at from its edge; one that only its edge cuts has its sign to show where it is.
     if (!screen.Contains(unleaned(Rect::Around(seen, Vec2(0))).Center()) || !IsUnder(m_HudCover, area)) return false;
-    const Rect room{screen.At(FreeMiddleLow), screen.At(FreeMiddleHigh)};
-    const std::optional<Vec2> shift = ShiftToSee(area, screen, m_HudCover, unleaned(figure), room);
+    // Only across: a view that leaned up or down would take the player off the line he walks along the screen, and
+    // he would misjudge his way.
+    const Rect player = unleaned(figure);
+    const Rect room{{screen.At({FreeMiddleLow, 0}).x, player.Min.y - 1},
+                    {screen.At({FreeMiddleHigh, 0}).x, player.Max.y + 1}};
+    const std::optional<Vec2> shift = ShiftToSee(area, screen, m_HudCover, player, room);
     if (!shift) return false;
     // The camera goes the other way to the picture, by as much of the floor as the shift takes of the screen.
     const Vec2 perUnit = OnScreen(FormRect()).Size() / screen.Size();

@@ -1,5 +1,7 @@
 #include "game/common/camera/DataControlCamera.h"
 
+#include "tarnikhost/touch/TouchScreenComponent.h"
+
 #include "engine/scene/Camera.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/FollowRig.h"
@@ -78,7 +80,11 @@ void DataControlCamera::FollowPlayer(float elapseSeconds, float realElapseSecond
 
 void DataControlCamera::EaseLean(float realElapseSeconds) {
     const std::optional<Vec3> asked = std::exchange(m_AskedLean, std::nullopt);
-    m_LeanAskedFor = asked ? m_LeanAskedFor + realElapseSeconds : 0;
+    // A lean that began or changed while the player walks would seem to be the view falling behind him: the wait
+    // begins once he stands, and meanwhile the lean stays as it is.
+    const bool isSteered = Lauch::TouchScreen && Lauch::TouchScreen->ClientControlData &&
+                           Lauch::TouchScreen->ClientControlData->PlayerInput != Vec2(0);
+    m_LeanAskedFor = asked && !isSteered ? m_LeanAskedFor + realElapseSeconds : 0;
     m_LeanUnaskedFor = asked ? 0 : m_LeanUnaskedFor + realElapseSeconds;
     if (asked && m_LeanAskedFor >= LeanDwell) m_WantedLean = *asked;
     if (m_LeanUnaskedFor >= LeanLinger) m_WantedLean = Vec3(0);
