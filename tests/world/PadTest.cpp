@@ -318,4 +318,37 @@ TEST_F(PadTest, APileKeepsItsMoneyOverARestartUntilThePlayerCollectsIt) {
     EXPECT_EQ(Desk().moneyKuangChild->Gold(), 0);
 }
 
+// From the camera, a level banknote high over the floor looks like one lying on the floor further back.
+TEST_F(PadTest, ABanknoteFlyingIntoAPileTiltsWhileHighAndLandsFlatInItsSlot) {
+    OpenForBusiness();
+    MoneyKuangChild& pile = *Desk().moneyKuangChild;
+    const float floor = pile.Root->Position().y;
+    Desk().AddMoney(3, pile.Root->Position() + Vec3(-2, 2, 2));
+    ASSERT_EQ(pile.usingMoneyObjList.size(), 3);
+    const auto tilt = [](const MoneyEntity& note) {
+        return glm::degrees(std::acos(std::clamp(note.Node().Up().y, -1.f, 1.f)));
+    };
+    int highFrames = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        Frames(1);
+        for (const Ref<MoneyEntity>& note : pile.usingMoneyObjList) {
+            if (note->Node().Position().y < floor + 4.5f) continue;
+            ++highFrames;
+            EXPECT_GT(tilt(*note), 20) << "at frame " << frame << ", " << note->Node().Position().y << " high";
+        }
+    }
+    EXPECT_GT(highFrames, 0);
+    // Where a pile that is shown with the same takings lays its notes.
+    std::vector<Vec3> landed;
+    for (const Ref<MoneyEntity>& note : pile.usingMoneyObjList) {
+        EXPECT_LT(tilt(*note), 0.01f);
+        landed.push_back(note->Node().Position());
+    }
+    Restart();
+    const std::vector<Ref<MoneyEntity>>& shown = Desk().moneyKuangChild->usingMoneyObjList;
+    ASSERT_EQ(shown.size(), landed.size());
+    for (size_t slot = 0; slot < shown.size(); ++slot)
+        EXPECT_LT(glm::distance(landed[slot], shown[slot]->Node().Position()), 1e-4f) << "slot " << slot;
+}
+
 }  // namespace game

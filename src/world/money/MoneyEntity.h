@@ -23,6 +23,8 @@ public:
 
     double MoneyValue = 0;
 
+    // Jumps to a point in the parent's space in JumpTime, tilting on the way and lying flat where it lands.
+    void JumpTo(const Vec3& endPos, float height, float delayTime = 0);
     // Jumps to a point in the parent's space, pays its value into the wallet and hides.
     void JumpGetGold(SceneObject* parent, const Vec3& endPos, float height, float delayTime = 0);
 
@@ -30,8 +32,10 @@ private:
     void OnShow(const UserData& userData) override;
     void OnHide(bool isShutdown, const UserData& userData) override;
     void JumpFinish();
+    void Tilt(float progress);
 
     Ref<MoneyData> Data;
+    bool m_HidesOnLanding = false;
 };
 
 }  // namespace game

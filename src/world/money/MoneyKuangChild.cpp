@@ -1,7 +1,6 @@
 #include "world/money/MoneyKuangChild.h"
 
 #include "base/Random.h"
-#include "engine/animation/Tween.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/common/ConstClassValue.h"
 #include "game/shell/DataSystem.h"
@@ -66,8 +65,8 @@ void MoneyKuangChild::Clear() {
 void MoneyKuangChild::AddMoney(double value, const Vec3& formPos) {
     data->CurrentGold->SetValue(Gold() + value);
     for (size_t slot = usingMoneyObjList.size(); slot < NotesDue(); ++slot) {
-        const Ref note = usingMoneyObjList.emplace_back(MoneyEntity::Show(Root, formPos, Space::World));
-        Tween::LocalJump(note->Node(), SlotPosition(slot), DepositJumpHeight, MoneyEntity::JumpTime);
+        usingMoneyObjList.emplace_back(MoneyEntity::Show(Root, formPos, Space::World))
+            ->JumpTo(SlotPosition(slot), DepositJumpHeight);
     }
     getOnceGold = Gold() / PayoutsPerPile;
 }
