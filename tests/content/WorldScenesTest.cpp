@@ -272,6 +272,8 @@ TEST_P(WorldScene, WhoeverStandsOnAMarkTouchesItsTrigger) {
     constexpr float FrameEdge = 0.92f, FrameCorner = 0.76f;
     // How far in front of a mark the feet of one whose torso covers its near edge stand; the drawn body's radius.
     constexpr float TorsoOver = 0.45f, DrawnRadius = 0.35f, Rounding = 0.02f;
+    // How far beyond a side of a station's pad stand the feet of one with a shoe on its frame.
+    constexpr float ShoeOnTheFrame = 0.15f;
     // How far in front of a pad's near corner stand the feet of one whose figure covers the price there, as seen in
     // the game's shots.
     constexpr float PriceCovered = 0.7f;
@@ -329,6 +331,7 @@ TEST_P(WorldScene, WhoeverStandsOnAMarkTouchesItsTrigger) {
             const Vec3 along(-side.z, 0, side.x);
             for (const float at : {-0.5f, 0.f, 0.5f}) {
                 const Vec3 edge = ui.Position() + side * half + along * (half * at);
+                if (unlockPads.contains(&ui)) feet.push_back(edge + side * ShoeOnTheFrame);
                 if (side == nearest && unlockPads.contains(&ui)) feet.push_back(edge + viewer * TorsoOver);
                 if (glm::dot(side, viewer) > FacingTheCamera) continue;
                 const Vec3 beside = edge + side * (DrawnRadius + Rounding);

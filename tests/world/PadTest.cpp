@@ -26,23 +26,25 @@ protected:
         return *World().FirstGameEvent(GameEventType::Unlock, station);
     }
 
-    // Whether the pad takes the wallet from a player whose feet stand that far beyond its edge nearest the camera, on a
-    // line from its middle toward the camera.
-    bool PaysFromInFront(SceneObject& pad, float beyond) {
+    // Whether the pad takes the wallet from a player whose feet stand that far beyond the edge of its face, on a line
+    // from its middle along `way` over the floor.
+    bool PaysFromBeyond(SceneObject& pad, const Vec3& way, float beyond) {
+        // Off it, a pad that was stood on shrinks back to its size at rest.
+        Player().Node().SetPosition(Vec3(0, -50, 0));
+        Play(500ms);
         const std::array<Vec3, 4> face = pad.Find("Face")->GetComponent<RectTransform>()->WorldCorners();
         const Vec3 middle = (face[0] + face[2]) / 2.0f * Vec3(1, 0, 1);
-        const Vec3 toCamera = Normalized(-Camera::Main()->Node().Forward() * Vec3(1, 0, 1));
         // Where the line leaves the face.
         float edge = std::numeric_limits<float>::max();
         for (const Vec3& side : {face[1] - face[0], face[3] - face[0]})
-            edge = std::min(edge, glm::length(side) / 2 / std::abs(glm::dot(Normalized(side), toCamera)));
-        Player().Node().SetPosition(Vec3(0, -50, 0));
-        Play(200ms);
+            edge = std::min(edge, glm::length(side) / 2 / std::abs(glm::dot(Normalized(side), way)));
         World().GoldData->SetCount(5);
-        Player().Node().SetPosition(middle + toCamera * (edge + beyond));
+        Player().Node().SetPosition(middle + way * (edge + beyond));
         Play(3s);
         return Gold() == 0;
     }
+    bool PaysFromInFront(SceneObject& pad, float beyond) { return PaysFromBeyond(pad, TowardTheCamera(), beyond); }
+    static Vec3 TowardTheCamera() { return Normalized(-Camera::Main()->Node().Forward() * Vec3(1, 0, 1)); }
 
     void CollectStartingMoney() {
         StandAt(WorldEntity::Current()->BindComponent->InitMoney->Node());
@@ -97,6 +99,25 @@ TEST_F(PadTest, TakesTheWalletFromAPlayerStandingAnywhereOnItsFace) {
         Play(10s);
         EXPECT_EQ(Gold(), 0) << at.x << ", " << at.y;
         EXPECT_EQ(Door().GetEntityChild<UnlockProgressUIChild>()->RemainingCost(), 1) << at.x << ", " << at.y;
+    }
+}
+
+// The feet are drawn a quarter unit to either side of their middle: one who stands on the edge of the face, with a shoe
+// on the frame, pays, whichever side he stands at; one a small step off, both shoes on the floor, does not. In front of
+// the pad, toward the camera, the body drawn over it counts further out (below).
+TEST_F(PadTest, TakesTheWalletFromAPlayerWithAShoeOnTheEdgeOfItsFace) {
+    constexpr float ShoeOnTheFrame = 0.15f, StepOff = 0.4f;
+    CollectStartingMoney();
+    SceneObject& pad = Door().UnlockUINode();
+    const Vec3 across = Normalized(pad.LocalToWorld(Vec3(1, 0, 0)) - pad.Position());
+    const Vec3 along = Normalized(pad.LocalToWorld(Vec3(0, 0, 1)) - pad.Position());
+    for (const Vec3& way : {across, -across, along, -along}) {
+        // Nothing paid yet, so that the pad stays till the last stand.
+        Door().UnlockInfo().GetGold->SetValue(0);
+        EXPECT_TRUE(PaysFromBeyond(pad, way, ShoeOnTheFrame)) << way.x << ", " << way.z;
+        if (glm::dot(way, TowardTheCamera()) < 0) {
+            EXPECT_FALSE(PaysFromBeyond(pad, way, StepOff)) << way.x << ", " << way.z;
+        }
     }
 }
 
