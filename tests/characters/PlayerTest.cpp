@@ -245,6 +245,33 @@ TEST_F(PlayerTest, NeverStandsInAChairOfATableWhileItsGuestsSitDown) {
     }));
 }
 
+// What stands in the way is met where it is drawn: a straight walk close by it goes as far as one over open floor.
+TEST_F(PlayerTest, PassesCloseByTheBinAndTheEndOfAWallAsOverOpenFloor) {
+    struct Case {
+        const char* what;
+        Vec3 from;
+        Vec2 way;
+    };
+    const Case cases[] = {
+        {"open floor", {1, 0, 4}, {-1, 0}},
+        {"past the bin's round rim, where the corner of a box round it would be", {-4.26f, 0, -2.16f}, {1, 1}},
+        {"past the end of the hall's back wall, before the plot behind the ovens, into the office",
+         {-2.6f, 0, -3.5f},
+         {0, -1}},
+    };
+    Build(ModuleType::Area, 1);
+    OpenForBusiness();
+    std::optional<float> openFloor;
+    for (const Case& c : cases) {
+        const Vec2 way = glm::normalize(c.way);
+        Walk(c.from, way);
+        const Vec2 moved = OnFloor(Player().Node().Position() - c.from);
+        if (!openFloor) openFloor = glm::dot(moved, way);
+        EXPECT_GT(glm::dot(moved, way), *openFloor - 0.02f) << c.what;
+        EXPECT_NEAR(glm::dot(moved, Vec2(-way.y, way.x)), 0, 0.02f) << c.what;
+    }
+}
+
 TEST_F(PlayerTest, WalksWithTheJoystickAndReturnsWhenUnstuck) {
     const Vec3 start = Player().Node().Position();
     Game().Press({375, 900});

@@ -41,6 +41,10 @@ constexpr float EndReach = 1.7f;
 constexpr float ShortSide = 3;
 constexpr float AlongEndShare = 0.7f;
 constexpr float MostAgainstTheLean = glm::radians(15.f);
+// A walk that meets a side at more of a slant, up to this, where part of the body is already past an end that the slide
+// would carry it away from, is led round that end instead: one who aims at the end of a counter means to pass it, not
+// to be slid the length of it the other way.
+constexpr float MostSlantPastANearEnd = glm::radians(45.f);
 // A walk that meets a side so nearly head on that a stride slides less than half its length along the walk is not
 // carried along it into a nook, where another solid stands across that side this near or less ahead, before the body
 // would be past its end: he stops where he met the side, as one who walks into the end of an oven against a wall
@@ -143,7 +147,7 @@ std::optional<Vec2> WayPastAnEnd(const Cylinder& body, BoxGrid& boxes, const Vec
     const float length = glm::length(way);
     if (length == 0) return std::nullopt;
     const Vec2 ahead = way / length;
-    bool isHeld = false;
+    bool isHeld = false, isSlant = false;
     Vec2 out{0};
     // The side, from end to end and how far out it lies, of all that holds the body: a table's chairs and the table
     // itself make one.
@@ -169,7 +173,8 @@ std::optional<Vec2> WayPastAnEnd(const Cylinder& body, BoxGrid& boxes, const Vec
                                               : shape.Along() * std::copysign(1.f, local.y);
         // Boxes side by side make one side; any other that holds the body makes a nook.
         if (isHeld && glm::dot(side, out) < 1 - Slack) return std::nullopt;
-        if (glm::dot(-side, ahead) < std::cos(MostHeadOn)) return std::nullopt;
+        if (glm::dot(-side, ahead) < std::cos(MostSlantPastANearEnd)) return std::nullopt;
+        isSlant = isSlant || glm::dot(-side, ahead) < std::cos(MostHeadOn);
         isHeld = true;
         out = side;
         const auto [middle, half] = SpanAlong(shape, Vec2(-side.y, side.x));
@@ -196,7 +201,9 @@ std::optional<Vec2> WayPastAnEnd(const Cylinder& body, BoxGrid& boxes, const Vec
         }
     }
     const float at = glm::dot(body.Center, along);
-    const float reach = high - low <= ShortSide ? std::numeric_limits<float>::max() : EndReach;
+    const float reach = isSlant                   ? 2 * body.Radius
+                        : high - low <= ShortSide ? std::numeric_limits<float>::max()
+                                                  : EndReach;
     // The room to go on is looked for first the way the walk goes: past the end, a step that way must slide on for at
     // least half its length, as it does past a corner that it grazes, and not be held by the corner that it leans
     // back into. Where neither end has room so, and the walk is all but head on, straight past the end: one who leans
@@ -207,7 +214,7 @@ std::optional<Vec2> WayPastAnEnd(const Cylinder& body, BoxGrid& boxes, const Vec
         for (const float end : {-1.f, 1.f}) {
             const float toEnd = (end > 0 ? high - at : at - low) + body.Radius;
             const float detour = toEnd * (1 - glm::dot(along * end, ahead));
-            if (toEnd > reach || detour >= leastDetour) continue;
+            if (toEnd > reach || detour >= leastDetour || (isSlant && glm::dot(along * end, ahead) >= 0)) continue;
             Cylinder past = body;
             past.Center += along * (end * (toEnd + Touching));
             if (!IsClear(past, boxes) || !IsWayOpen(body, past.Center, boxes)) continue;

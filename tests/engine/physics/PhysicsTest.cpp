@@ -178,7 +178,8 @@ TEST_F(Floor, CapsuleStopsAtTheEndOfACounterRatherThanSlideIntoItsNookByAWall) {
 
 // A walk that meets a table's side head on is led along it and passes the nearer end that leaves room, wherever it
 // meets it; in the middle of a long side it stops, as it does where the side meets a wall or another solid. A walk
-// that leans a little toward the end that has no room passes the other.
+// that leans a little toward the end that has no room passes the other. One that meets a side at a slant, where part of
+// the body is past its end already, passes that end rather than slide the length of the side the other way.
 TEST_F(Floor, CapsuleMeetingASideHeadOnNearItsEndPassesIt) {
     constexpr float Stride = 4.f / 60;
     struct Case {
@@ -222,6 +223,16 @@ TEST_F(Floor, CapsuleMeetingASideHeadOnNearItsEndPassesIt) {
           "{position: [0, 0.45, 0.1], components: {BoxCollider: {Size: [2.2, 0.9, 0.8]}}}"},
          0.7f,
          true},
+        {"a long counter, met at a slant away from its end with part of the body past that end",
+         {"{position: [0, 0.45, 0], components: {BoxCollider: {Size: [8, 0.9, 1.2]}}}"},
+         -4.33f,
+         true,
+         0.7f},
+        {"a long counter, met at a slant away from its end with all of the body before it",
+         {"{position: [0, 0.45, 0], components: {BoxCollider: {Size: [8, 0.9, 1.2]}}}"},
+         -3.93f,
+         false,
+         0.7f},
         {"three tables side by side, by the middle one's middle",
          {table, "{position: [1.2, 0.45, 0], components: {BoxCollider: {Size: [1.2, 0.9, 1.2]}}}",
           "{position: [-1.2, 0.45, 0], components: {BoxCollider: {Size: [1.2, 0.9, 1.2]}}}"},
