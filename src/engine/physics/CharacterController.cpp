@@ -33,9 +33,10 @@ constexpr int ReachRefinements = 4;
 // A walk that meets a side nearly head on, this near its end (from the body's centre to where it would pass the end),
 // is led along it to pass the end at this part of its speed, as one who walks into the end of a table means to pass it;
 // nearer the middle of a long side, a counter's or a wall's, it stops as ever. A side no longer than a table's with its
-// chairs is passed from anywhere along it: seen from above, the room's aisles run slantwise across the screen, and one
-// who walks along them meets the tables square. Of two ends that leave room, the one that costs the shorter detour:
-// the way to it, less what that way already goes along the walk.
+// chairs, or one that seats make part of (a solid that blocks no paths), however far they stand out, is passed from
+// anywhere along it: seen from above, the room's aisles run slantwise across the screen, and one who walks along them
+// meets the tables square. Of two ends that leave room, the one that costs the shorter detour: the way to it, less what
+// that way already goes along the walk.
 constexpr float MostHeadOn = glm::radians(25.f);
 constexpr float EndReach = 1.7f;
 constexpr float ShortSide = 3;
@@ -152,6 +153,7 @@ std::optional<Vec2> WayPastAnEnd(const Cylinder& body, BoxGrid& boxes, const Vec
     // The side, from end to end and how far out it lies, of all that holds the body: a table's chairs and the table
     // itself make one.
     float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest(), face = 0;
+    bool isOfSeats = false;
     std::vector<const BoxGrid::Entry*> around;
     for (const BoxGrid::Entry* box : boxes.Near(body)) {
         if (IsSolidFor(*box, body) && box->Shape.DistanceTo(start) > 0) around.push_back(box);
@@ -176,6 +178,7 @@ std::optional<Vec2> WayPastAnEnd(const Cylinder& body, BoxGrid& boxes, const Vec
         if (glm::dot(-side, ahead) < std::cos(MostSlantPastANearEnd)) return std::nullopt;
         isSlant = isSlant || glm::dot(-side, ahead) < std::cos(MostHeadOn);
         isHeld = true;
+        isOfSeats = isOfSeats || !box->Box->BlocksPaths;
         out = side;
         const auto [middle, half] = SpanAlong(shape, Vec2(-side.y, side.x));
         low = std::min(low, middle - half);
@@ -197,13 +200,14 @@ std::optional<Vec2> WayPastAnEnd(const Cylinder& body, BoxGrid& boxes, const Vec
             if (!isBeyond || !adjoins || std::abs(across + depth - face) > Touching) continue;
             low = std::min(low, middle - half);
             high = std::max(high, middle + half);
+            isOfSeats = isOfSeats || !box->Box->BlocksPaths;
             isLonger = true;
         }
     }
     const float at = glm::dot(body.Center, along);
-    const float reach = isSlant                   ? 2 * body.Radius
-                        : high - low <= ShortSide ? std::numeric_limits<float>::max()
-                                                  : EndReach;
+    const float reach = isSlant                                ? 2 * body.Radius
+                        : high - low <= ShortSide || isOfSeats ? std::numeric_limits<float>::max()
+                                                               : EndReach;
     // The room to go on is looked for first the way the walk goes: past the end, a step that way must slide on for at
     // least half its length, as it does past a corner that it grazes, and not be held by the corner that it leans
     // back into. Where neither end has room so, and the walk is all but head on, straight past the end: one who leans
