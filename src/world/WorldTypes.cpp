@@ -18,7 +18,7 @@ void RegisterWorldTypes() {
     Types::RegisterAll<WorldBind, MoneyKuangBind, MoneyBind, ProgressUIBind, ItemBind, ToiletSeatBind>();
     Types::RegisterAll<AdRewardBind, AdSpawnPointBind, WorldMapStateBind>();
     Types::RegisterAll<TriggerComponent, TouchProgressComponent, AreaShowComponent, CameraPositionClampComponent>();
-    Types::RegisterAll<ChangeGraphSize, StaticObstacle, DoorComponent, TableComponent>();
+    Types::RegisterAll<ChangeGraphSize, StaticObstacle, DoorComponent, TableComponent, SeatsSolid>();
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/model/MeshRenderer.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Footprint.h"
 #include "game/common/ConstClassValue.h"
@@ -12,6 +13,8 @@
 #include "tarnikhost/ui/UIComponent.h"
 #include "ui/widgets/CustomLabel.h"
 #include "world/model/HireInfo.h"
+#include "world/scene/Furniture.h"
+#include "world/stations/DiningTableEntityChild.h"
 #include "world/stations/Rooms.h"
 #include "world/stations/TrashCanEntityChild.h"
 
@@ -219,9 +222,10 @@ TEST_F(PlayerTest, StopsAtCountersRopesAndWallsAndHoldsItsStackOverTheLowOnesOnl
 }
 
 // Guests walk through the chairs to their seats; the player meets them, and so never stands in a chair or a guest:
-// walking square at a chair, he stops at it or is led round the table.
+// walking square at a chair, he stops at it or is led round the table. A plank chair's back is drawn 0.35 behind its
+// seat.
 TEST_F(PlayerTest, NeverStandsInAChairOfATableWhileItsGuestsSitDown) {
-    constexpr float ChairHalf = 0.32f, Run = 2.5f;
+    constexpr float ChairHalf = 0.35f, Run = 2.5f;
     OpenForBusiness();
     const Ref<CustomerEntity> guest = ServeNextGuest();
     ASSERT_TRUE(PlayUntil([&] { return guest->IsHaveDinner(); }, 20s));
@@ -243,6 +247,68 @@ TEST_F(PlayerTest, NeverStandsInAChairOfATableWhileItsGuestsSitDown) {
     EXPECT_TRUE(std::ranges::any_of(Table().BindComponent->SeatList, [&](const Ref<SceneObject>& seat) {
         return glm::distance(seat->Position(), guest->Node().Position()) < 0.01f;
     }));
+}
+
+// The player meets a seat where it is drawn, in every kind of table, also once it is pushed back and turned after a
+// meal: walking at it square, he stops at it, and slantwise he stops at it or is led round. A seat's bounds have square
+// corners, where a stool is round and a chair bevelled, so a body at a corner may reach a little into them.
+TEST_F(PlayerTest, NeverStandsInASeatOfAnyTableAsDrawnAlsoWhenItIsPushedBack) {
+    constexpr float Run = 1.3f, FarthestStop = 0.3f, RoundCorners = 0.03f;
+    struct Case {
+        bool isPushedBack;
+        float slant;  // degrees from square
+    };
+    constexpr Case Cases[] = {{false, 0}, {false, 40}, {true, 0}, {true, 40}, {true, -40}};
+    BuildEverything();
+    Restart();
+    // Dialogs hold the joystick: the welcome back, a level up, a special order's guide.
+    const auto closeDialogs = [] {
+        if (const Ref<tarnikhost::UIForm> dialog = Lauch::UI->TopDialog()) Lauch::UI->CloseUIForm(dialog.Get());
+    };
+    for (int frame = 0; frame < 60; ++frame, Frames()) closeDialogs();
+    std::map<int, Ref<DiningTableEntityChild>> kinds;
+    for (const Ref<DiningTableEntityChild>& table : WorldEntity::Current()->GetEntitiesChild<DiningTableEntityChild>())
+        kinds.emplace(table->BindComponent->SpriteIndex, table);
+    ASSERT_EQ(kinds.size(), 5u);
+    for (const auto& [kind, table] : kinds) {
+        const auto seats = table->Root->GetComponentsInChildren<TableComponent>();
+        ASSERT_FALSE(seats.empty()) << table->Root->Path();
+        for (const Case& c : Cases) {
+            for (const Ref<TableComponent>& seat : seats) {
+                for (const Ref<TableComponent>& each : seats) {
+                    c.isPushedBack ? each->ShowUsseAngle(false) : each->ShowInitAngle(false);
+                }
+                Frames();
+                std::vector<Footprint> drawn;
+                for (const Ref<MeshRenderer>& mesh : seat->Node().GetComponentsInChildren<MeshRenderer>()) {
+                    const Extent bounds = mesh->SharedMesh().Bounds;
+                    drawn.push_back(
+                        Footprint::OfBox(mesh->Node().WorldMatrix(), bounds.Centre(), bounds.Max - bounds.Min));
+                }
+                const Vec2 in = OnFloor(seat->Node().Forward());
+                const float cos = std::cos(glm::radians(c.slant)), sin = std::sin(glm::radians(c.slant));
+                const Vec2 way(in.x * cos - in.y * sin, in.x * sin + in.y * cos);
+                const Vec2 from = OnFloor(seat->Node().Position()) - way * Run;
+                Player().Node().SetPosition({from.x, 0, from.y});
+                Player().Node().SetPosition(Player().Node().GetComponent<CharacterController>()->ClearPlace(nullptr));
+                Steer(way);
+                float nearest = Run;
+                for (int frame = 0; frame < 60; ++frame, Frames()) {
+                    closeDialogs();
+                    for (const Footprint& part : drawn)
+                        nearest = std::min(nearest, part.DistanceTo(OnFloor(Player().Node().Position())));
+                }
+                Steer(Vec2(0));
+                Frames();
+                const std::string what = seat->Node().Path() + (c.isPushedBack ? ", pushed back" : "") + ", slant " +
+                                         std::to_string(static_cast<int>(c.slant));
+                EXPECT_GT(nearest, SolidRadius() - RoundCorners) << what;
+                if (c.slant == 0) {
+                    EXPECT_LT(nearest, SolidRadius() + FarthestStop) << what << ": stops short of it";
+                }
+            }
+        }
+    }
 }
 
 // What stands in the way is met where it is drawn: a straight walk close by it goes as far as one over open floor.

@@ -60,4 +60,32 @@ void TableComponent::Show(const Vec3& position, const Vec3& angles, bool hasActi
     }
 }
 
+void SeatsSolid::OnStart() {
+    m_Box = Node().GetComponent<BoxCollider>();
+    m_Center = m_Box->Center;
+    m_Size = m_Box->Size;
+    m_Meshes.clear();
+    for (const Ref<TableComponent>& seat : Node().Parent()->GetComponentsInChildren<TableComponent>(Search::All)) {
+        for (const Ref<MeshRenderer>& mesh : seat->Node().GetComponentsInChildren<MeshRenderer>(Search::All))
+            m_Meshes.push_back(mesh);
+    }
+    Cover();
+}
+
+void SeatsSolid::Cover() {
+    Extent cover;
+    cover.Include(m_Center - m_Size / 2.0f);
+    cover.Include(m_Center + m_Size / 2.0f);
+    const Mat4 toBox = glm::inverse(Node().WorldMatrix());
+    for (const Ref<MeshRenderer>& mesh : m_Meshes) {
+        if (!mesh->IsActiveAndEnabled()) continue;
+        Extent drawn = mesh->SharedMesh().Bounds.Transformed(toBox * mesh->Node().WorldMatrix());
+        drawn.Min.y = cover.Min.y;
+        drawn.Max.y = cover.Max.y;
+        cover.Include(drawn);
+    }
+    m_Box->Center = cover.Centre();
+    m_Box->Size = cover.Max - cover.Min;
+}
+
 }  // namespace game

@@ -1,6 +1,8 @@
-// Furniture that moves: the swinging door, and the chairs that guests leave askew.
+// Furniture that moves: the swinging door, and the chairs that guests leave askew with the solid that keeps over them.
 #pragma once
 
+#include "engine/model/MeshRenderer.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Prelude.h"
@@ -50,6 +52,21 @@ private:
     static constexpr float SlowMotion = 5;
 
     void Show(const Vec3& position, const Vec3& angles, bool hasAction, float testDuration);
+};
+
+// The solid of a table's seats, its box on this object, kept over the seats of the table's look as they are drawn: a
+// seat whose back or arms reach past the box, or one that is pushed back and turned after a meal, takes the box's side
+// out with it, and the box shrinks back as the seat returns. Being one box, it leaves no nook between a seat and the
+// rest, and the player stops at what he would otherwise be seen standing in. The box as written is the least.
+class SeatsSolid : public Component {
+private:
+    void OnStart() override;
+    void OnLateFrame() override { Cover(); }
+    void Cover();
+
+    Ref<BoxCollider> m_Box;
+    Vec3 m_Center{0}, m_Size{0};
+    std::vector<Ref<MeshRenderer>> m_Meshes;
 };
 
 }  // namespace game
