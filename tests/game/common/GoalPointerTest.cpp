@@ -60,10 +60,23 @@ TEST(GoalPointer, AppearsOnlyForAGoalOffTheScreenOrUnderTheHud) {
 TEST(GoalPointer, StandsAtTheEdgeOnTheWayToTheGoal) {
     EXPECT_EQ(PlaceGoalPointer({900, 0}, Pad({900, 0}), Screen, Hud, Arrow)->Position, Vec2(307, 0));
     EXPECT_EQ(PlaceGoalPointer({0, -1500}, Pad({0, -1500}), Screen, Hud, Arrow)->Position, Vec2(0, -599));
-    // The edge on the left is taken by the column there; the arrow waits beside it.
-    const Vec2 besideColumn = PlaceGoalPointer({-900, 200}, Pad({-900, 200}), Screen, Hud, Arrow)->Position;
-    EXPECT_GT(besideColumn.x, -255 + Arrow.x / 2);
-    EXPECT_LT(besideColumn.x, -255 + Arrow.x);
+    // The edge on the left is taken by the column there: the arrow stands at the free edge just below it, not further
+    // in, where it would seem to point at what it stood on.
+    const std::optional<GoalPointerPlace> belowColumn =
+        PlaceGoalPointer({-900, 200}, Pad({-900, 200}), Screen, Hud, Arrow);
+    ASSERT_TRUE(belowColumn);
+    EXPECT_EQ(belowColumn->Position.x, -307);
+    EXPECT_LT(Footprint(*belowColumn).Max.y, 60);
+    EXPECT_GT(belowColumn->Position.y, 60 - 2 * Arrow.y);
+    // Off beyond the lone button's corner, with a bubble in the way along the edge above it: at the edge, past both.
+    const Vec2 beyondTheCorner(-700, -1100);
+    const std::vector<Rect> bubble{Rect::Around({-300, -440}, Vec2(100, 60))};
+    const std::optional<GoalPointerPlace> pastThem =
+        PlaceGoalPointer(beyondTheCorner, Pad(beyondTheCorner), Screen, Hud, Arrow, Rect::Nothing(), bubble);
+    ASSERT_TRUE(pastThem);
+    EXPECT_EQ(pastThem->Position.x, -307);
+    EXPECT_TRUE(Footprint(*pastThem).Intersection(bubble[0]).IsEmpty());
+    EXPECT_NEAR(glm::dot(Pointing(pastThem->Degrees), glm::normalize(beyondTheCorner - pastThem->Position)), 1, 1e-4);
 }
 
 // A goal in view whose price lies under a caption gets an arrow beside it, never over the player nor pointing across

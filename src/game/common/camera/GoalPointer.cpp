@@ -1,6 +1,8 @@
 #include "game/common/camera/GoalPointer.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 namespace game {
@@ -13,6 +15,10 @@ constexpr float Margin = 24;
 constexpr float Clearance = 12;
 // Of the walk from the edge toward the middle, looking for a free place.
 constexpr int Steps = 64;
+// Of the walk along the edge first, each way, and how far it goes: an arrow that stands at the edge reads as pointing
+// off the screen, one further in as pointing at what it stands on.
+constexpr int EdgeSteps = 40;
+constexpr float EdgeReach = 320;
 // Of the turn about a goal in view, each way, looking for a side clear of the player.
 constexpr int TurnSteps = 12;
 // Of the widening rings about a goal that the arrow may stand on.
@@ -28,6 +34,24 @@ Vec2 KeptInside(Vec2 point, const Rect& box) {
         if (std::abs(way[axis]) > room[axis]) share = std::min(share, room[axis] / std::abs(way[axis]));
     }
     return middle + way * share;
+}
+
+// The point that far round the edge of the box from a point on it, anticlockwise, or clockwise for a negative way.
+Vec2 AlongTheEdge(const Rect& box, Vec2 from, float way) {
+    const Vec2 size = box.Size();
+    const float perimeter = 2 * (size.x + size.y);
+    // How far round from the bottom left corner, anticlockwise, on the side that it lies nearest to.
+    const Vec2 in = glm::clamp(from - box.Min, Vec2(0), size);
+    const float nearest = std::min({in.y, size.x - in.x, size.y - in.y, in.x});
+    float at = nearest == in.y            ? in.x
+               : nearest == size.x - in.x ? size.x + in.y
+               : nearest == size.y - in.y ? 2 * size.x + size.y - in.x
+                                          : perimeter - in.y;
+    at = std::fmod(std::fmod(at + way, perimeter) + perimeter, perimeter);
+    if (at < size.x) return box.Min + Vec2(at, 0);
+    if ((at -= size.x) < size.y) return box.Min + Vec2(size.x, at);
+    if ((at -= size.y) < size.x) return box.Min + Vec2(size.x - at, size.y);
+    return box.Min + Vec2(0, size.y - (at - size.x));
 }
 
 // Whether the way from the arrow to the goal runs over the box, which it would then seem to point at.
@@ -125,6 +149,13 @@ std::optional<GoalPointerPlace> PlaceGoalPointer(Vec2 goal, const Rect& goalArea
                    !(isOffLabels && IsUnder(labels, taken)) && !isOnGoal(place) &&
                    !(isPastThePlayer && CrossesOnTheWay(place, goal, figure));
         };
+        // A goal off the screen: at the edge on the way to it, or as near as is free along the edge.
+        for (int step = 0; !isInView && step <= EdgeSteps; ++step) {
+            for (const float way : {1.f, -1.f}) {
+                const Vec2 place = AlongTheEdge(free, start, way * EdgeReach * static_cast<float>(step) / EdgeSteps);
+                if (isFreeAt(place)) return GoalPointerPlace{place, pointingFrom(place)};
+            }
+        }
         for (int step = 0; step <= Steps; ++step) {
             const Vec2 place = glm::mix(start, middle, static_cast<float>(step) / Steps);
             if (isFreeAt(place)) return GoalPointerPlace{place, pointingFrom(place)};
