@@ -13,6 +13,8 @@
 #include "tarnikhost/touch/TouchScreenComponent.h"
 #include "tarnikhost/ui/UIComponent.h"
 #include "ui/level/UIModuleLevelChoose.h"
+#include "ui/rewards/UIRest.h"
+#include "ui/store/UINoAds.h"
 #include "world/money/MoneyKuangChild.h"
 #include "world/stations/DoorEntityChild.h"
 #include "world/views/ProgressUIChild.h"
@@ -218,6 +220,28 @@ TEST_F(PadTest, ALevelPadThatIsCrossedPaysLittleOfItsPrice) {
     StandAt(Desk().LevelUINode());
     EXPECT_TRUE(PlayUntil([] { return Desk().LevelInfo().Level() == 1; }, 2500ms));
     EXPECT_EQ(Gold(), 1000 - price);
+}
+
+// A break opens by itself while the player may stand on a pad: the pad takes nothing while it, or the offer after it,
+// is up, opens no choice over them, and goes on once they are closed.
+TEST_F(PadTest, APadStoodOnWaitsWhileABreakTakesTheScreen) {
+    LevelProgressUIChild& pad = OfferDeskLevel();
+    ASSERT_TRUE(PlayUntil([&] { return !pad.IsAdOffered(); }, 600s));
+    World().GoldData->SetCount(1000);
+    Lauch::UI->OpenUIForm<UIRest>();
+    StandAt(Desk().LevelUINode());
+    Play(3s);
+    EXPECT_EQ(Gold(), 1000);
+    EXPECT_EQ(Desk().LevelInfo().Level(), 0);
+    EXPECT_FALSE(Lauch::UI->GetUIForm<UIModuleLevelChoose>());
+
+    // Its first close offers to remove the ads, which takes the screen as well.
+    Lauch::UI->CloseUIForm<UIRest>();
+    Play(500ms);
+    EXPECT_EQ(Desk().LevelInfo().Level(), 0);
+    Lauch::UI->CloseUIForm<UINoAds>();
+    EXPECT_TRUE(PlayUntil([] { return Desk().LevelInfo().Level() == 1; }, 3s));
+    EXPECT_LT(Gold(), 1000);
 }
 
 TEST_F(PadTest, AChoiceThatWasClosedUntouchedHasAButtonNearItsStation) {

@@ -93,7 +93,11 @@ float BaseProgressUIChild::GetMaxProgress() {
     return std::min(static_cast<float>((GetCurrentGold() + wallet) / GetAllCost()), std::nextafter(1.f, 0.f));
 }
 
+// A pad also waits while a dialog takes the screen, as a break that opens while the player stands on it: it would take
+// his money unseen and open its own form over the dialog when done.
 bool BaseProgressUIChild::CanAddValue() {
+    const Ref<UIForm> dialog = Lauch::UI->TopDialog();
+    if (dialog && dialog->BlocksControl()) return false;
     return !m_IsWaitingForAd && (!m_IsAdOffered || Lauch::Advertising->RewardADReady());
 }
 
