@@ -8,6 +8,7 @@
 #include "engine/scene/Camera.h"
 #include "game/common/GameEvents.h"
 #include "game/common/camera/DataControlCamera.h"
+#include "monetization/DataAdvertising.h"
 #include "support/ServiceTest.h"
 #include "tarnikhost/events/EventComponent.h"
 #include "tarnikhost/touch/TouchScreenComponent.h"
@@ -202,6 +203,24 @@ TEST_F(PadTest, AnAdPaysForOneLevelAndNoMoneyIsTakenMeanwhile) {
     EXPECT_EQ(Desk().LevelInfo().Level(), 1);
     EXPECT_EQ(Gold(), 1000);
     EXPECT_FALSE(Game().CanTap("AdClose"));
+}
+
+// An ad that another place shows meanwhile leaves none ready for a while: the pad that offered one to the player on it
+// still offers it rather than turn into a paying one under his feet, and plays it once one is ready.
+TEST_F(PadTest, APadThatOffersAnAdToThePlayerOnItKeepsTheOfferWhileNoAdIsReady) {
+    LevelProgressUIChild& pad = OfferDeskLevel();
+    ASSERT_TRUE(PlayUntil([&] { return pad.IsAdOffered(); }, 600s));
+    World().GoldData->SetCount(1000);
+    StandAt(Desk().LevelUINode());
+    Play(200ms);
+    Lauch::Advertising->ShowRewardAD([] {}, "UIDress");
+    ASSERT_TRUE(PlayUntil([] { return !Lauch::Advertising->RewardADReady(); }, 1s));
+    EXPECT_TRUE(PlayUntil([this] { return Lauch::Advertising->RewardADReady() && !Game().CanTap("AdClose"); }, 10s));
+    EXPECT_TRUE(pad.IsAdOffered());
+    EXPECT_EQ(Gold(), 1000);
+    ASSERT_TRUE(PlayUntil([this] { return Game().CanTap("AdClose"); }, 5s));
+    EXPECT_TRUE(PlayUntil([] { return Desk().LevelInfo().Level() == 1; }, 10s));
+    EXPECT_EQ(Gold(), 1000);
 }
 
 // A level pad lies by the ways between tables, so a pass over it pays little of a level that was not wanted, while one

@@ -172,7 +172,9 @@ void BaseProgressUIChild::ShowRemainingCost() {
 }
 
 void BaseProgressUIChild::ShowCanShowAd() {
-    if (!Lauch::Advertising->RewardADReady()) return OfferAd(false);
+    // An offer comes and goes only while nobody stands on the pad: one who stepped onto "Free" would otherwise pay the
+    // price unseen, as the ad he was to watch is still loading, or not ready while another plays.
+    if (!Lauch::Advertising->RewardADReady()) return OfferAd(m_IsAdOffered && m_IsTouched);
     if (!m_IsAdOffered && m_Touch->currentProgress != 0) return ReferencePool::ReleaseIfHeld(m_AdTimer);
 
     if (!m_AdTimer) m_AdTimer = TimeKeepData::Create(m_IsAdOffered ? m_Data->Duration : SecondsBetweenRolls, true);
