@@ -1,5 +1,7 @@
 #include "platform/render/Renderer.h"
 
+#include <optional>
+
 #include "drawing/DrawingTest.h"
 #include "engine/model/Gizmos.h"
 #include "engine/model/MeshRenderer.h"
@@ -201,6 +203,33 @@ TEST_F(Floor, FigureHiddenBehindSomethingShowsFaintlyThroughItButWhatItCarriesDo
     m_Driver.Frames();
     EXPECT_EQ(SeenAt(-0.3f, 0), Blue);
     EXPECT_EQ(SeenAt(0.3f, 0), Pixel(0, 255, 0, 255)) << "the load over him";
+}
+
+// Walking away from the eye, the player's own back would hide all that he carries: it is seen over him, whole. A wall
+// or a counter in front of it still hides it, also one that stands between the load and him.
+TEST_F(Floor, LoadIsSeenOverItsCarrierButNotOverAnythingElse) {
+    const Pixel Green(0, 255, 0, 255);
+    struct Case {
+        const char* What;
+        float Body, Load;
+        std::optional<float> Wall;
+        bool IsLoadSeen;
+    };
+    for (const Case& in : {Case{"walking away", 3, 0, {}, true}, Case{"walking towards the eye", 0, 3, {}, true},
+                           Case{"behind a wall", 3, 0, 6, false}, Case{"a counter between", 4.4f, 0, 2.2f, false}}) {
+        SceneObject& figure = Spawn("{components: {SeenThrough: {}}}");
+        Block("#0000FF", {0, in.Body, 0}, &Spawn("{components: {SeenThrough: {Ghost: true}}}", &figure));
+        SceneObject* wall = in.Wall ? &Block("#FF0000", {0, *in.Wall, 0}) : nullptr;
+        m_Driver.Frames();
+        const Pixel unloaded = SeenAt(0, 0);
+        Block("#00FF00", {0, in.Load, 0}, &figure);
+        m_Driver.Frames();
+        EXPECT_EQ(SeenAt(0, 0), in.IsLoadSeen ? Green : unloaded) << in.What;
+
+        figure.Destroy();
+        if (wall) wall->Destroy();
+        m_Driver.Frames();
+    }
 }
 
 TEST_F(Floor, LaterCameraDrawsItsLayerOverTheFirstAndCanDrawIntoATexture) {

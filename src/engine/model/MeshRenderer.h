@@ -14,7 +14,8 @@ class StaticBatch : public Component {};
 
 // The meshes at and below this object make up a figure that the eye follows, such as the player with what he carries.
 // None of it hides the rest of it. Where anything else stands in front of the meshes below a `Ghost` part, they are
-// drawn faintly over it, so that the figure is not lost behind a wall, an awning or a crowd; what he carries is not.
+// drawn faintly over it, so that the figure is not lost behind a wall, an awning or a crowd; what he carries is not,
+// but it is drawn over those meshes, so that his own back does not hide how much he holds.
 class SeenThrough : public Component {
 public:
     bool Ghost = false;

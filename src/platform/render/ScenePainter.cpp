@@ -197,8 +197,7 @@ void ScenePainter::DrawLayer(const View& view, RenderTarget& target, const Rende
     if (withStill) {
         m_Still.Draw(view);
         m_Figure.DrawGhost(view);
-        m_Figure.HandOver(m_Moving);
-        m_Moving.DrawOpaque(view);
+        m_Figure.Draw(view, m_Moving);
     }
     DrawTranslucent(view);
     target.End(layer, m_Compositor);

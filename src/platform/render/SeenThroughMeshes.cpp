@@ -8,6 +8,8 @@ constexpr float HiderDepth = 0.15f;
 // A cool tint that reads over the warm walls and the guests alike, and how much of it covers what hides him.
 constexpr Vec3 GhostColour(0.46f, 0.55f, 0.86f);
 constexpr float GhostStrength = 0.55f;
+// In the stencil buffer, where what he carries is seen.
+constexpr GLint LoadMark = 1;
 
 }  // namespace
 
@@ -61,11 +63,25 @@ void SeenThroughMeshes::DrawGhost(const View& view) {
     UseSolidMeshState();
 }
 
-void SeenThroughMeshes::HandOver(MovingMeshes& moving) {
-    for (const MeshItem& item : m_Items) {
-        moving.AddOpaque(item);
-        moving.AddTranslucent(item);
-    }
+void SeenThroughMeshes::Draw(const View& view, MovingMeshes& moving) {
+    const auto drawPart = [&](bool isGhost) {
+        for (size_t i = 0; i < m_Items.size(); ++i) {
+            if (m_IsGhost[i] == isGhost) moving.AddOpaque(m_Items[i]);
+        }
+        moving.DrawOpaque(view);
+    };
+    // The load goes first, hidden by all but the body, and marks where it is seen; the body then leaves those pixels.
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(0xFF);
+    glStencilFunc(GL_ALWAYS, LoadMark, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    drawPart(false);
+    glStencilFunc(GL_NOTEQUAL, LoadMark, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    drawPart(true);
+    glDisable(GL_STENCIL_TEST);
+
+    for (const MeshItem& item : m_Items) moving.AddTranslucent(item);
     m_Items.clear();
     m_IsGhost.clear();
 }

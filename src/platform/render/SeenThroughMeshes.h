@@ -1,4 +1,6 @@
 // Draws the figure that the eye follows after everything else, and first its ghost: faintly, over whatever hides it.
+// What he carries is drawn over his own body, where that would hide it, so that the whole stack is seen whichever way
+// he walks; all else that stands in front of it still hides it.
 #pragma once
 
 #include <vector>
@@ -19,8 +21,8 @@ public:
     // the solid meshes' state.
     void DrawGhost(const View& view);
 
-    // The figure itself, drawn by `moving` from here on.
-    void HandOver(MovingMeshes& moving);
+    // The figure itself, by `moving`, which is left with its see-through parts to draw.
+    void Draw(const View& view, MovingMeshes& moving);
 
 private:
     DrawCounts& m_Counts;
