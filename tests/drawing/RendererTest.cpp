@@ -1,5 +1,7 @@
 #include "platform/render/Renderer.h"
 
+#include <optional>
+
 #include "drawing/DrawingTest.h"
 #include "engine/model/Gizmos.h"
 #include "engine/model/MeshRenderer.h"
@@ -201,6 +203,49 @@ TEST_F(Floor, FigureHiddenBehindSomethingShowsFaintlyThroughItButWhatItCarriesDo
     m_Driver.Frames();
     EXPECT_EQ(SeenAt(-0.3f, 0), Blue);
     EXPECT_EQ(SeenAt(0.3f, 0), Pixel(0, 255, 0, 255)) << "the load over him";
+}
+
+// Walking away from the eye, a character's own back would hide all that he carries: it is seen over him, whole. A wall
+// or a counter in front of it still hides it, also one that stands between the load and him, and so does another
+// character who walks in front of it with a load of his own.
+TEST_F(Floor, LoadIsSeenOverItsCarrierButNotOverAnythingElse) {
+    const Pixel Green(0, 255, 0, 255);
+    // The one that the eye follows is drawn last: the carrier in front is, after the load that he hides.
+    const auto carrier = [&](const std::string& colour, float body, bool isFollowed) -> SceneObject& {
+        SceneObject& figure = Spawn("{components: {SeenThrough: {}}}");
+        const std::string part =
+            isFollowed ? "{components: {SeenThrough: {Ghost: true}}}" : "{components: {SeenThrough: {}}}";
+        Block(colour, {0, body, 0}, &Spawn(part, &figure));
+        return figure;
+    };
+    struct Case {
+        const char* What;
+        float Body, Load;
+        std::optional<float> Wall;
+        bool IsLoadSeen;
+        bool IsWallACarrier = false;
+    };
+    for (const Case& in : {Case{"walking away", 3, 0, {}, true}, Case{"walking towards the eye", 0, 3, {}, true},
+                           Case{"behind a wall", 3, 0, 6, false}, Case{"a counter between", 4.4f, 0, 2.2f, false},
+                           Case{"another carrier in front", 3, 0, 6, false, true}}) {
+        SceneObject& figure = carrier("#0000FF", in.Body, !in.IsWallACarrier);
+        SceneObject* wall = nullptr;
+        if (in.IsWallACarrier) {
+            wall = &carrier("#FF0000", *in.Wall, true);
+            Block("#00FF00", {5, 0, 0}, wall);
+        } else if (in.Wall) {
+            wall = &Block("#FF0000", {0, *in.Wall, 0});
+        }
+        m_Driver.Frames();
+        const Pixel unloaded = SeenAt(0, 0);
+        Block("#00FF00", {0, in.Load, 0}, &figure);
+        m_Driver.Frames();
+        EXPECT_EQ(SeenAt(0, 0), in.IsLoadSeen ? Green : unloaded) << in.What;
+
+        figure.Destroy();
+        if (wall) wall->Destroy();
+        m_Driver.Frames();
+    }
 }
 
 TEST_F(Floor, LaterCameraDrawsItsLayerOverTheFirstAndCanDrawIntoATexture) {

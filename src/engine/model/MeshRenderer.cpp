@@ -28,9 +28,16 @@ const MeshRenderer::Setting& MeshRenderer::Surroundings() {
 
     m_Setting.IsStatic = Node().GetComponentInParent<StaticBatch>();
     m_Setting.IsOnCanvas = IsOnCanvas(Node());
-    const Ref<SeenThrough> figure = Node().GetComponentInParent<SeenThrough>();
-    m_Setting.IsFigure = figure;
-    m_Setting.IsGhost = figure && figure->Ghost;
+    const SeenThrough* nearest = Node().GetComponentInParent<SeenThrough>();
+    const SeenThrough* outermost = nearest;
+    while (outermost && outermost->Node().Parent()) {
+        const SeenThrough* above = outermost->Node().Parent()->GetComponentInParent<SeenThrough>();
+        if (!above) break;
+        outermost = above;
+    }
+    m_Setting.Figure = outermost ? &outermost->Node() : nullptr;
+    m_Setting.IsBody = nearest && (nearest != outermost || nearest->Ghost);
+    m_Setting.IsGhost = nearest && nearest->Ghost;
     return m_Setting;
 }
 

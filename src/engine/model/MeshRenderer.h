@@ -12,9 +12,11 @@ namespace engine {
 // The meshes at and below this object are drawn in one batch and cast shadows, for as long as they do not change.
 class StaticBatch : public Component {};
 
-// The meshes at and below this object make up a figure that the eye follows, such as the player with what he carries.
-// None of it hides the rest of it. Where anything else stands in front of the meshes below a `Ghost` part, they are
-// drawn faintly over it, so that the figure is not lost behind a wall, an awning or a crowd; what he carries is not.
+// The meshes at and below this object make up a figure that is drawn after the rest: a character with what he carries.
+// Those below a second `SeenThrough` are his body, and what he carries is drawn over it, so that his own back does not
+// hide how much he holds. Where anything but the figure itself stands in front of the meshes below a `Ghost` part, they
+// are drawn faintly over it, so that the figure that the eye follows is not lost behind a wall, an awning or a crowd;
+// what he carries is not.
 class SeenThrough : public Component {
 public:
     bool Ghost = false;
@@ -28,8 +30,10 @@ public:
     struct Setting {
         bool IsStatic = false;
         bool IsOnCanvas = false;
-        // Under a `SeenThrough`, and whether faintly drawn where hidden.
-        bool IsFigure = false;
+        // Under a `SeenThrough`: the object of the outermost one; whether part of the body (below another, or a
+        // `Ghost`) rather than of what he carries; and whether faintly drawn where hidden.
+        const SceneObject* Figure = nullptr;
+        bool IsBody = false;
         bool IsGhost = false;
     };
 

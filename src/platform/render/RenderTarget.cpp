@@ -13,10 +13,16 @@ void Blit(const Viewport& from, const Viewport& to, GLbitfield buffers) {
                       to.Y + to.Height, buffers, scales ? GL_LINEAR : GL_NEAREST);
 }
 
-void ClearBound(Vec4 colour) {
+// Depth and stencil share their pixels, and clearing one alone would have to keep the other.
+void ClearDepthAndStencil(GLbitfield alsoClear = 0) {
     glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
+    glClear(alsoClear | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void ClearBound(Vec4 colour) {
     glClearColor(colour.r, colour.g, colour.b, colour.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    ClearDepthAndStencil(GL_COLOR_BUFFER_BIT);
 }
 
 }  // namespace
@@ -35,9 +41,9 @@ void Compositor::Draw(const Texture& picture, bool filterEdges) const {
 }
 
 RenderTarget::RenderTarget(int width, int height)
-    : m_Colour(width, height), m_Depth(width, height, GL_DEPTH_COMPONENT24) {
+    : m_Colour(width, height), m_Depth(width, height, GL_DEPTH24_STENCIL8) {
     m_Frame.Attach(m_Colour);
-    m_Frame.Attach(m_Depth, GL_DEPTH_ATTACHMENT);
+    m_Frame.Attach(m_Depth, GL_DEPTH_STENCIL_ATTACHMENT);
 }
 
 void RenderTarget::Bind() const {
@@ -52,8 +58,7 @@ void RenderTarget::Clear(Vec4 colour) const {
 
 void RenderTarget::ClearDepth() const {
     Bind();
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    ClearDepthAndStencil();
 }
 
 void RenderTarget::Begin(const Layer& layer) {
@@ -61,13 +66,13 @@ void RenderTarget::Begin(const Layer& layer) {
     if (!m_Layer) {
         m_Layer.emplace(Texture(whole.Width, whole.Height));
         m_Layer->Frame.Attach(m_Layer->Colour);
-        m_Layer->Frame.Attach(m_Depth, GL_DEPTH_ATTACHMENT);
+        m_Layer->Frame.Attach(m_Depth, GL_DEPTH_STENCIL_ATTACHMENT);
     }
     if (layer.Method == Smoothing::Multisample && !m_Samples) {
         m_Samples.emplace(Renderbuffer(whole.Width, whole.Height, GL_RGBA8, SampleCount),
-                          Renderbuffer(whole.Width, whole.Height, GL_DEPTH_COMPONENT24, SampleCount));
+                          Renderbuffer(whole.Width, whole.Height, GL_DEPTH24_STENCIL8, SampleCount));
         m_Samples->Frame.Attach(m_Samples->Colour, GL_COLOR_ATTACHMENT0);
-        m_Samples->Frame.Attach(m_Samples->Depth, GL_DEPTH_ATTACHMENT);
+        m_Samples->Frame.Attach(m_Samples->Depth, GL_DEPTH_STENCIL_ATTACHMENT);
     }
     (layer.Method == Smoothing::Multisample ? m_Samples->Frame : m_Layer->Frame).Bind();
     SetViewport(whole);

@@ -1,4 +1,4 @@
-// A picture with a depth buffer to draw into. Meshes go into it as a layer, whose edges are smoothed on the way.
+// A picture with depth and stencil to draw into. Meshes go into it as a layer, whose edges are smoothed on the way.
 #pragma once
 
 #include <optional>

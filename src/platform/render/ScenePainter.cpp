@@ -111,8 +111,8 @@ void ScenePainter::AddMeshesSeenBy(const Camera& camera, const View& view) {
         const MeshRenderer::Setting& setting = renderer->Surroundings();
         if (setting.IsOnCanvas) continue;
         const MeshItem item = renderer->Item();
-        if (setting.IsFigure) {
-            if (view.Sees(item.Bounds())) m_Figure.Add(item, setting.IsGhost);
+        if (setting.Figure) {
+            if (view.Sees(item.Bounds())) m_Figure.Add(item, setting.Figure, setting.IsBody, setting.IsGhost);
             continue;
         }
         if (setting.IsStatic && m_Still.Offer(renderer, item, view)) {
@@ -196,9 +196,7 @@ void ScenePainter::DrawLayer(const View& view, RenderTarget& target, const Rende
     m_Moving.DrawOpaque(view);
     if (withStill) {
         m_Still.Draw(view);
-        m_Figure.DrawGhost(view);
-        m_Figure.HandOver(m_Moving);
-        m_Moving.DrawOpaque(view);
+        m_Figure.Draw(view, m_Moving);
     }
     DrawTranslucent(view);
     target.End(layer, m_Compositor);

@@ -1,5 +1,7 @@
 #include "platform/render/SeenThroughMeshes.h"
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 
@@ -8,6 +10,8 @@ constexpr float HiderDepth = 0.15f;
 // A cool tint that reads over the warm walls and the guests alike, and how much of it covers what hides him.
 constexpr Vec3 GhostColour(0.46f, 0.55f, 0.86f);
 constexpr float GhostStrength = 0.55f;
+// In the stencil buffer, where what a character carries is seen: one of so many marks, which a picture has room for.
+constexpr GLint MarkCount = 255;
 
 }  // namespace
 
@@ -18,19 +22,68 @@ SeenThroughMeshes::SeenThroughMeshes(std::string_view ghostShader, DrawCounts& c
       m_TowardEye(m_Program.Uniform("uTowardEye")),
       m_Colour(m_Program.Uniform("uColour")) {}
 
-void SeenThroughMeshes::Add(const MeshItem& item, bool isGhost) {
-    m_Items.push_back(item);
-    m_IsGhost.push_back(isGhost);
+void SeenThroughMeshes::Add(const MeshItem& item, const void* figure, bool isBody, bool isGhost) {
+    auto known = std::ranges::find(m_Figures, figure, &Figure::Key);
+    if (known == m_Figures.end()) known = m_Figures.insert(known, {figure});
+    known->HasGhost |= isGhost;
+    (isBody ? known->Body : known->Load).Include(item.Bounds());
+    m_Parts.push_back({item, static_cast<size_t>(known - m_Figures.begin()), isBody, isGhost});
+}
+
+void SeenThroughMeshes::Draw(const View& view, MovingMeshes& moving) {
+    // What hides the figure that has a ghost is drawn before it, the other characters too.
+    m_Mark = 0;
+    DrawFigures(view, moving, false);
+    DrawGhost(view);
+    DrawFigures(view, moving, true);
+    for (const Part& part : m_Parts) moving.AddTranslucent(part.Item);
+    m_Parts.clear();
+    m_Figures.clear();
+}
+
+void SeenThroughMeshes::DrawFigures(const View& view, MovingMeshes& moving, bool withGhosts) {
+    const auto isHidingLoad = [&](const Figure& figure) {
+        return !figure.Load.IsEmpty() && !figure.Body.IsEmpty() &&
+               glm::dot(figure.Load.Centre() - figure.Body.Centre(), view.Forward) > 0;
+    };
+    const auto drawParts = [&](size_t figure, auto isWanted) {
+        for (const Part& part : m_Parts) {
+            if (part.Figure == figure && isWanted(part)) moving.AddOpaque(part.Item);
+        }
+    };
+    // Those who hold their load out towards the eye are drawn together, as they are.
+    for (size_t i = 0; i < m_Figures.size(); ++i) {
+        if (m_Figures[i].HasGhost == withGhosts && !isHidingLoad(m_Figures[i]))
+            drawParts(i, [](const Part&) { return true; });
+    }
+    moving.DrawOpaque(view);
+
+    // For each of the others, his load goes first, hidden by all but his body, and marks where it is seen; his body
+    // then leaves those pixels. Marks of their own let one walk in front of another's load.
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(0xFF);
+    for (size_t i = 0; i < m_Figures.size(); ++i) {
+        if (m_Figures[i].HasGhost != withGhosts || !isHidingLoad(m_Figures[i])) continue;
+        m_Mark = m_Mark % MarkCount + 1;
+        glStencilFunc(GL_ALWAYS, m_Mark, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        drawParts(i, [](const Part& part) { return !part.IsBody; });
+        moving.DrawOpaque(view);
+        glStencilFunc(GL_NOTEQUAL, m_Mark, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        drawParts(i, [](const Part& part) { return part.IsBody; });
+        moving.DrawOpaque(view);
+    }
+    glDisable(GL_STENCIL_TEST);
 }
 
 void SeenThroughMeshes::DrawGhost(const View& view) {
     m_Vertices.clear();
     m_Indices.clear();
-    for (size_t i = 0; i < m_Items.size(); ++i) {
-        const MeshItem& item = m_Items[i];
-        if (!m_IsGhost[i] || item.Tint.a < 1) continue;
-        const uint32_t first = AppendVertices(item, m_Vertices);
-        AppendTriangles(item.Shape->Opaque, first, Mirrors(item.Place), m_Indices);
+    for (const Part& part : m_Parts) {
+        if (!part.IsGhost || part.Item.Tint.a < 1) continue;
+        const uint32_t first = AppendVertices(part.Item, m_Vertices);
+        AppendTriangles(part.Item.Shape->Opaque, first, Mirrors(part.Item.Place), m_Indices);
     }
     if (m_Indices.empty()) return;
     m_Buffers.Vertices.Upload(m_Vertices);
@@ -59,15 +112,6 @@ void SeenThroughMeshes::DrawGhost(const View& view) {
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     UseSolidMeshState();
-}
-
-void SeenThroughMeshes::HandOver(MovingMeshes& moving) {
-    for (const MeshItem& item : m_Items) {
-        moving.AddOpaque(item);
-        moving.AddTranslucent(item);
-    }
-    m_Items.clear();
-    m_IsGhost.clear();
 }
 
 }  // namespace platform

@@ -1,4 +1,6 @@
-// Draws the figure that the eye follows after everything else, and first its ghost: faintly, over whatever hides it.
+// Draws the characters that carry stacks after everything else. What one carries is drawn over his own body, where that
+// would hide it, so that the whole stack is seen whichever way he walks; all else that stands in front of it still
+// hides it. The figure that the eye follows has a ghost besides: faintly, over whatever hides him.
 #pragma once
 
 #include <vector>
@@ -11,18 +13,32 @@ class SeenThroughMeshes {
 public:
     SeenThroughMeshes(std::string_view ghostShader, DrawCounts& counts);
 
-    void Add(const MeshItem& item, bool isGhost);
+    // `figure` tells one character from another.
+    void Add(const MeshItem& item, const void* figure, bool isBody, bool isGhost);
 
-    bool IsEmpty() const { return m_Items.empty(); }
+    bool IsEmpty() const { return m_Parts.empty(); }
 
-    // Into a picture whose opaque meshes are drawn, with their depths, and whose alpha is whole where they are. Leaves
-    // the solid meshes' state.
-    void DrawGhost(const View& view);
-
-    // The figure itself, drawn by `moving` from here on.
-    void HandOver(MovingMeshes& moving);
+    // Into a picture whose opaque meshes are drawn, with their depths, and whose alpha is whole where they are: the
+    // characters by `moving`, which is left with their see-through parts to draw. Leaves the solid meshes' state.
+    void Draw(const View& view, MovingMeshes& moving);
 
 private:
+    struct Part {
+        MeshItem Item;
+        size_t Figure;
+        bool IsBody;
+        bool IsGhost;
+    };
+    struct Figure {
+        const void* Key;
+        bool HasGhost = false;
+        Extent Body;
+        Extent Load;
+    };
+
+    void DrawFigures(const View& view, MovingMeshes& moving, bool withGhosts);
+    void DrawGhost(const View& view);
+
     DrawCounts& m_Counts;
     Program m_Program;
     GLint m_ViewProjection;
@@ -30,8 +46,9 @@ private:
     GLint m_Colour;
     MeshBuffers m_Buffers;
 
-    std::vector<MeshItem> m_Items;
-    std::vector<bool> m_IsGhost;
+    std::vector<Part> m_Parts;
+    std::vector<Figure> m_Figures;
+    GLint m_Mark = 0;
     std::vector<MeshVertex> m_Vertices;
     std::vector<uint32_t> m_Indices;
 };
