@@ -41,10 +41,7 @@ void MoneyKuangChild::OnShow(const UserData& userData) {
     data = &userData.Get<MoneyKuangData>();
     m_NoteSize = Lauch::App->moneyObj->GetComponent<MoneyBind>();
 
-    BoxCollider& trigger = *Root->GetComponent<BoxCollider>();
-    trigger.Size = {m_NoteSize->width * BindComponent->lieCount * Lauch::App->moneyKuangWidthScale, 1,
-                    m_NoteSize->length * BindComponent->lineCount * Lauch::App->moneyKuangLengthScale};
-    trigger.Center = {0, 0.5f, 0};
+    FitTrigger(*Root->GetComponent<BoxCollider>(), *BindComponent, *m_NoteSize, *Lauch::App);
 
     // Full, so that the first step onto it pays at once.
     touchProgressComponent = Root->GetComponent<TouchProgressComponent>();
@@ -102,6 +99,13 @@ Vec3 MoneyKuangChild::SlotPosition(size_t slot) const {
     const Vec3 cell =
         ComTool::GetNodeInBox(static_cast<int>(slot), columns, rows, note.width, note.length, note.height);
     return cell - Vec3(note.width * (columns - 1), 0, note.length * (rows - 1)) / 2.f;
+}
+
+void MoneyKuangChild::FitTrigger(BoxCollider& trigger, const MoneyKuangBind& pile, const MoneyBind& note,
+                                 const Tuning& tuning) {
+    trigger.Size = {note.width * static_cast<float>(pile.lieCount) * tuning.moneyKuangWidthScale, 1,
+                    note.length * static_cast<float>(pile.lineCount) * tuning.moneyKuangLengthScale};
+    trigger.Center = {0, 0.5f, 0};
 }
 
 // At shutdown and when worlds change, the notes may have been hidden with their group.
