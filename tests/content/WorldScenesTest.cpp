@@ -128,10 +128,13 @@ protected:
         }
     }
 
-    // The way along the floor toward the game's camera, which physics is told as well.
+    // The way along the floor toward the game's camera, which physics is told as well, with how far a height is drawn
+    // over the floor behind it.
     Vec2 ViewTheFloorAsTheGameDoes() {
-        const SceneObject& camera = *m_Engine.Content().Prototype("scenes/start").Find("MainCamera");
-        return SystemOf<Physics>().TowardViewer = FloorViewer::Facing(camera.Forward());
+        const Vec3 forward = m_Engine.Content().Prototype("scenes/start").Find("MainCamera")->Forward();
+        Physics& physics = SystemOf<Physics>();
+        physics.FloorPerHeight = FloorViewer::FloorPerHeight(forward);
+        return physics.TowardViewer = FloorViewer::Facing(forward);
     }
 
     // What stops the player, at the height of its body.
@@ -349,7 +352,7 @@ TEST_P(WorldScene, WhoeverStandsOnAMarkTouchesItsTrigger) {
 // Whoever collects takings, or pays for a level, or hands the courier his order, is not paying for a level at the same
 // time, of the same station or of a neighbour. Nor does whoever collects takings or the starting money pay for a
 // station that may be for sale by then: between a pile and the face of a pad, as far as its shoe reaches, lies floor
-// that a body stands on to touch either.
+// that a body stands on to touch either. A pile counts where it is drawn when it is as full as it heaps up.
 TEST_P(WorldScene, NoPadSharesGroundWithAnotherPadOrTakings) {
     const Tuning tuning;
     const MoneyBind& note = *m_Engine.Content().Prototype("templates/money/banknote").GetComponent<MoneyBind>();
@@ -360,22 +363,27 @@ TEST_P(WorldScene, NoPadSharesGroundWithAnotherPadOrTakings) {
         Kind kind;
     };
     std::vector<Place> places;
-    const auto addPile = [&](MoneyKuangBind& pile, const BaseUnlockModuleBind* station) {
+    const auto addPile = [&](MoneyKuangBind& pile, const BaseUnlockModuleBind* station, size_t notes) {
         BoxCollider& box = *pile.Node().GetComponent<BoxCollider>();
         MoneyKuangChild::FitTrigger(box, pile, note, tuning);
+        box.DrawnHeight = MoneyKuangChild::DrawnHeight(pile, note, notes);
         places.push_back({&box, station, Kind::Pile});
     };
     std::map<const BaseUnlockModuleBind*, std::pair<ModuleType, int>> keys;
     for (const auto& [key, station] : m_Stations) {
         keys[station.Get()] = key;
         for (const Ref<MoneyKuangBind>& pile : station->Node().GetComponentsInChildren<MoneyKuangBind>(Search::All))
-            addPile(*pile, station.Get());
+            addPile(*pile, station.Get(), MoneyKuangChild::NotesInAStationsPile);
         for (const Ref<ProgressUIBind>& pad : station->Node().GetComponentsInChildren<ProgressUIBind>(Search::All)) {
             places.push_back({pad->UI->GetComponent<BoxCollider>(), station.Get(),
                               pad == station->UnlockUIBind ? Kind::UnlockPad : Kind::Pad});
         }
     }
-    addPile(*m_Bind.InitMoney, nullptr);
+    const auto first = std::ranges::find(m_Steps, GameEventType::CollectInitGold, &GameEventConfigInfo::GameEventType);
+    ASSERT_NE(first, m_Steps.end());
+    addPile(*m_Bind.InitMoney, nullptr,
+            std::min(static_cast<size_t>(std::ceil(first->UserData)),
+                     static_cast<size_t>(MoneyKuangChild::NotesInTheFirstPile)));
     // Whoever hands the courier his order stands where the courier takes it.
     const SceneObject& courier = m_Engine.Content().Prototype("templates/characters/courier");
     SceneObject& handOver = Spawn("{}", m_Bind.WaiteGetSpecialPlace.Get());
@@ -401,7 +409,7 @@ TEST_P(WorldScene, NoPadSharesGroundWithAnotherPadOrTakings) {
         return false;
     };
     const Vec2 toViewer = ViewTheFloorAsTheGameDoes();
-    const auto behind = [](const BoxCollider& box) { return std::max(-box.ViewerReach, 0.f); };
+    const Physics& physics = SystemOf<Physics>();
     // A pad's face, as far as its shoe reaches, is where the middle of the feet touches it.
     const auto ground = [&](const Place& place, bool asFace) {
         Footprint shape = place.box->WorldFootprint();
@@ -413,8 +421,8 @@ TEST_P(WorldScene, NoPadSharesGroundWithAnotherPadOrTakings) {
     constexpr float Step = 0.05f;
     const auto nearest = [&](const Place& a, const Place& b, bool asFaces) {
         const Footprint still = ground(b, asFaces);
-        const float low = -behind(*a.box) - std::max(b.box->ViewerReach, 0.f),
-                    high = std::max(a.box->ViewerReach, 0.f) + behind(*b.box);
+        const float low = -physics.BehindReach(*a.box) - std::max(b.box->ViewerReach, 0.f),
+                    high = std::max(a.box->ViewerReach, 0.f) + physics.BehindReach(*b.box);
         float closest = std::numeric_limits<float>::max();
         for (float shift = low; shift < high + Step; shift += Step) {
             Footprint moved = ground(a, asFaces);

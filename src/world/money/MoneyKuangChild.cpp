@@ -51,6 +51,7 @@ void MoneyKuangChild::OnShow(const UserData& userData) {
     for (size_t slot = 0; slot < NotesDue(); ++slot)
         usingMoneyObjList.push_back(MoneyEntity::Show(Root, SlotPosition(slot), Space::Self));
     getOnceGold = Gold() / PayoutsPerPile;
+    ReachWhereDrawn();
 }
 
 void MoneyKuangChild::Clear() {
@@ -66,6 +67,7 @@ void MoneyKuangChild::AddMoney(double value, const Vec3& formPos) {
             ->JumpTo(SlotPosition(slot), DepositJumpHeight);
     }
     getOnceGold = Gold() / PayoutsPerPile;
+    ReachWhereDrawn();
 }
 
 void MoneyKuangChild::RefreshProgress(float currentProgress, IPickUpInterface& pickUpTarget) {
@@ -82,6 +84,7 @@ void MoneyKuangChild::RefreshProgress(float currentProgress, IPickUpInterface& p
     Lauch::World->WorldInfo->GoldData->AddCount(pay);
 
     while (usingMoneyObjList.size() > NotesDue()) HideTopNote();
+    ReachWhereDrawn();
     if (!usingMoneyObjList.empty()) return;
     Lauch::PlayEffect(ConstClassValue::MoneyGetSound);
     Lauch::SystemSet->PlayVibrate(HapticPreset::Selection);
@@ -106,6 +109,17 @@ void MoneyKuangChild::FitTrigger(BoxCollider& trigger, const MoneyKuangBind& pil
     trigger.Size = {note.width * static_cast<float>(pile.lieCount) * tuning.moneyKuangWidthScale, 1,
                     note.length * static_cast<float>(pile.lineCount) * tuning.moneyKuangLengthScale};
     trigger.Center = {0, 0.5f, 0};
+}
+
+float MoneyKuangChild::DrawnHeight(const MoneyKuangBind& pile, const MoneyBind& note, size_t notes) {
+    if (!pile.reachesWhereDrawn) return 0;
+    const size_t perLayer = static_cast<size_t>(pile.lieCount * pile.lineCount);
+    return static_cast<float>((notes + perLayer - 1) / perLayer) * note.height;
+}
+
+// A tall pile is drawn over the floor behind it, and whoever is seen standing in it there takes it.
+void MoneyKuangChild::ReachWhereDrawn() {
+    Root->GetComponent<BoxCollider>()->DrawnHeight = DrawnHeight(*BindComponent, *m_NoteSize, usingMoneyObjList.size());
 }
 
 // At shutdown and when worlds change, the notes may have been hidden with their group.

@@ -36,6 +36,8 @@ public:
     // The pile's trigger spans its grid of notes, a little larger.
     static void FitTrigger(BoxCollider& trigger, const MoneyKuangBind& pile, const MoneyBind& note,
                            const Tuning& tuning);
+    // How high so many notes heap up in the pile, as far as its trigger reaches over the floor behind it.
+    static float DrawnHeight(const MoneyKuangBind& pile, const MoneyBind& note, size_t notes);
 
     // In the order of their slots.
     std::vector<Ref<MoneyEntity>> usingMoneyObjList;
@@ -61,6 +63,7 @@ private:
     size_t NotesDue() const;
     Vec3 SlotPosition(size_t slot) const;
     void HideTopNote();
+    void ReachWhereDrawn();
 
     Ref<MoneyKuangData> data;
     Ref<MoneyBind> m_NoteSize;
