@@ -30,7 +30,6 @@
 namespace game {
 namespace {
 
-constexpr int NotesInTheFirstPile = 200;
 constexpr int FirstDecorationLevel = 5;
 constexpr int SecondDecorationLevel = 10;
 constexpr float DecorationLookSeconds = 1;
@@ -119,8 +118,9 @@ void WorldEntity::InitClientCharater() {
 void WorldEntity::InitialCapital() {
     const Ref step = World().FirstGameEvent(GameEventType::CollectInitGold, ModuleType::None);
     if (!step || !step->IsRunning()) return;
-    AddChildEntity<MoneyKuangChild>(BindComponent->InitMoney->Node(),
-                                    MoneyKuangData::Create(step->configInfo->UserData, NotesInTheFirstPile));
+    AddChildEntity<MoneyKuangChild>(
+        BindComponent->InitMoney->Node(),
+        MoneyKuangData::Create(step->configInfo->UserData, MoneyKuangChild::NotesInTheFirstPile));
 }
 
 template <class View>

@@ -20,6 +20,7 @@
 #include "game/shell/Tuning.h"
 #include "world/StationViews.h"
 #include "world/model/LevelInfo.h"
+#include "world/money/MoneyKuangChild.h"
 #include "world/scene/AreaShowComponent.h"
 #include "world/scene/StationBinds.h"
 #include "world/scene/TriggerComponent.h"
@@ -127,10 +128,13 @@ protected:
         }
     }
 
-    // The way along the floor toward the game's camera, which physics is told as well.
+    // The way along the floor toward the game's camera, which physics is told as well, with how far a height is drawn
+    // over the floor behind it.
     Vec2 ViewTheFloorAsTheGameDoes() {
-        const SceneObject& camera = *m_Engine.Content().Prototype("scenes/start").Find("MainCamera");
-        return SystemOf<Physics>().TowardViewer = FloorViewer::Facing(camera.Forward());
+        const Vec3 forward = m_Engine.Content().Prototype("scenes/start").Find("MainCamera")->Forward();
+        Physics& physics = SystemOf<Physics>();
+        physics.FloorPerHeight = FloorViewer::FloorPerHeight(forward);
+        return physics.TowardViewer = FloorViewer::Facing(forward);
     }
 
     // What stops the player, at the height of its body.
@@ -346,30 +350,40 @@ TEST_P(WorldScene, WhoeverStandsOnAMarkTouchesItsTrigger) {
 }
 
 // Whoever collects takings, or pays for a level, or hands the courier his order, is not paying for a level at the same
-// time, of the same station or of a neighbour.
+// time, of the same station or of a neighbour. Nor does whoever collects takings or the starting money pay for a
+// station that may be for sale by then: between a pile and the face of a pad, as far as its shoe reaches, lies floor
+// that a body stands on to touch either. A pile counts where it is drawn when it is as full as it heaps up.
 TEST_P(WorldScene, NoPadSharesGroundWithAnotherPadOrTakings) {
     const Tuning tuning;
     const MoneyBind& note = *m_Engine.Content().Prototype("templates/money/banknote").GetComponent<MoneyBind>();
+    enum class Kind { Pile, Pad, UnlockPad, HandOver };
     struct Place {
         Ref<BoxCollider> box;
         const BaseUnlockModuleBind* station;
-        bool isPad;
+        Kind kind;
     };
     std::vector<Place> places;
+    const auto addPile = [&](MoneyKuangBind& pile, const BaseUnlockModuleBind* station, size_t notes) {
+        BoxCollider& box = *pile.Node().GetComponent<BoxCollider>();
+        MoneyKuangChild::FitTrigger(box, pile, note, tuning);
+        box.DrawnHeight = MoneyKuangChild::DrawnHeight(pile, note, notes);
+        places.push_back({&box, station, Kind::Pile});
+    };
+    std::map<const BaseUnlockModuleBind*, std::pair<ModuleType, int>> keys;
     for (const auto& [key, station] : m_Stations) {
-        for (const Ref<MoneyKuangBind>& pile : station->Node().GetComponentsInChildren<MoneyKuangBind>(Search::All)) {
-            BoxCollider& box = *pile->Node().GetComponent<BoxCollider>();
-            box.Size = {note.width * static_cast<float>(pile->lieCount) * tuning.moneyKuangWidthScale, 1,
-                        note.length * static_cast<float>(pile->lineCount) * tuning.moneyKuangLengthScale};
-            box.Center = {0, 0.5f, 0};
-            places.push_back({&box, station.Get(), false});
-        }
-        // A station's unlock pad is gone once it is built, before its takings and level pads appear.
+        keys[station.Get()] = key;
+        for (const Ref<MoneyKuangBind>& pile : station->Node().GetComponentsInChildren<MoneyKuangBind>(Search::All))
+            addPile(*pile, station.Get(), MoneyKuangChild::NotesInAStationsPile);
         for (const Ref<ProgressUIBind>& pad : station->Node().GetComponentsInChildren<ProgressUIBind>(Search::All)) {
-            if (pad != station->UnlockUIBind)
-                places.push_back({pad->UI->GetComponent<BoxCollider>(), station.Get(), true});
+            places.push_back({pad->UI->GetComponent<BoxCollider>(), station.Get(),
+                              pad == station->UnlockUIBind ? Kind::UnlockPad : Kind::Pad});
         }
     }
+    const auto first = std::ranges::find(m_Steps, GameEventType::CollectInitGold, &GameEventConfigInfo::GameEventType);
+    ASSERT_NE(first, m_Steps.end());
+    addPile(*m_Bind.InitMoney, nullptr,
+            std::min(static_cast<size_t>(std::ceil(first->UserData)),
+                     static_cast<size_t>(MoneyKuangChild::NotesInTheFirstPile)));
     // Whoever hands the courier his order stands where the courier takes it.
     const SceneObject& courier = m_Engine.Content().Prototype("templates/characters/courier");
     SceneObject& handOver = Spawn("{}", m_Bind.WaiteGetSpecialPlace.Get());
@@ -378,17 +392,41 @@ TEST_P(WorldScene, NoPadSharesGroundWithAnotherPadOrTakings) {
     taken.Center = touch.Center;
     taken.Size = touch.Size;
     taken.IsTrigger = true;
-    places.push_back({&taken, nullptr, false});
-    // Both reach toward the viewer, each as far as its own reach, so the ground that they share is where one, moved
-    // toward the viewer by up to its reach or away by up to the other's, comes near the other.
-    constexpr float Step = 0.05f;
+    places.push_back({&taken, nullptr, Kind::HandOver});
+    // A station's pad is gone once it is bought, and so before the takings of whatever comes after it appear.
+    const auto isBoughtBefore = [&](const BaseUnlockModuleBind& station, const BaseUnlockModuleBind& later) {
+        const auto unlock = [&](const BaseUnlockModuleBind& of) {
+            return std::ranges::find_if(m_Steps, [&](const GameEventConfigInfo& row) {
+                return row.GameEventType == GameEventType::Unlock &&
+                       std::pair(row.ModuleType, row.UserData) == keys.at(&of);
+            });
+        };
+        const auto bought = unlock(station);
+        for (auto step = unlock(later); step != m_Steps.end();
+             step = std::ranges::find(m_Steps, step->UnlockGameEventID, &GameEventConfigInfo::ID)) {
+            if (step == bought) return true;
+        }
+        return false;
+    };
     const Vec2 toViewer = ViewTheFloorAsTheGameDoes();
-    const auto nearest = [&](const Place& a, const Place& b) {
-        const Footprint still = b.box->WorldFootprint();
+    const Physics& physics = SystemOf<Physics>();
+    // A pad's face, as far as its shoe reaches, is where the middle of the feet touches it.
+    const auto ground = [&](const Place& place, bool asFace) {
+        Footprint shape = place.box->WorldFootprint();
+        if (asFace && place.box->TouchedByFeet) shape.HalfSize += m_Body.Radius;
+        return shape;
+    };
+    // Each reaches toward the viewer and away from it, as far as its own reach, so the ground that they share is where
+    // one, moved by up to the sum of the reaches that face each other, comes near the other.
+    constexpr float Step = 0.05f;
+    const auto nearest = [&](const Place& a, const Place& b, bool asFaces) {
+        const Footprint still = ground(b, asFaces);
+        const float low = -physics.BehindReach(*a.box) - std::max(b.box->ViewerReach, 0.f),
+                    high = std::max(a.box->ViewerReach, 0.f) + physics.BehindReach(*b.box);
         float closest = std::numeric_limits<float>::max();
-        for (float shift = -b.box->ViewerReach; shift < a.box->ViewerReach + Step; shift += Step) {
-            Footprint moved = a.box->WorldFootprint();
-            moved.Center += toViewer * std::min(shift, a.box->ViewerReach);
+        for (float shift = low; shift < high + Step; shift += Step) {
+            Footprint moved = ground(a, asFaces);
+            moved.Center += toViewer * std::min(shift, high);
             closest = std::min(closest, DistanceBetween(moved, still));
         }
         return closest;
@@ -396,9 +434,19 @@ TEST_P(WorldScene, NoPadSharesGroundWithAnotherPadOrTakings) {
     for (size_t i = 0; i < places.size(); ++i) {
         for (size_t j = i + 1; j < places.size(); ++j) {
             const Place &a = places[i], &b = places[j];
+            const bool pileA = a.kind == Kind::Pile, pileB = b.kind == Kind::Pile;
             // Neighbours' takings may lie side by side: both are the player's.
-            if (!a.isPad && !b.isPad && a.station != b.station) continue;
-            EXPECT_GE(nearest(a, b), 2 * m_Body.Radius) << a.box->Node().Path() << " and " << b.box->Node().Path();
+            if (pileA && pileB && a.station != b.station) continue;
+            if (a.kind == Kind::UnlockPad || b.kind == Kind::UnlockPad) {
+                const Place &pad = a.kind == Kind::UnlockPad ? a : b, &other = &pad == &a ? b : a;
+                if (other.kind != Kind::Pile) continue;
+                if (other.station && (other.station == pad.station || isBoughtBefore(*pad.station, *other.station)))
+                    continue;
+            }
+            // Beside a pile, a pad is measured from its face, which shows where it pays.
+            const bool byAPile = pileA || pileB;
+            const float need = byAPile ? m_Body.Radius : 2 * m_Body.Radius;
+            EXPECT_GE(nearest(a, b, byAPile), need) << a.box->Node().Path() << " and " << b.box->Node().Path();
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Camera.h"
 #include "game/common/GameEvents.h"
 #include "game/common/camera/DataControlCamera.h"
@@ -380,6 +381,55 @@ TEST_F(PadTest, APileKeepsItsMoneyOverARestartUntilThePlayerCollectsIt) {
     Play(2s);
     EXPECT_EQ(Gold(), before + takings);
     EXPECT_EQ(Desk().moneyKuangChild->Gold(), 0);
+}
+
+// A full pile stands high, and the camera looking down draws it over the floor behind it: a player seen standing in the
+// stack, behind it where its top is drawn or beside it, takes it; one a step beyond that does not.
+TEST_F(PadTest, AFullPileIsTakenWhereverThePlayerIsSeenStandingInIt) {
+    OpenForBusiness();
+    MoneyKuangChild& pile = *Desk().moneyKuangChild;
+    const Physics& physics = SystemOf<Physics>();
+    const BoxCollider& trigger = *pile.Root->GetComponent<BoxCollider>();
+    const Footprint shape = trigger.WorldFootprint();
+    const float radius = Player().Node().GetComponent<CharacterController>()->WorldShape().Radius;
+    const Vec2 toViewer = physics.TowardViewer, aside(-toViewer.y, toViewer.x);
+    // How far the pile's trigger reaches from its middle along a way over the floor.
+    const auto reach = [&](const Vec2& way) {
+        return std::abs(glm::dot(shape.Across, way)) * shape.HalfSize.x +
+               std::abs(glm::dot(shape.Along(), way)) * shape.HalfSize.y;
+    };
+    constexpr float In = 0.1f, Step = 0.5f;
+    const struct {
+        const char* where;
+        float behind;  // from the middle of the pile, away from the camera
+        float side;    // from there, across the view
+        bool takes;
+    } cases[] = {
+        {"behind its drawn top", 1, 0, true},           {"a step behind its drawn top", 1, 0, false},
+        {"left of its drawn top", 1, -1, true},         {"right of its drawn top", 1, 1, true},
+        {"a step right of its drawn top", 1, 1, false}, {"right of its foot", 0, 1, true},
+        {"a step left of its foot", 0, -1, false},
+    };
+    for (const auto& c : cases) {
+        Player().Node().SetPosition(Vec3(0, -50, 0));
+        Desk().AddMoney(MoneyKuangChild::NotesInAStationsPile - pile.Gold(), pile.Root->Position());
+        Play(2s);
+        ASSERT_EQ(pile.usingMoneyObjList.size(), MoneyKuangChild::NotesInAStationsPile);
+        // Where the top of the highest note is drawn.
+        float top = 0;
+        for (const Ref<MoneyEntity>& note : pile.usingMoneyObjList) top = std::max(top, note->Node().Position().y);
+        top += Lauch::App->moneyObj->GetComponent<MoneyBind>()->height - pile.Root->Position().y;
+        const float drawnBehind = top * physics.FloorPerHeight;
+        const float edge = radius + (c.takes ? -In : Step);
+        Vec2 feet = shape.Center - toViewer * (c.behind * drawnBehind);
+        if (c.side == 0)
+            feet -= toViewer * (reach(toViewer) + edge);
+        else
+            feet += aside * (c.side * (reach(aside) + edge));
+        Player().Node().SetPosition(Vec3(feet.x, 0, feet.y));
+        Play(1s);
+        EXPECT_EQ(pile.Gold() < MoneyKuangChild::NotesInAStationsPile, c.takes) << c.where;
+    }
 }
 
 // From the camera, a level banknote high over the floor looks like one lying on the floor further back.

@@ -21,6 +21,10 @@ public:
     // behind it, away from the viewer, touch it instead: for a place that a marker drawn high above it stands for,
     // under which the player stands.
     float ViewerReach = 0;
+    // For a trigger that stands for a thing drawn upright on the floor this high, such as a pile of money. The viewer,
+    // looking down, sees it over the floor behind it, so feet there, up to where its top is drawn, touch it too:
+    // whoever is seen standing in it is in it.
+    float DrawnHeight = 0;
     // Rounds the corners of what bodies meet, as seen from above, to this radius in the world, for a round table or
     // stool: at half the shorter side a disc, or a rod with round ends. Walkers' paths keep to the box.
     float CornerRadius = 0;

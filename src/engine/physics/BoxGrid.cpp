@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/physics/Physics.h"
+
 namespace engine {
 
 template <class Action>
@@ -23,21 +25,23 @@ void BoxGrid::Remove(const BoxCollider& box) {
     });
 }
 
-void BoxGrid::Refresh() {
+void BoxGrid::Refresh(const Physics& physics) {
     for (const std::unique_ptr<Entry>& entry : m_Entries) {
         const BoxCollider& box = *entry->Box;
         const uint32_t version = box.Node().PoseVersion();
+        const float behind = physics.BehindReach(box);
         if (entry->PoseVersion == version && entry->Center == box.Center && entry->Size == box.Size &&
-            entry->ViewerReach == box.ViewerReach && entry->CornerRadius == box.CornerRadius)
+            entry->ViewerReach == box.ViewerReach && entry->CornerRadius == box.CornerRadius && entry->Behind == behind)
             continue;
         entry->PoseVersion = version;
         entry->Center = box.Center;
         entry->Size = box.Size;
         entry->ViewerReach = box.ViewerReach;
         entry->CornerRadius = box.CornerRadius;
+        entry->Behind = behind;
         entry->Shape = box.SolidFootprint();
         // Whichever way the viewer is, the feet that a trigger counts in front of it or behind it lie within this.
-        Cover(*entry, CellsAround(entry->Shape.Center, entry->Shape.Reach() + std::abs(box.ViewerReach)));
+        Cover(*entry, CellsAround(entry->Shape.Center, entry->Shape.Reach() + std::max(box.ViewerReach, behind)));
     }
 }
 

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class Physics;
+
 class BoxGrid {
 public:
     struct Cells {
@@ -27,6 +29,8 @@ public:
         Vec3 Size{0};
         float ViewerReach = 0;
         float CornerRadius = 0;
+        // How far behind it feet touched it, as the viewer then looked.
+        float Behind = 0;
 
         // As bodies meet it, with its rounded corners.
         Footprint Shape;
@@ -36,8 +40,8 @@ public:
 
     void Add(BoxCollider& box);
     void Remove(const BoxCollider& box);
-    // Takes in the boxes that were added, moved or resized.
-    void Refresh();
+    // Takes in the boxes that were added, moved or resized, and those whose reach changed with the viewer's way.
+    void Refresh(const Physics& physics);
     // Every box that may touch the body, once. Valid until the next call.
     std::span<Entry* const> Near(const Cylinder& body);
 

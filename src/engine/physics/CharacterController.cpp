@@ -348,8 +348,9 @@ std::optional<Vec2> NearestClear(const Cylinder& body, BoxGrid& boxes, const Vec
 }  // namespace
 
 void CharacterController::Move(const Vec3& motion) {
-    BoxGrid& boxes = SystemOf<Physics>().m_Boxes;
-    boxes.Refresh();
+    Physics& physics = SystemOf<Physics>();
+    BoxGrid& boxes = physics.m_Boxes;
+    boxes.Refresh(physics);
     Cylinder body = SolidShape();
     const Vec2 start = body.Center;
 
@@ -418,11 +419,12 @@ void CharacterController::Move(const Vec3& motion) {
 }
 
 Vec3 CharacterController::ClearPlace(const SceneObject* built) {
-    BoxGrid& boxes = SystemOf<Physics>().m_Boxes;
-    boxes.Refresh();
+    Physics& physics = SystemOf<Physics>();
+    BoxGrid& boxes = physics.m_Boxes;
+    boxes.Refresh(physics);
     const Cylinder body = SolidShape();
-    const Vec2 toward = SystemOf<Physics>().TowardViewer;
-    const float perHeight = SystemOf<Physics>().FloorPerHeight;
+    const Vec2 toward = physics.TowardViewer;
+    const float perHeight = physics.FloorPerHeight;
     // What was built around him is what he would seem to stand in, and what he would seem to stand in front of.
     const auto isUnderBuilt = [&](const BoxCollider& box) {
         for (Ref<SceneObject> node = &box.Node(); built && node; node = node->Parent()) {
@@ -439,7 +441,6 @@ Vec3 CharacterController::ClearPlace(const SceneObject* built) {
     }
     // Nor is he put on a pad that he did not stand on, where standing pays: of what was built, also one that is not
     // switched on yet, as its level pad is once its turn comes.
-    const Physics& physics = SystemOf<Physics>();
     const float touchRadius = WorldShape().Radius;
     std::vector<std::pair<const BoxCollider*, Footprint>> pads;
     const auto addPad = [&](const BoxCollider& box, const Footprint& shape) {
@@ -480,8 +481,9 @@ Vec3 CharacterController::ClearPlace(const SceneObject* built) {
 }
 
 float CharacterController::ReachAlong(const Vec3& way, float radius, float height) {
-    BoxGrid& boxes = SystemOf<Physics>().m_Boxes;
-    boxes.Refresh();
+    Physics& physics = SystemOf<Physics>();
+    BoxGrid& boxes = physics.m_Boxes;
+    boxes.Refresh(physics);
     const Vec2 from = WorldShape().Center, along = OnFloor(way);
     const float length = glm::length(along);
     const auto isClearAt = [&](float part) { return IsClear({from + along * part, radius, height, height}, boxes); };

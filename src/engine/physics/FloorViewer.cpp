@@ -13,11 +13,15 @@ Vec2 FloorViewer::Facing(const Vec3& forward) {
     return glm::length(ahead) < StraightDown ? Vec2(0) : -glm::normalize(ahead);
 }
 
+float FloorViewer::FloorPerHeight(const Vec3& forward) {
+    return forward.y == 0 ? 0 : glm::length(OnFloor(forward)) / std::abs(forward.y);
+}
+
 void FloorViewer::OnLateFrame() {
     Physics& physics = SystemOf<Physics>();
     const Vec3 forward = Node().Forward();
     physics.TowardViewer = Facing(forward);
-    physics.FloorPerHeight = forward.y == 0 ? 0 : glm::length(OnFloor(forward)) / std::abs(forward.y);
+    physics.FloorPerHeight = FloorPerHeight(forward);
 }
 
 }  // namespace engine

@@ -11,6 +11,8 @@ class FloorViewer : public Component {
 public:
     // Along the floor, of unit length, toward a camera that looks along `forward`; nothing if it looks straight down.
     static Vec2 Facing(const Vec3& forward);
+    // How far along the floor a thing one unit high is drawn over what lies behind it; nothing if it looks level.
+    static float FloorPerHeight(const Vec3& forward);
 
 private:
     void OnLateFrame() override;

@@ -38,7 +38,7 @@ void Physics::TakeOutContacts(Condition hasEnded) {
 }
 
 void Physics::Tick() {
-    m_Boxes.Refresh();
+    m_Boxes.Refresh(*this);
     TakeOutContacts([this](const Contact& contact) {
         return IsBroken(contact) || !contact.Trigger->IsTrigger ||
                !Touches(*contact.Trigger, contact.Placement->Shape, contact.Body->WorldShape());
@@ -66,10 +66,15 @@ float Physics::TouchDistance(const BoxCollider& trigger, const Footprint& shape,
     const auto distance = [&](const Vec2& feet) {
         return trigger.TouchedByFeet ? shape.SideDistanceTo(feet) : shape.DistanceTo(feet);
     };
-    const Vec2 reach = TowardViewer * trigger.ViewerReach;
-    // Feet that would touch after a step of up to the reach away from the viewer touch now. Both measures are
-    // distances from a convex shape, and so convex along the step.
-    return reach == Vec2(0) ? distance(point) : LeastAlong(distance, point, point - reach);
+    const float inFront = std::max(trigger.ViewerReach, 0.f), behind = BehindReach(trigger);
+    // Feet that would touch after a step of up to the reach in front away from the viewer, or of up to the reach
+    // behind toward it, touch now. Both measures are distances from a convex shape, and so convex along the step.
+    if (inFront == 0 && behind == 0) return distance(point);
+    return LeastAlong(distance, point - TowardViewer * inFront, point + TowardViewer * behind);
+}
+
+float Physics::BehindReach(const BoxCollider& trigger) const {
+    return std::max({-trigger.ViewerReach, trigger.DrawnHeight * FloorPerHeight, 0.f});
 }
 
 bool Physics::Touches(const BoxCollider& trigger, const Footprint& shape, const Cylinder& body) const {

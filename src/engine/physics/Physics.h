@@ -23,6 +23,8 @@ public:
     // How far a body's middle is from `trigger` lying as `shape`: the body touches it while that is less than its
     // radius.
     float TouchDistance(const BoxCollider& trigger, const Footprint& shape, const Vec2& point) const;
+    // How far behind a trigger, away from the viewer, feet touch it: by its reach below zero, or where it is drawn.
+    float BehindReach(const BoxCollider& trigger) const;
 
 private:
     friend class Collider;

@@ -41,10 +41,7 @@ void MoneyKuangChild::OnShow(const UserData& userData) {
     data = &userData.Get<MoneyKuangData>();
     m_NoteSize = Lauch::App->moneyObj->GetComponent<MoneyBind>();
 
-    BoxCollider& trigger = *Root->GetComponent<BoxCollider>();
-    trigger.Size = {m_NoteSize->width * BindComponent->lieCount * Lauch::App->moneyKuangWidthScale, 1,
-                    m_NoteSize->length * BindComponent->lineCount * Lauch::App->moneyKuangLengthScale};
-    trigger.Center = {0, 0.5f, 0};
+    FitTrigger(*Root->GetComponent<BoxCollider>(), *BindComponent, *m_NoteSize, *Lauch::App);
 
     // Full, so that the first step onto it pays at once.
     touchProgressComponent = Root->GetComponent<TouchProgressComponent>();
@@ -54,6 +51,7 @@ void MoneyKuangChild::OnShow(const UserData& userData) {
     for (size_t slot = 0; slot < NotesDue(); ++slot)
         usingMoneyObjList.push_back(MoneyEntity::Show(Root, SlotPosition(slot), Space::Self));
     getOnceGold = Gold() / PayoutsPerPile;
+    ReachWhereDrawn();
 }
 
 void MoneyKuangChild::Clear() {
@@ -69,6 +67,7 @@ void MoneyKuangChild::AddMoney(double value, const Vec3& formPos) {
             ->JumpTo(SlotPosition(slot), DepositJumpHeight);
     }
     getOnceGold = Gold() / PayoutsPerPile;
+    ReachWhereDrawn();
 }
 
 void MoneyKuangChild::RefreshProgress(float currentProgress, IPickUpInterface& pickUpTarget) {
@@ -85,6 +84,7 @@ void MoneyKuangChild::RefreshProgress(float currentProgress, IPickUpInterface& p
     Lauch::World->WorldInfo->GoldData->AddCount(pay);
 
     while (usingMoneyObjList.size() > NotesDue()) HideTopNote();
+    ReachWhereDrawn();
     if (!usingMoneyObjList.empty()) return;
     Lauch::PlayEffect(ConstClassValue::MoneyGetSound);
     Lauch::SystemSet->PlayVibrate(HapticPreset::Selection);
@@ -102,6 +102,24 @@ Vec3 MoneyKuangChild::SlotPosition(size_t slot) const {
     const Vec3 cell =
         ComTool::GetNodeInBox(static_cast<int>(slot), columns, rows, note.width, note.length, note.height);
     return cell - Vec3(note.width * (columns - 1), 0, note.length * (rows - 1)) / 2.f;
+}
+
+void MoneyKuangChild::FitTrigger(BoxCollider& trigger, const MoneyKuangBind& pile, const MoneyBind& note,
+                                 const Tuning& tuning) {
+    trigger.Size = {note.width * static_cast<float>(pile.lieCount) * tuning.moneyKuangWidthScale, 1,
+                    note.length * static_cast<float>(pile.lineCount) * tuning.moneyKuangLengthScale};
+    trigger.Center = {0, 0.5f, 0};
+}
+
+float MoneyKuangChild::DrawnHeight(const MoneyKuangBind& pile, const MoneyBind& note, size_t notes) {
+    if (!pile.reachesWhereDrawn) return 0;
+    const size_t perLayer = static_cast<size_t>(pile.lieCount * pile.lineCount);
+    return static_cast<float>((notes + perLayer - 1) / perLayer) * note.height;
+}
+
+// A tall pile is drawn over the floor behind it, and whoever is seen standing in it there takes it.
+void MoneyKuangChild::ReachWhereDrawn() {
+    Root->GetComponent<BoxCollider>()->DrawnHeight = DrawnHeight(*BindComponent, *m_NoteSize, usingMoneyObjList.size());
 }
 
 // At shutdown and when worlds change, the notes may have been hidden with their group.

@@ -1,7 +1,9 @@
 // A pile of money. Guests pay into it, and the player collects it in fifths by standing on it.
 #pragma once
 
+#include "engine/physics/BoxCollider.h"
 #include "game/common/binding/EntityChildView.h"
+#include "game/shell/Tuning.h"
 #include "world/model/MissionData.h"
 #include "world/money/MoneyEntity.h"
 
@@ -27,6 +29,16 @@ class MoneyKuangChild : public EntityChildViewBindBehaviour<MoneyKuangBind>,
                         public ITouchProgressDataInterface,
                         public ISendTaskInterface {
 public:
+    // The most banknotes that a station's pile shows, and the world's starting money.
+    static constexpr int NotesInAStationsPile = 100;
+    static constexpr int NotesInTheFirstPile = 200;
+
+    // The pile's trigger spans its grid of notes, a little larger.
+    static void FitTrigger(BoxCollider& trigger, const MoneyKuangBind& pile, const MoneyBind& note,
+                           const Tuning& tuning);
+    // How high so many notes heap up in the pile, as far as its trigger reaches over the floor behind it.
+    static float DrawnHeight(const MoneyKuangBind& pile, const MoneyBind& note, size_t notes);
+
     // In the order of their slots.
     std::vector<Ref<MoneyEntity>> usingMoneyObjList;
 
@@ -51,6 +63,7 @@ private:
     size_t NotesDue() const;
     Vec3 SlotPosition(size_t slot) const;
     void HideTopNote();
+    void ReachWhereDrawn();
 
     Ref<MoneyKuangData> data;
     Ref<MoneyBind> m_NoteSize;

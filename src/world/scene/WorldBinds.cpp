@@ -13,6 +13,7 @@ void MoneyKuangBind::Describe(Fields& fields) {
     fields.Optional("lineCount", lineCount);
     fields.Optional("lieCount", lieCount);
     fields.Optional("maxHeight", maxHeight);
+    fields.Optional("reachesWhereDrawn", reachesWhereDrawn);
 }
 
 void MoneyBind::Describe(Fields& fields) {

@@ -22,6 +22,8 @@ struct MoneyKuangBind : BindSceneBehaviour {
     int lineCount = 2;
     int lieCount = 4;
     int maxHeight = 10;
+    // Whoever is seen standing in the stack as it is drawn, over the floor behind it, takes it there too.
+    bool reachesWhereDrawn = true;
 
     void Describe(Fields& fields) override;
 };

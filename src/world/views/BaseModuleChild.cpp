@@ -19,7 +19,6 @@
 namespace game {
 namespace {
 
-constexpr int NotesInAStationsPile = 100;
 constexpr float BuildSeconds = 0.5f;
 constexpr float BuildStartScale = 0.5f;
 constexpr float LevelEffectSeconds = 1.5f;
@@ -41,7 +40,8 @@ void StationView::Clear() {
 }
 
 Ref<MoneyKuangChild> StationView::AddMoneyPile(MoneyKuangBind& place, BindableProperty<double>& savedGold) {
-    return AddChildEntity<MoneyKuangChild>(place.Node(), MoneyKuangData::Create(savedGold, NotesInAStationsPile));
+    return AddChildEntity<MoneyKuangChild>(place.Node(),
+                                           MoneyKuangData::Create(savedGold, MoneyKuangChild::NotesInAStationsPile));
 }
 
 void UnlockStationView::OnShow(const UserData& userData) {
