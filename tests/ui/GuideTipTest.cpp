@@ -2,7 +2,6 @@
 
 #include "base/Format.h"
 #include "engine/canvas/CanvasSystem.h"
-#include "engine/canvas/GivesWayBySliding.h"
 #include "engine/canvas/GivesWayToInterface.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
@@ -10,6 +9,7 @@
 #include "game/common/camera/DataControlCamera.h"
 #include "progression/guide/GuideUIEntity.h"
 #include "support/GameTest.h"
+#include "support/ServiceTest.h"
 #include "tarnikhost/entity/EntityComponent.h"
 #include "tarnikhost/touch/TouchScreenComponent.h"
 #include "tarnikhost/ui/UIComponent.h"
@@ -27,15 +27,22 @@ constexpr float NearEnough = 500;
 constexpr double SettleSeconds = 4;
 using namespace std::chrono_literals;
 
+Vec3 OnFloor(Vec2 screenPoint, float height) {
+    const Ray ray = Camera::Main()->ScreenPointToRay(screenPoint);
+    return ray.Origin + ray.Direction * ((height - ray.Origin.y) / ray.Direction.y);
+}
+
+Rect OnScreen(const RectTransform& rect) {
+    Rect bounds = Rect::Nothing();
+    for (const Vec3& corner : rect.WorldCorners())
+        bounds = bounds.Including(Vec2(UIComponent::UICamera->WorldToScreenPoint(corner)));
+    return bounds;
+}
+
 // The first step of a new game points at the starting money; the player is put where that lands at a chosen point of
 // the screen.
 class GoalArrows : public support::GameTest {
 protected:
-    static Vec3 OnFloor(Vec2 screenPoint, float height) {
-        const Ray ray = Camera::Main()->ScreenPointToRay(screenPoint);
-        return ray.Origin + ray.Direction * ((height - ray.Origin.y) / ray.Direction.y);
-    }
-
     // In screen points.
     Vec2 Player() const {
         return Vec2(Camera::Main()->WorldToScreenPoint(WorldEntity::Current()->PlayerNode()->Position()));
@@ -51,13 +58,6 @@ protected:
         Frames(1);
         const Vec3 pile = Goal();
         player.SetPosition(pile + OnFloor(Player(), pile.y) - OnFloor(screenPoint, pile.y));
-    }
-
-    static Rect OnScreen(const RectTransform& rect) {
-        Rect bounds = Rect::Nothing();
-        for (const Vec3& corner : rect.WorldCorners())
-            bounds = bounds.Including(Vec2(UIComponent::UICamera->WorldToScreenPoint(corner)));
-        return bounds;
     }
 
     // Whether the rectangle, in screen points, lies over the player anywhere from his feet to the top of his head.
@@ -83,9 +83,9 @@ protected:
 TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignAtTheEdge) {
     Frames(2);
     const Vec2 middle = Player();
-    const Rect line = OnScreen(*Tip().jiantou->Node().Parent()->FindBelow("Text")->GetComponent<RectTransform>());
-    const GivesWayBySliding& lineSlide =
-        *Tip().jiantou->Node().Parent()->FindBelow("Line")->GetComponent<GivesWayBySliding>();
+    const RectTransform& words = *Tip().jiantou->Node().Parent()->FindBelow("Text")->GetComponent<RectTransform>();
+    const Rect line = OnScreen(words);
+    const CanvasGroup& lineFade = *Tip().jiantou->Node().Parent()->FindBelow("Line")->GetComponent<CanvasGroup>();
     const SceneObject& counters = Lauch::UI->GetUIForm<UIPlayer>()->Node();
     std::vector<Ref<RectTransform>> hud =
         Lauch::UI->GetUIForm<UIMain>()->Node().GetComponentsInChildren<RectTransform>(Search::All);
@@ -99,7 +99,7 @@ TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignAtTheEdge) {
         const char* Name;
         Vec2 Goal;
         bool IsPointed;
-        bool MovesLine = false;
+        bool FadesLine = false;
         bool Leans = false;
         // Where the arrow at the edge finds room beside a goal in view.
         bool HasRoomBeside = true;
@@ -113,13 +113,13 @@ TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignAtTheEdge) {
           Case{"by the button at the bottom left, with the button cutting its pad", {170, 250}, false, false, true},
           // As high over the player as this, the arrow over the goal reaches the guidance line however far it sinks.
           Case{"in the middle, well above the player", middle + Vec2(120, 330), true},
-          // The line steps down just clear of the goal, and the arrow over it is seen over the line.
+          // The line fades where it is, and the arrow over the goal is seen over it.
           Case{"so near the guidance line that its arrow would give way",
                {line.Center().x + 60, line.Min.y - 60},
                false,
                true},
-          // The line, stepped down out of its way, stands between it and the arrow at the edge, which points past the
-          // line's words at it.
+          // Seen through the faded line, but its arrow would reach the money counter, so the arrow at the edge points
+          // up at it from below the line.
           Case{"under the guidance line", line.Center() + Vec2(100, 0), true, true, false, false},
           // The view leans only across, and the counters stay whole over it; between them and the line there is no
           // room for the arrow beside it.
@@ -138,8 +138,9 @@ TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignAtTheEdge) {
         EXPECT_EQ(glm::distance(goal, each.Goal) > 1, each.Leans) << each.Name << ": the view leans";
         const RectTransform& edge = *Tip().EdgeArrow;
         const RectTransform& beside = *Tip().jiantou;
-        // Off the goal, the line lets it be seen.
-        EXPECT_EQ(lineSlide.Slid() == 1, each.MovesLine) << each.Name << ": the line steps out of its way";
+        // Faded over the goal, the line lets it be seen, and stays where it is read.
+        EXPECT_EQ(lineFade.Alpha < 1, each.FadesLine) << each.Name << ": the line fades over it";
+        EXPECT_LT(glm::distance(OnScreen(words).Center(), line.Center()), 0.5f) << each.Name << ": the line stays";
         for (size_t i = 0; i < hud.size(); ++i)
             EXPECT_EQ(OnScreen(*hud[i]), atRest[i]) << each.Name << ": " << hud[i]->Node().Name << " stays whole";
         EXPECT_EQ(IsDrawn(edge), each.IsPointed) << each.Name << ": pointed at from the edge";
@@ -345,6 +346,70 @@ TEST_F(GoalArrows, ArrowBesideThePlayerGivesWayToWhatLiesAtItsSpot) {
     EXPECT_THAT(SystemOf<CanvasSystem>().VisibleTexts(), testing::Contains("No seat!"));
     bubble.SetActive(false);
     expectDrawnAgain("the bubble gone");
+}
+
+// The step that leads to the second oven, whose pad shows its price.
+class SecondOvenStep : public ServiceTest {
+protected:
+    void SetUp() override {
+        ServiceTest::SetUp();
+        const Ref step = World().GameEventFor(GameEventType::Unlock, ModuleType::Produce, 2);
+        DoEverythingBefore(*step);
+        step->CurrentPrgress->SetValue(GameEventProgress::Start);
+        Reopen();
+    }
+};
+
+// The guidance line stays where it is read. Once the goal has lain under it for a moment while the player stands, it
+// fades there, words and pill alike, and the goal's price under it is drawn, to be read through it; a while after the
+// goal is clear it is back to full. A goal that the view only carries past, as the player walks, changes nothing.
+TEST_F(SecondOvenStep, GuidanceLineFadesInPlaceOverTheGoalAndComesBackOnceItIsClear) {
+    const SceneObject& tip = Lauch::UI->GetUIForm<UIGuideTip>()->Node();
+    const CanvasGroup& fade = *tip.FindBelow("Line")->GetComponent<CanvasGroup>();
+    const RectTransform& words = *tip.FindBelow("Text")->GetComponent<RectTransform>();
+    const SceneObject& pad =
+        WorldEntity::Current()
+            ->GetEntityChild<ProduceEntityChild>([](ProduceEntityChild& oven) { return oven.Data->ModuleID == 2; })
+            ->UnlockUINode();
+    const std::string price = pad.Find("Front/Tag")->GetComponentInChildren<Label>()->Text;
+    ASSERT_FALSE(price.empty());
+    const Vec2 line = OnScreen(words).Center();
+    const auto showPriceAt = [&](Vec2 screenPoint) {
+        SceneObject& player = Player().Node();
+        Lauch::Cinema->SetClientControl(player);
+        Frames(1);
+        const Vec3 tag = pad.Find("Front/Tag")->Position();
+        player.SetPosition(player.Position() + OnFloor(Vec2(Camera::Main()->WorldToScreenPoint(tag)), tag.y) -
+                           OnFloor(screenPoint, tag.y));
+    };
+    const auto priceIsRead = [&] {
+        const std::vector<std::string> texts = SystemOf<CanvasSystem>().VisibleTexts();
+        return std::ranges::find(texts, price) != texts.end();
+    };
+    const Vec2 underTheLine = line + Vec2(60, 0), clear = line - Vec2(0, 400);
+
+    for (int pass = 0; pass < 4; ++pass) {
+        showPriceAt(underTheLine);
+        Game().Wait(0.3);
+        EXPECT_EQ(fade.Alpha, 1) << "carried past";
+        showPriceAt(clear);
+        Game().Wait(0.3);
+    }
+    showPriceAt(underTheLine);
+    Game().Wait(0.3);
+    EXPECT_EQ(fade.Alpha, 1) << "not at once";
+    EXPECT_FALSE(priceIsRead()) << "under the line at full";
+    Game().Wait(1);
+    EXPECT_FLOAT_EQ(fade.Alpha, 0.25f) << "faded over the goal";
+    EXPECT_TRUE(priceIsRead()) << "read through the line";
+    EXPECT_LT(glm::distance(OnScreen(words).Center(), line), 0.5f) << "in its place";
+
+    showPriceAt(clear);
+    Game().Wait(0.3);
+    EXPECT_FLOAT_EQ(fade.Alpha, 0.25f) << "a moment longer";
+    Game().Wait(1);
+    EXPECT_EQ(fade.Alpha, 1) << "back once the goal is clear";
+    EXPECT_LT(glm::distance(OnScreen(words).Center(), line), 0.5f) << "in its place";
 }
 
 }  // namespace

@@ -77,6 +77,12 @@ constexpr float BackdropShare = 0.25f;
 // label off: the label is seen through it with the rest.
 constexpr float SeenThroughAlpha = 0.4f;
 
+// Faded that far and letting the pointer through, it has stood back for what lies under it, as if it were not there:
+// the markers of the world need not keep off it either.
+bool IsStoodBack(const CanvasState& state) {
+    return state.Alpha <= SeenThroughAlpha && !state.BlocksRaycasts;
+}
+
 // Labels that only touch, as far as this many screen points, are both drawn.
 constexpr float LabelTouch = 4;
 
@@ -205,7 +211,7 @@ const std::vector<Rect>& CanvasSystem::InterfaceCover() const {
                [&](const Camera& camera, const Canvas&, std::span<const CanvasItem> items) {
                    const float backdrop = camera.PixelSize().x * camera.PixelSize().y * BackdropShare;
                    for (const CanvasItem& item : items) {
-                       if (!item.Element) continue;
+                       if (!item.Element || IsStoodBack(item.State)) continue;
                        const auto* graphic = dynamic_cast<const Graphic*>(item.Element);
                        const bool isOverLabels = graphic && graphic->OverStandingLabels && graphic->Color.a > 0;
                        if (!isOverLabels && !TakesPartOfScreen(*item.Element)) continue;

@@ -47,8 +47,9 @@ public:
     // What the interface in front of the world takes of the screen, in screen points: the rectangles of its texts and
     // of what takes the pointer, bar backdrops and dimmers. Labels that stand in the world and face the camera are not
     // drawn where they would show through it, nor under a picture that stands over them, nor where the screen's edge
-    // would cut them; but they are drawn under what has faded to let the world be seen through it (`GivesWayToFocus`).
-    // Worked out once after each layout.
+    // would cut them; but they are drawn under what has faded to let the world be seen through it. What has faded so
+    // and lets the pointer through besides (`GivesWayToFocus`) is left out, as if it were not there. Worked out once
+    // after each layout.
     const std::vector<Rect>& InterfaceCover() const;
     // Where the labels that stand in the world and face the camera are drawn, or would be but for a picture that stands
     // over them, in screen points: one rectangle each. Of two that would be drawn over one another, only the one that

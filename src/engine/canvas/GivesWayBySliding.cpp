@@ -28,11 +28,9 @@ EnumNames NamesOf(ScreenEdge) {
 }
 
 void GivesWayBySliding::Describe(Fields& fields) {
-    GivesWay::Describe(fields);
+    GivesWayAfterDwell::Describe(fields);
     fields.Optional("Edge", Edge);
     fields.Optional("Tab", Tab);
-    fields.Optional("Dwell", Dwell);
-    fields.Optional("Linger", Linger);
     fields.Optional("Clearance", Clearance);
     fields.Optional("FadesWords", FadesWords);
 }
@@ -91,16 +89,9 @@ Rect GivesWayBySliding::AtRest(const Rect& onScreen, const Camera& viewer) {
     return rest;
 }
 
-bool GivesWayBySliding::IsOver(const Rect& onScreen, const Camera&) const {
-    return IsOverFocus(onScreen);
-}
-
 void GivesWayBySliding::GiveWay(bool isOver) {
-    const float seconds = Time::UnscaledDelta();
-    m_Over = isOver ? m_Over + seconds : 0;
-    m_Clear = isOver ? 0 : m_Clear + seconds;
-    const bool isAway = m_Progress > 0 ? isOver || m_Clear < Linger : isOver && m_Over >= Dwell;
-    const float step = seconds / SlideSeconds;
+    const bool isAway = IsAway(isOver, m_Progress > 0);
+    const float step = Time::UnscaledDelta() / SlideSeconds;
     m_Progress = std::clamp(m_Progress + (isAway ? step : -step), 0.f, 1.f);
     FadeWords(1 - Eased(SlideEase, m_Progress));
 }
@@ -116,7 +107,8 @@ void GivesWayBySliding::Place() {
 }
 
 void GivesWayBySliding::SlideBack() {
-    m_Progress = m_Over = 0;
+    m_Progress = 0;
+    ForgetDwell();
     Place();
     FadeWords(1);
 }

@@ -19,16 +19,11 @@ EnumNames NamesOf(ScreenEdge);
 // the focus is judged where it rests, so it does not come back while it has only slid off the focus. It takes the
 // pointer where it is drawn, and keeps the world's labels off only there. Its words fade as it goes: cut by the edge,
 // they would read as broken.
-class GivesWayBySliding : public GivesWay {
+class GivesWayBySliding : public GivesWayAfterDwell {
 public:
     ScreenEdge Edge = ScreenEdge::Side;
     // How much of it is left on the screen, in its own units.
     float Tab = 34;
-    // How long the focus lies under it before it goes, and how long clear of it before it comes back, in seconds: a
-    // goal that the view carries past it as the player walks moves nothing, so that the HUD stays put while he plays
-    // and steps aside only while he stands with the goal under it.
-    float Dwell = 0.8f;
-    float Linger = 0.5f;
     // If more than 0, it goes toward the edge only as far as takes it clear of the focus under it, with this much room
     // between, in its own units, rather than all the way to its tab.
     float Clearance = 0;
@@ -46,7 +41,6 @@ public:
 protected:
     void OnEnable() override;
     Rect AtRest(const Rect& onScreen, const Camera& viewer) override;
-    bool IsOver(const Rect& onScreen, const Camera& viewer) const override;
     void GiveWay(bool isOver) override;
     void Restore() override;
 
@@ -56,9 +50,6 @@ private:
     void FadeWords(float alpha);
 
     float m_Progress = 0;
-    // Seconds that the focus has lain under it, or that it has been clear of it.
-    float m_Over = 0;
-    float m_Clear = 0;
     // In the parent's space: the whole way to the edge, and what is applied now.
     Vec2 m_Way{0};
     Vec2 m_Applied{0};

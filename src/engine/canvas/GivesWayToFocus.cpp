@@ -12,8 +12,7 @@
 namespace engine {
 namespace {
 
-// To fade, or to come back: quick enough to follow a goal that the view carries under a button, slow enough not to
-// blink while it passes the button's edge.
+// To fade, or to come back: slow enough to be seen going, so that it reads as standing back rather than as vanishing.
 constexpr float FadeSeconds = 0.25f;
 // Of a label that steps aside, in screen points a second: it follows a figure that walks past, and clears one that
 // stops in front of it within a fifth of a second.
@@ -53,8 +52,25 @@ void GivesWay::Describe(Fields& fields) {
     fields.Optional("Area", Area);
 }
 
-void GivesWayToFocus::Describe(Fields& fields) {
+void GivesWayAfterDwell::Describe(Fields& fields) {
     GivesWay::Describe(fields);
+    fields.Optional("Dwell", Dwell);
+    fields.Optional("Linger", Linger);
+}
+
+bool GivesWayAfterDwell::IsOver(const Rect& onScreen, const Camera&) const {
+    return IsOverFocus(onScreen);
+}
+
+bool GivesWayAfterDwell::IsAway(bool isOver, bool isReturning) {
+    const float seconds = Time::UnscaledDelta();
+    m_Over = isOver ? m_Over + seconds : 0;
+    m_Clear = isOver ? 0 : m_Clear + seconds;
+    return isReturning ? isOver || m_Clear < Linger : isOver && m_Over >= Dwell;
+}
+
+void GivesWayToFocus::Describe(Fields& fields) {
+    GivesWayAfterDwell::Describe(fields);
     fields.Optional("Opacity", Opacity);
 }
 
@@ -64,20 +80,21 @@ bool GivesWay::IsOverFocus(const Rect& onScreen) {
     });
 }
 
-bool GivesWayToFocus::IsOver(const Rect& onScreen, const Camera&) const {
-    return IsOverFocus(onScreen);
-}
-
 void GivesWayToFocus::GiveWay(bool isOver) {
     if (!m_Group) m_Group = &Node().GetOrAddComponent<CanvasGroup>();
     float& alpha = m_Group->Alpha;
-    const float goal = isOver ? Opacity : 1;
+    const bool isAway = IsAway(isOver, alpha < 1);
+    const float goal = isAway ? Opacity : 1;
     const float step = Time::UnscaledDelta() / FadeSeconds * (1 - Opacity);
     alpha = alpha < goal ? std::min(goal, alpha + step) : std::max(goal, alpha - step);
+    m_Group->BlocksRaycasts = !isAway;
 }
 
 void GivesWayToFocus::Restore() {
-    if (m_Group) m_Group->Alpha = 1;
+    ForgetDwell();
+    if (!m_Group) return;
+    m_Group->Alpha = 1;
+    m_Group->BlocksRaycasts = true;
 }
 
 void GivesWayToFigures::Describe(Fields& fields) {

@@ -37,10 +37,35 @@ private:
     bool m_IsOver = false;
 };
 
-// A piece of interface over what the player is led to in the world (`CanvasSystem::Foci`): the group on its object
-// fades, and comes back once the focus has moved on. It is still the interface meanwhile and takes the pointer. Faded
-// far enough, it lets the labels of the world under it be seen through it, such as the pad's price.
-class GivesWayToFocus : public GivesWay {
+// A piece of the HUD that gives way to what the player is led to (`CanvasSystem::Foci`) only once that has lain under
+// it for a while, and comes back a while after it is clear: a goal that the view carries past it as the player walks
+// changes nothing, so that the HUD stays put while he plays and gives way only while he stands with the goal under it.
+class GivesWayAfterDwell : public GivesWay {
+public:
+    // How long the focus lies under it before it gives way, and how long clear of it before it comes back, in seconds.
+    float Dwell = 0.8f;
+    float Linger = 0.5f;
+
+    void Describe(Fields& fields) override;
+
+protected:
+    bool IsOver(const Rect& onScreen, const Camera& viewer) const override;
+    // Whether it is to be out of the way in this frame, from whether the focus lies under it now and whether it is
+    // still on its way back, which it leaves again at once.
+    bool IsAway(bool isOver, bool isReturning);
+    // As if the focus had never been under it.
+    void ForgetDwell() { m_Over = m_Clear = 0; }
+
+private:
+    // Seconds that the focus has lain under it, or that it has been clear of it.
+    float m_Over = 0;
+    float m_Clear = 0;
+};
+
+// A piece of the HUD that stays in its place over what the player is led to and fades there, so that the goal, its
+// price and the marker over it are seen through it; it comes back to full once the focus has moved on. Faded, it lets
+// the pointer through and keeps no label of the world off, as if it were not there.
+class GivesWayToFocus : public GivesWayAfterDwell {
 public:
     // How opaque the group is drawn over the focus.
     float Opacity = 0.35f;
@@ -48,7 +73,6 @@ public:
     void Describe(Fields& fields) override;
 
 protected:
-    bool IsOver(const Rect& onScreen, const Camera& viewer) const override;
     void GiveWay(bool isOver) override;
     void Restore() override;
 

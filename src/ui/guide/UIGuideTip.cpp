@@ -103,8 +103,8 @@ void UIGuideTip::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     const GuideTipData* tip = guideTipDataList.empty() ? nullptr : guideTipDataList.front().Get();
     ShowText(tip ? tip->Msg : std::string_view());
     FitBacking();
-    // The line, and the buttons at the sides, let the tip's place be seen through them: the player, who has read the
-    // line, sees where to go. They still count as the interface, so the arrows point there as at a place under them.
+    // The line lets the tip's place be seen through it, and while faded is no part of the interface over it: the
+    // player, who has read the line, sees where to go, with the arrow over it.
     if (tip && !isBack) SystemOf<CanvasSystem>().AddFocus(GoalArea(tip->FollowPos, true, *camera));
     if (!clientCharacterEntity) clientCharacterEntity = Lauch::Entity->GetEntity<ClientCharacterEntity>();
     // While the view looks elsewhere, at the pads that Builds shows or at what a step reveals, the player is not where
@@ -212,7 +212,7 @@ void UIGuideTip::FindCover() {
     for (const Rect& part : canvases.InterfaceCover()) m_Cover.push_back(OnForm(part));
     m_Labels.clear();
     for (const Rect& label : canvases.StandingLabels()) m_Labels.push_back(OnForm(label));
-    // The line's words and their pill, wherever they have stepped to.
+    // The line's words and their pill.
     constexpr float Rounding = 1;
     Rect drawn = OnScreen(*lb->Node().GetComponent<RectTransform>());
     const Ref<RectTransform> backing = BindComponent->Backing;

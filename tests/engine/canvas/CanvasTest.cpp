@@ -222,6 +222,57 @@ TEST_F(Interface, HudSlidesOutOfTheGoalsWayAndBack) {
     EXPECT_THAT(texts(), testing::UnorderedElementsAre("Settings", "40"));
 }
 
+// A piece of the HUD over the goal a while fades where it is; faded, it lets the pointer through and keeps neither the
+// world's labels nor its markers off, and a while after the goal has moved on it is back to full. One that the view
+// only carries past changes nothing.
+TEST_F(Interface, HudFadesInPlaceOverTheGoalAndBack) {
+    Types::Register<Goal>();
+    SceneObject& line = Add(R"({name: Line, use: button, rect: {anchor: top, at: [0, -300], size: [400, 100]},
+            components: {GivesWayToFocus: {Opacity: 0.25, Dwell: 0.5, Linger: 0.5}},
+            children: [{rect: {anchor: stretch}, components: {Label: {Text: Expand}}}]})");
+    const Vec3 place = Camera::Main()->ScreenToWorldPoint({Vec2(375, 984), 20});
+    Spawn(
+        Format("{{position: [{0}, {1}, {2}], scale: 0.0075, components: {{Canvas: {{FaceCamera: true}}}},"
+               " children: [{{rect: {{size: [120, 40]}}, components: {{Label: {{Text: price}}}}}}]}}",
+               place.x, place.y, place.z));
+    const CanvasGroup& fade = *line.GetComponent<CanvasGroup>();
+    const Vec2 atRest = CornerOf(line, 0);
+    const auto texts = [] { return SystemOf<CanvasSystem>().VisibleTexts(); };
+    const auto isCovered = [] {
+        return std::ranges::any_of(SystemOf<CanvasSystem>().InterfaceCover(), [](const Rect& part) {
+            return part.Contains({375, 984});
+        });
+    };
+    Goal& goal = SceneObject::Create("Goal").AddComponent<Goal>();
+    const Rect under = Rect::Around({375, 984}, Vec2(40)), elsewhere = Rect::Around({375, 400}, Vec2(40));
+    for (int pass = 0; pass < 3; ++pass) {
+        goal.OnScreen = under;
+        Play(300ms);
+        EXPECT_EQ(fade.Alpha, 1) << "carried past";
+        goal.OnScreen = elsewhere;
+        Play(300ms);
+    }
+    goal.OnScreen = under;
+    Play(300ms);
+    EXPECT_THAT(texts(), testing::UnorderedElementsAre("Expand"));
+    EXPECT_TRUE(isCovered());
+    EXPECT_EQ(Stroke({{375, 984}}), "Line");
+    Play(500ms);
+    EXPECT_EQ(fade.Alpha, 0.25f);
+    EXPECT_EQ(CornerOf(line, 0), atRest) << "in its place";
+    EXPECT_THAT(texts(), testing::UnorderedElementsAre("Expand", "price"));
+    EXPECT_FALSE(isCovered()) << "the marker over the goal need not keep off it";
+    EXPECT_EQ(Stroke({{375, 984}}), "") << "the pointer passes";
+
+    goal.OnScreen = elsewhere;
+    Play(300ms);
+    EXPECT_EQ(fade.Alpha, 0.25f) << "a moment longer";
+    Play(500ms);
+    EXPECT_EQ(fade.Alpha, 1);
+    EXPECT_THAT(texts(), testing::UnorderedElementsAre("Expand"));
+    EXPECT_EQ(Stroke({{375, 984}}), "Line");
+}
+
 // Two tags read through one another are two broken ones: only one is drawn, the one that takes precedence or else the
 // nearer, and one left out, or hidden by the interface, keeps no other out.
 TEST_F(Interface, OfLabelsStandingOverOneAnotherOnlyOneIsDrawn) {
