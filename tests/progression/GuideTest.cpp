@@ -1,6 +1,7 @@
 #include <span>
 
 #include "engine/canvas/Label.h"
+#include "engine/physics/BoxCollider.h"
 #include "game/common/GameEvents.h"
 #include "game/common/camera/DataControlCamera.h"
 #include "game/common/config/WorldTables.h"
@@ -46,10 +47,25 @@ protected:
     }
 };
 
+// The starting money heaps up higher than the arrow hangs over a station, in world 2 and on higher still: the arrow
+// stands over the notes rather than in them.
+TEST_F(Guide, ArrowStandsOverTheStartingMoney) {
+    for (const int worldID : {1, 2}) {
+        if (worldID > 1) TravelTo(worldID);
+        const MoneyKuangChild& pile = *WorldEntity::Current()->GetEntityChild<MoneyKuangChild>();
+        Frames(2);
+        ASSERT_TRUE(Arrow()) << worldID;
+        const Vec3 over = Arrow()->Node().Position() - pile.Root->Position();
+        EXPECT_TRUE(Coincide(over * Vec3(1, 0, 1), Vec3(0))) << worldID;
+        EXPECT_GE(over.y, 2) << worldID;
+        EXPECT_GE(over.y, pile.Root->GetComponent<BoxCollider>()->DrawnHeight + 0.5f) << worldID;
+    }
+}
+
 TEST_F(Guide, StepWaitsOutAPauseAndThenHandsOverToTheNext) {
     const Vec3 pile = WorldEntity::Current()->GetEntityChild<MoneyKuangChild>()->Root->Position();
     Frames(2);
-    EXPECT_TRUE(Coincide(Arrow()->Node().Position(), pile + Vec3(0, 2, 0)));
+    EXPECT_TRUE(Coincide(Arrow()->Node().Position() * Vec3(1, 0, 1), pile * Vec3(1, 0, 1)));
 
     Pause(true);
     WorldEntity::Current()->PlayerNode()->SetPosition(pile);

@@ -1,6 +1,7 @@
 #include "progression/guide/GuideTargets.h"
 
 #include "characters/player/ClientCharacterEntity.h"
+#include "engine/physics/BoxCollider.h"
 #include "game/common/TimeKeepData.h"
 #include "game/common/camera/ObserveData.h"
 #include "game/shell/Lauch.h"
@@ -19,7 +20,9 @@
 namespace game {
 namespace {
 
-constexpr float ArrowHeight = 2;
+constexpr float ArrowRise = 2;
+// Between the top of what the arrow points at and the tip of the arrow.
+constexpr float ArrowClearance = 0.8f;
 
 Ref<EntityChildView> GetUseEntityChildView(const WorldEntity& world, ModuleType moduleType, int userData) {
     const StationKind* kind = FindStationKind(moduleType);
@@ -61,6 +64,11 @@ public:
 
 private:
     bool ShowsArrow(const GameEventInfo&) override { return !m_Pile->usingMoneyObjList.empty(); }
+    // A world's starting money heaps up higher than the arrow hangs over other things: it stands over the notes.
+    float ArrowHeight() const override {
+        const BoxCollider* trigger = m_Pile ? m_Pile->Root->GetComponent<BoxCollider>().Get() : nullptr;
+        return std::max(IGuideSetInterface::ArrowHeight(), trigger ? trigger->DrawnHeight + ArrowClearance : 0.f);
+    }
 
     Ref<MoneyKuangChild> m_Pile;
 };
@@ -217,7 +225,11 @@ IGuideSetInterface* IGuideSetInterface::Create(const GameEventInfo& step, WorldE
 std::optional<Vec3> IGuideSetInterface::CanShowGuideUIEntity(const GameEventInfo& step, bool isWalk) {
     const SceneObject* node = Node();
     if (!node || !ShowsArrow(step)) return std::nullopt;
-    return node->Position() + Axis::Up * (isWalk ? 0 : ArrowHeight);
+    return node->Position() + Axis::Up * (isWalk ? 0 : ArrowHeight());
+}
+
+float IGuideSetInterface::ArrowHeight() const {
+    return ArrowRise;
 }
 
 void IGuideSetInterface::GetCameraMoveNode(const GameEventInfo& step,

@@ -31,6 +31,8 @@ public:
 
 protected:
     virtual bool ShowsArrow(const GameEventInfo& step);
+    // How high over the node the arrow hangs.
+    virtual float ArrowHeight() const;
 };
 
 }  // namespace game
