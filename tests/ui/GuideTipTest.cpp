@@ -400,13 +400,13 @@ TEST_F(SecondOvenStep, GuidanceLineFadesInPlaceOverTheGoalAndComesBackOnceItIsCl
     EXPECT_EQ(fade.Alpha, 1) << "not at once";
     EXPECT_FALSE(priceIsRead()) << "under the line at full";
     Game().Wait(1);
-    EXPECT_FLOAT_EQ(fade.Alpha, 0.2f) << "faded over the goal";
+    EXPECT_FLOAT_EQ(fade.Alpha, 0.12f) << "faded over the goal";
     EXPECT_TRUE(priceIsRead()) << "read through the line";
     EXPECT_LT(glm::distance(OnScreen(words).Center(), line), 0.5f) << "in its place";
 
     showPriceAt(clear);
     Game().Wait(0.3);
-    EXPECT_FLOAT_EQ(fade.Alpha, 0.2f) << "a moment longer";
+    EXPECT_FLOAT_EQ(fade.Alpha, 0.12f) << "a moment longer";
     Game().Wait(1);
     EXPECT_EQ(fade.Alpha, 1) << "back once the goal is clear";
     EXPECT_LT(glm::distance(OnScreen(words).Center(), line), 0.5f) << "in its place";
