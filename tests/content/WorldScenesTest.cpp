@@ -276,8 +276,8 @@ TEST_P(WorldScene, WhoeverStandsOnAMarkTouchesItsTrigger) {
     constexpr float FrameEdge = 0.92f, FrameCorner = 0.76f;
     // How far in front of a mark the feet of one whose torso covers its near edge stand; the drawn body's radius.
     constexpr float TorsoOver = 0.45f, DrawnRadius = 0.35f, Rounding = 0.02f;
-    // How far beyond a side of a station's pad stand the feet of one with a shoe on its frame.
-    constexpr float ShoeOnTheFrame = 0.15f;
+    // How far beyond a side of a station's pad, and of a level pad, stand the feet of one with a shoe on its frame.
+    constexpr float ShoeOnTheFrame = 0.15f, ShoeOnALevelPadsFrame = 0.1f;
     // How far in front of a pad's near corner stand the feet of one whose figure covers the price there, as seen in
     // the game's shots.
     constexpr float PriceCovered = 0.7f;
@@ -293,7 +293,7 @@ TEST_P(WorldScene, WhoeverStandsOnAMarkTouchesItsTrigger) {
         for (const Vec3& place : feet)
             EXPECT_TRUE(touches(trigger, place)) << trigger.Node().Path() << " from " << place.x << ", " << place.z;
     };
-    // A level pad lies beside neighbours' takings, and counts only the feet on its face.
+    // A level pad lies beside neighbours' takings, and counts the feet a little less far beyond its face.
     std::set<const SceneObject*> unlockPads;
     for (const auto& [key, station] : m_Stations) unlockPads.insert(&station->UnlockUIBind->Node());
     int rings = 0, pads = 0;
@@ -335,7 +335,7 @@ TEST_P(WorldScene, WhoeverStandsOnAMarkTouchesItsTrigger) {
             const Vec3 along(-side.z, 0, side.x);
             for (const float at : {-0.5f, 0.f, 0.5f}) {
                 const Vec3 edge = ui.Position() + side * half + along * (half * at);
-                if (unlockPads.contains(&ui)) feet.push_back(edge + side * ShoeOnTheFrame);
+                feet.push_back(edge + side * (unlockPads.contains(&ui) ? ShoeOnTheFrame : ShoeOnALevelPadsFrame));
                 if (side == nearest && unlockPads.contains(&ui)) feet.push_back(edge + viewer * TorsoOver);
                 if (glm::dot(side, viewer) > FacingTheCamera) continue;
                 const Vec3 beside = edge + side * (DrawnRadius + Rounding);

@@ -1,3 +1,4 @@
+#include <functional>
 #include <limits>
 
 #include "engine/animation/Tween.h"
@@ -106,23 +107,36 @@ TEST_F(PadTest, TakesTheWalletFromAPlayerStandingAnywhereOnItsFace) {
     }
 }
 
-// The feet are drawn a quarter unit to either side of their middle: one who stands on the edge of the face, with a shoe
-// on the frame, pays, whichever side he stands at; one a small step off, both shoes on the floor, does not. In front of
-// the pad, toward the camera, the body drawn over it counts further out (below).
+// The feet are drawn a quarter unit to either side of their middle: one who stands on the edge of a pad's face, with a
+// shoe on the frame, pays, whichever side he stands at; one a small step off, both shoes on the floor, does not. In
+// front of the pad, toward the camera, the body drawn over it counts further out (below). A level pad, which lies by
+// takings, counts a shoe that reaches a little less far beyond its face.
 TEST_F(PadTest, TakesTheWalletFromAPlayerWithAShoeOnTheEdgeOfItsFace) {
-    constexpr float ShoeOnTheFrame = 0.15f, StepOff = 0.4f;
-    CollectStartingMoney();
-    SceneObject& pad = Door().UnlockUINode();
-    const Vec3 across = Normalized(pad.LocalToWorld(Vec3(1, 0, 0)) - pad.Position());
-    const Vec3 along = Normalized(pad.LocalToWorld(Vec3(0, 0, 1)) - pad.Position());
-    for (const Vec3& way : {across, -across, along, -along}) {
+    constexpr float StepOff = 0.4f;
+    struct Case {
+        SceneObject& pad;
+        float shoeOnTheFrame;
         // Nothing paid yet, so that the pad stays till the last stand.
-        Door().UnlockInfo().GetGold->SetValue(0);
-        EXPECT_TRUE(PaysFromBeyond(pad, way, ShoeOnTheFrame)) << way.x << ", " << way.z;
-        if (glm::dot(way, TowardTheCamera()) < 0) {
-            EXPECT_FALSE(PaysFromBeyond(pad, way, StepOff)) << way.x << ", " << way.z;
+        std::function<void()> unpaid;
+    };
+    const auto expectPaidWithAShoeOnTheFrame = [&](const Case& stand) {
+        const Vec3 across = Normalized(stand.pad.LocalToWorld(Vec3(1, 0, 0)) - stand.pad.Position());
+        const Vec3 along = Normalized(stand.pad.LocalToWorld(Vec3(0, 0, 1)) - stand.pad.Position());
+        for (const Vec3& way : {across, -across, along, -along}) {
+            stand.unpaid();
+            EXPECT_TRUE(PaysFromBeyond(stand.pad, way, stand.shoeOnTheFrame))
+                << stand.pad.Path() << " from " << way.x << ", " << way.z;
+            if (glm::dot(way, TowardTheCamera()) < 0) {
+                EXPECT_FALSE(PaysFromBeyond(stand.pad, way, StepOff))
+                    << stand.pad.Path() << " from " << way.x << ", " << way.z;
+            }
         }
-    }
+    };
+    CollectStartingMoney();
+    expectPaidWithAShoeOnTheFrame({Door().UnlockUINode(), 0.15f, [] { Door().UnlockInfo().GetGold->SetValue(0); }});
+    const LevelProgressUIChild& level = OfferDeskLevel();
+    ASSERT_TRUE(PlayUntil([&] { return !level.IsAdOffered(); }, 600s));
+    expectPaidWithAShoeOnTheFrame({Desk().LevelUINode(), 0.1f, [] { Desk().LevelInfo().GetGold->SetValue(0); }});
 }
 
 // The figure is drawn upright and covers the floor behind its feet: one whose body is seen over the near edge of a pad,
