@@ -311,6 +311,54 @@ TEST_F(PlayerTest, NeverStandsInASeatOfAnyTableAsDrawnAlsoWhenItIsPushedBack) {
     }
 }
 
+// Between two round tables for two in a row, the aisle lets the cook through also when the chairs on one side of it
+// are pushed back after a meal: where it was narrower, a pushed-back chair closed it and he stuck between them.
+TEST_F(PlayerTest, WalksThroughTheAisleBetweenTwoTablesWhereChairsArePushedBack) {
+    constexpr float Run = 2.5f;
+    BuildEverything();
+    Restart();
+    const auto closeDialogs = [] {
+        if (const Ref<tarnikhost::UIForm> dialog = Lauch::UI->TopDialog()) Lauch::UI->CloseUIForm(dialog.Get());
+    };
+    for (int frame = 0; frame < 60; ++frame, Frames()) closeDialogs();
+    std::vector<Ref<DiningTableEntityChild>> tables;
+    for (const Ref<DiningTableEntityChild>& table :
+         WorldEntity::Current()->GetEntitiesChild<DiningTableEntityChild>()) {
+        if (table->BindComponent->SpriteIndex == 1) tables.push_back(table);
+    }
+    const auto pushBack = [](const DiningTableEntityChild& table, bool isPushedBack) {
+        for (const Ref<TableComponent>& seat : table.Root->GetComponentsInChildren<TableComponent>())
+            isPushedBack ? seat->ShowUsseAngle(false) : seat->ShowInitAngle(false);
+    };
+    int aisles = 0;
+    for (const Ref<DiningTableEntityChild>& one : tables) {
+        for (const Ref<DiningTableEntityChild>& other : tables) {
+            const Vec3 a = one->Root->Position() * Vec3(1, 0, 1), b = other->Root->Position() * Vec3(1, 0, 1);
+            if (b.x <= a.x || std::abs(b.z - a.z) > 0.01f || b.x - a.x > 5) continue;
+            ++aisles;
+            const Vec3 middle = (a + b) / 2.0f;
+            for (const bool isOnesPushedBack : {true, false}) {
+                pushBack(*one, isOnesPushedBack);
+                pushBack(*other, !isOnesPushedBack);
+                for (const float side : {-1.f, 1.f}) {
+                    const Vec3 from = middle + Vec3(0, 0, side * Run);
+                    Player().Node().SetPosition(from);
+                    Steer({0, -side});
+                    for (int frame = 0; frame < 120; ++frame, Frames()) closeDialogs();
+                    Steer(Vec2(0));
+                    Frames();
+                    EXPECT_LT(side * (Player().Node().Position().z - middle.z), -1)
+                        << "between " << one->Root->Path() << " and " << other->Root->Path() << ", from z " << from.z
+                        << (isOnesPushedBack ? ", the first's chairs pushed back" : ", the second's pushed back");
+                }
+                pushBack(*one, false);
+                pushBack(*other, false);
+            }
+        }
+    }
+    EXPECT_GE(aisles, 3);
+}
+
 // What stands in the way is met where it is drawn: a straight walk close by it goes as far as one over open floor.
 TEST_F(PlayerTest, PassesCloseByTheBinAndTheEndOfAWallAsOverOpenFloor) {
     struct Case {

@@ -46,6 +46,8 @@ constexpr float MostAgainstTheLean = glm::radians(15.f);
 // would carry it away from, is led round that end instead: one who aims at the end of a counter means to pass it, not
 // to be slid the length of it the other way.
 constexpr float MostSlantPastANearEnd = glm::radians(45.f);
+// A round corner met no further than this from head on to either of its sides is met along its diagonal.
+constexpr float MostSlantToBothSides = glm::radians(50.f);
 // A walk that meets a side so nearly head on that a stride slides less than half its length along the walk is not
 // carried along it into a nook, where another solid stands across that side this near or less ahead, before the body
 // would be past its end: he stops where he met the side, as one who walks into the end of an oven against a wall
@@ -171,11 +173,18 @@ std::optional<Vec2> WayPastAnEnd(const Cylinder& body, BoxGrid& boxes, const Vec
         if (beyond.x > 0 && beyond.y > 0) {
             if (IsBuried(shape.NearestPoint(body.Center), *box, around)) continue;
         }
-        const Vec2 side = beyond.x > beyond.y ? shape.Across * std::copysign(1.f, local.x)
-                                              : shape.Along() * std::copysign(1.f, local.y);
+        const Vec2 acrossSide = shape.Across * std::copysign(1.f, local.x);
+        const Vec2 alongSide = shape.Along() * std::copysign(1.f, local.y);
+        const Vec2 side = beyond.x > beyond.y ? acrossSide : alongSide;
         // Boxes side by side make one side; any other that holds the body makes a nook.
         if (isHeld && glm::dot(side, out) < 1 - Slack) return std::nullopt;
         if (glm::dot(-side, ahead) < std::cos(MostSlantPastANearEnd)) return std::nullopt;
+        // A round corner met at a slant to both of its sides, along the diagonal between them, is slid round: led
+        // round the end of the side that it belongs to, the body would soon belong to the other side, be led round
+        // that one's end, back, and so stand still.
+        if (beyond.x > 0 && beyond.y > 0 && shape.Rounding > 0 && glm::dot(-side, ahead) < std::cos(MostHeadOn) &&
+            glm::dot(-(beyond.x > beyond.y ? alongSide : acrossSide), ahead) > std::cos(MostSlantToBothSides))
+            return std::nullopt;
         isSlant = isSlant || glm::dot(-side, ahead) < std::cos(MostHeadOn);
         isHeld = true;
         isOfSeats = isOfSeats || !box->Box->BlocksPaths;

@@ -347,6 +347,36 @@ TEST_F(Floor, CapsuleMeetsRoundFurnitureAtItsRimAndSlidesRoundIt) {
     }
 }
 
+// A walk along the room's diagonal, which meets the rim of a round table's chairs at a slant to both of its sides,
+// slides round the rim the way it leans and goes on, from either side of the table's corner: it is not led back
+// round the side that the rim belongs to, only to meet the rim again.
+TEST_F(Floor, CapsuleSlidesRoundTheRimOfATablesChairsThatItMeetsSlantwise) {
+    constexpr float Stride = 3.f / 20;
+    constexpr int Strides = 30;
+    struct Case {
+        Vec2 from;
+        Vec2 way;
+    };
+    const Case cases[] = {
+        {{-1.8f, -0.6f}, {1, 1}},
+        {{1.8f, -0.6f}, {-1, 1}},
+        {{-1.1f, -1.3f}, {1, 1}},
+    };
+    Spawn("{position: [0, 0.45, 0], components: {BoxCollider: {Size: [1.2, 0.9, 1.2], CornerRadius: 0.6}}}");
+    Spawn("{position: [0, 0.45, 0], components: {BoxCollider: {Size: [2.64, 0.9, 1.2], CornerRadius: 0.3}}}");
+    m_Controller.SkinWidth = 0.12f;
+    for (const Case& c : cases) {
+        const Vec2 way = glm::normalize(c.way);
+        m_Walker.SetPosition({c.from.x, 0, c.from.y});
+        for (int i = 0; i < Strides; ++i) m_Controller.Move(Vec3(way.x, 0, way.y) * Stride);
+        const Vec2 moved = OnFloor(m_Walker.Position()) - c.from;
+        const std::string what = Format("from ({0}, {1})", c.from.x, c.from.y);
+        // Round the rim and along a side at the part of the speed that runs along it, well over half the way.
+        EXPECT_GT(glm::dot(moved, way), Strides * Stride * 0.6f) << what;
+        EXPECT_EQ(m_Controller.ClearPlace(), m_Walker.Position()) << what << ": ends inside a solid";
+    }
+}
+
 TEST_F(Floor, CapsuleStopsAtANarrowGapAndLeavesASolidThatItWasPutIn) {
     Spawn("{position: [-1.45, 1, 3], components: {BoxCollider: {Size: 2}}}");
     Spawn("{position: [1.45, 1, 3], components: {BoxCollider: {Size: 2}}}");
