@@ -30,6 +30,8 @@ using namespace game;
 
 constexpr double LongestLoad = 60;
 constexpr double LongestStall = 600;
+// How long a timed run plays on past its time to see to a dialog that its last steps opened.
+constexpr double LongestDialog = 15;
 constexpr double LongestWalk = 30;
 constexpr double ReadingSeconds = 0.4;
 constexpr double TransitionSeconds = 2;
@@ -185,6 +187,13 @@ Autoplayer::Autoplayer(Driver& driver, Spending spending) : m_Driver(driver), m_
 
 void Autoplayer::PlayFor(double seconds) {
     for (const double end = m_Driver.Time() + seconds; m_Driver.Time() < end;) Act();
+    // It leaves the screen clear, so that the next command taps the HUD and not a form that opened or is closing as
+    // it ends (a pad's, a guest's order, a level-up).
+    const auto isDialogSeen = [] {
+        return std::ranges::any_of(Lauch::UI->ShowingForms(),
+                                   [](const Ref<UIForm>& form) { return form && form->IsDialog(); });
+    };
+    for (const double end = m_Driver.Time() + LongestDialog; isDialogSeen() && m_Driver.Time() < end;) Act();
     LetGo();
 }
 
