@@ -51,6 +51,11 @@ public:
     // and lets the pointer through besides (`GivesWayToFocus`) is left out, as if it were not there. Worked out once
     // after each layout.
     const std::vector<Rect>& InterfaceCover() const;
+    // Of that, what keeps the standing labels off: all but what has faded to let the world be seen through it.
+    const std::vector<Rect>& KeepsLabelsOff() const {
+        InterfaceCover();
+        return m_KeepsLabelsOff;
+    }
     // Where the labels that stand in the world and face the camera are drawn, or would be but for a picture that stands
     // over them, in screen points: one rectangle each. Of two that would be drawn over one another, only the one that
     // takes precedence is drawn, so that neither is read through the other.

@@ -82,12 +82,16 @@ private:
 
 // A label that stands in the world and is drawn over the scenery. While a figure stands in front of it
 // (`CanvasSystem::Figures`) and would be drawn under it, it steps aside, across the screen to the nearer side of the
-// figure, so that it is read beside the figure rather than worn on its face or lost behind it; it comes back once the
-// figure has moved on.
+// figure, so that it is read beside the figure rather than worn on its face or lost behind it. Where its place lies
+// under the interface (`CanvasSystem::KeepsLabelsOff`) or is cut by the screen's edge, it stands instead at the nearest
+// free place beside what covers it, toward the screen's middle, so that it is never lost while its place is on the
+// screen. It comes back, eased, once its place is free.
 class GivesWayToFigures : public GivesWay {
 public:
-    // The room left between the label and the figure, in screen points.
+    // The room left between the label and the figure, or what of the interface it keeps off, in screen points.
     float Margin = 8;
+    // Whether it keeps whole and clear of the interface rather than being left out where that covers it.
+    bool KeepsOffInterface = true;
 
     void Describe(Fields& fields) override;
 
@@ -98,13 +102,22 @@ protected:
     void Restore() override;
 
 private:
-    // Across the screen, in screen points: how far it stands aside, and how far it should.
-    float m_Aside = 0;
-    mutable float m_Wanted = 0;
-    // Screen points to a metre along the camera's right, and that direction on the floor.
-    float m_PointsPerMetre = 0;
+    // Whether a rectangle on the screen is inside it and clear of the interface, by the margin.
+    bool IsClear(const Rect& onScreen) const;
+    // The nearest shift from its place, starting from that one, at which it is clear, if its place is on the screen.
+    std::optional<Vec2> ClearOfInterface(const Rect& home, Vec2 shift) const;
+
+    // On the screen, in screen points: how far it stands aside, and how far it should.
+    Vec2 m_Aside{0};
+    mutable Vec2 m_Wanted{0};
+    // Where it is at rest, on the screen, as last judged.
+    mutable Rect m_Home;
+    Rect m_Screen;
+    // Screen points to a metre along the camera's right and up, and those directions.
+    Vec2 m_PointsPerMetre{0};
     Vec3 m_Across{0};
-    std::optional<Vec3> m_Home;
+    Vec3 m_Up{0};
+    std::optional<Vec3> m_Rest;
 };
 
 }  // namespace engine
