@@ -4,6 +4,7 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasSystem.h"
+#include "engine/canvas/Graphic.h"
 #include "engine/content/Fields.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
@@ -35,14 +36,16 @@ void GivesWay::OnLateFrame() {
     const Canvas* canvas = Outermost(Node());
     const Camera* viewer = canvas ? canvas->Viewer() : nullptr;
     bool isOver = false;
-    if (viewer) {
-        Rect onScreen = Rect::Nothing();
-        for (const Vec3& corner : (Area ? *Area : Node().GetOrAddComponent<RectTransform>()).WorldCorners())
-            onScreen = onScreen.Including(Vec2(viewer->WorldToScreenPoint(corner)));
-        isOver = IsOver(AtRest(onScreen, *viewer), *viewer);
-    }
+    if (viewer) isOver = IsOver(AtRest(Seen(*viewer), *viewer), *viewer);
     m_IsOver = isOver;
     GiveWay(isOver);
+}
+
+Rect GivesWay::Seen(const Camera& viewer) {
+    Rect onScreen = Rect::Nothing();
+    for (const Vec3& corner : (Area ? *Area : Node().GetOrAddComponent<RectTransform>()).WorldCorners())
+        onScreen = onScreen.Including(Vec2(viewer.WorldToScreenPoint(corner)));
+    return onScreen;
 }
 
 void GivesWay::OnDisable() {
@@ -102,7 +105,20 @@ void GivesWayToFocus::Restore() {
 void GivesWayToFigures::Describe(Fields& fields) {
     GivesWay::Describe(fields);
     fields.Optional("Margin", Margin);
+    fields.Optional("StepsAside", StepsAside);
     fields.Optional("KeepsOffInterface", KeepsOffInterface);
+    fields.Optional("KeepsOffOverHiddenOwner", KeepsOffOverHiddenOwner);
+}
+
+Rect GivesWayToFigures::Seen(const Camera& viewer) {
+    if (Area) return GivesWay::Seen(viewer);
+    Rect onScreen = Rect::Nothing();
+    for (const Ref<Graphic>& graphic : Node().GetComponentsInChildren<Graphic>()) {
+        if (!graphic->IsActiveAndEnabled()) continue;
+        for (const Vec3& corner : graphic->Transform().WorldCorners())
+            onScreen = onScreen.Including(Vec2(viewer.WorldToScreenPoint(corner)));
+    }
+    return onScreen.IsEmpty() ? GivesWay::Seen(viewer) : onScreen;
 }
 
 Rect GivesWayToFigures::AtRest(const Rect& onScreen, const Camera& viewer) {
@@ -113,6 +129,14 @@ Rect GivesWayToFigures::AtRest(const Rect& onScreen, const Camera& viewer) {
     m_PointsPerMetre = {Vec2(viewer.WorldToScreenPoint(at + m_Across)).x - there.x,
                         Vec2(viewer.WorldToScreenPoint(at + m_Up)).y - there.y};
     m_Screen = {Vec2(0), viewer.PixelSize()};
+    m_OwnerShown.reset();
+    if (const Ref<SceneObject> owner = Node().Parent()) {
+        const Vec2 seen(viewer.WorldToScreenPoint(owner->Position()));
+        const std::vector<Rect>& cover = SystemOf<CanvasSystem>().KeepsLabelsOff();
+        if (m_Screen.Contains(seen) &&
+            std::ranges::none_of(cover, [&](const Rect& part) { return part.Contains(seen); }))
+            m_OwnerShown = seen;
+    }
     return onScreen.Moved(-m_Aside);
 }
 
@@ -126,7 +150,7 @@ bool GivesWayToFigures::IsOver(const Rect& home, const Camera& viewer) const {
             inFront = inFront.Including(figure.OnScreen);
     }
     Vec2 wanted(0);
-    if (!inFront.IsEmpty()) {
+    if (StepsAside && !inFront.IsEmpty()) {
         const float left = inFront.Min.x - Margin - home.Max.x, right = inFront.Max.x + Margin - home.Min.x;
         // The side it already stands on, unless the other is much nearer, so that it does not hop from side to side.
         const float kept = m_Aside.x < 0 ? left : right, other = m_Aside.x < 0 ? right : left;
@@ -151,7 +175,7 @@ bool GivesWayToFigures::IsClear(const Rect& onScreen) const {
 
 std::optional<Vec2> GivesWayToFigures::ClearOfInterface(const Rect& home, Vec2 shift) const {
     // A label whose place is off the screen is not brought in: the player would look for its owner there.
-    if (!m_Screen.Contains(home.Center())) return std::nullopt;
+    if (!m_Screen.Contains(home.Center()) || (!KeepsOffOverHiddenOwner && !m_OwnerShown)) return std::nullopt;
     const Rect inside{m_Screen.Min + Margin, m_Screen.Max - Margin};
     const auto intoScreen = [&](const Rect& at) {
         return glm::max(inside.Min - at.Min, Vec2(0)) - glm::max(at.Max - inside.Max, Vec2(0));

@@ -18,6 +18,8 @@ public:
     bool IsGivingWay() const { return m_IsOver; }
 
 protected:
+    // Where the camera shows its rectangle now, in screen points.
+    virtual Rect Seen(const Camera& viewer);
     // Where the rectangle, as the camera shows it now, would be had it not moved aside.
     virtual Rect AtRest(const Rect& onScreen, const Camera&) { return onScreen; }
     // Whether something to give way to lies under that rectangle, which the camera shows there at rest.
@@ -84,18 +86,25 @@ private:
 // (`CanvasSystem::Figures`) and would be drawn under it, it steps aside, across the screen to the nearer side of the
 // figure, so that it is read beside the figure rather than worn on its face or lost behind it. Where its place lies
 // under the interface (`CanvasSystem::KeepsLabelsOff`) or is cut by the screen's edge, it stands instead at the nearest
-// free place beside what covers it, toward the screen's middle, so that it is never lost while its place is on the
+// free place beside what covers it, toward the screen's middle, so that it is not lost while its place is on the
 // screen. It comes back, eased, once its place is free.
 class GivesWayToFigures : public GivesWay {
 public:
     // The room left between the label and the figure, or what of the interface it keeps off, in screen points.
     float Margin = 8;
+    // Whether it steps aside for a figure in front of it. A sign over a character's head moves with him instead.
+    bool StepsAside = true;
     // Whether it keeps whole and clear of the interface rather than being left out where that covers it.
     bool KeepsOffInterface = true;
+    // Whether it does so also while what it stands over, its parent, lies under the interface or off the screen: a
+    // price is wanted even then, a bubble over a guest that can not be seen would say nothing.
+    bool KeepsOffOverHiddenOwner = true;
 
     void Describe(Fields& fields) override;
 
 protected:
+    // What its texts and pictures take of the screen.
+    Rect Seen(const Camera& viewer) override;
     Rect AtRest(const Rect& onScreen, const Camera& viewer) override;
     bool IsOver(const Rect& home, const Camera& viewer) const override;
     void GiveWay(bool isOver) override;
@@ -113,6 +122,8 @@ private:
     // Where it is at rest, on the screen, as last judged.
     mutable Rect m_Home;
     Rect m_Screen;
+    // Where its parent is seen, if that is on the screen and clear of the interface.
+    std::optional<Vec2> m_OwnerShown;
     // Screen points to a metre along the camera's right and up, and those directions.
     Vec2 m_PointsPerMetre{0};
     Vec3 m_Across{0};
