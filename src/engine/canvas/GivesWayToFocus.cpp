@@ -113,8 +113,9 @@ void GivesWayToFigures::Describe(Fields& fields) {
 Rect GivesWayToFigures::Seen(const Camera& viewer) {
     if (Area) return GivesWay::Seen(viewer);
     Rect onScreen = Rect::Nothing();
-    for (const Ref<Graphic>& graphic : Node().GetComponentsInChildren<Graphic>()) {
-        if (!graphic->IsActiveAndEnabled()) continue;
+    if (!m_Graphics) m_Graphics = Node().GetComponentsInChildren<Graphic>(Search::All);
+    for (const Ref<Graphic>& graphic : *m_Graphics) {
+        if (!graphic || !graphic->IsActiveAndEnabled()) continue;
         for (const Vec3& corner : graphic->Transform().WorldCorners())
             onScreen = onScreen.Including(Vec2(viewer.WorldToScreenPoint(corner)));
     }
@@ -187,7 +188,8 @@ std::optional<Vec2> GivesWayToFigures::ClearOfInterface(const Rect& home, Vec2 s
         return (along.x >= 0 && along.y >= 0) ||
                (push.x != 0 ? std::abs(toMiddle.x) < home.Width() : std::abs(toMiddle.y) < home.Height());
     };
-    std::vector<Vec2> tried{shift + intoScreen(home.Moved(shift))};
+    std::vector<Vec2>& tried = m_Tried;
+    tried.assign(1, shift + intoScreen(home.Moved(shift)));
     std::optional<Vec2> best;
     float bestCost = 0;
     for (size_t i = 0; i < tried.size() && i < MostPlacesTried; ++i) {
@@ -228,11 +230,15 @@ void GivesWayToFigures::GiveWay(bool) {
         m_Aside = m_Wanted;
     else
         m_Aside += gap * (step / length);
-    Node().SetLocalPosition(*m_Rest);
-    if (m_Aside != Vec2(0) && m_PointsPerMetre.x > 0 && m_PointsPerMetre.y > 0) {
-        Node().SetPosition(Node().Position() + m_Across * (m_Aside.x / m_PointsPerMetre.x) +
-                           m_Up * (m_Aside.y / m_PointsPerMetre.y));
+    // Moved only when it moves: a moved label is laid out and drawn anew.
+    if (m_Aside == Vec2(0) || m_PointsPerMetre.x <= 0 || m_PointsPerMetre.y <= 0) {
+        if (Node().LocalPosition() != *m_Rest) Node().SetLocalPosition(*m_Rest);
+        return;
     }
+    const Ref<SceneObject> parent = Node().Parent();
+    const Vec3 rest = parent ? parent->LocalToWorld(*m_Rest) : *m_Rest;
+    const Vec3 aside = rest + m_Across * (m_Aside.x / m_PointsPerMetre.x) + m_Up * (m_Aside.y / m_PointsPerMetre.y);
+    if (Node().Position() != aside) Node().SetPosition(aside);
 }
 
 void GivesWayToFigures::Restore() {

@@ -2,12 +2,14 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/canvas/CanvasElement.h"
 
 namespace engine {
 
 class Camera;
+class Graphic;
 
 class GivesWay : public Component {
 public:
@@ -105,6 +107,9 @@ public:
 protected:
     // What its texts and pictures take of the screen.
     Rect Seen(const Camera& viewer) override;
+    // Looks for its texts and pictures again.
+    void OnEnable() override { m_Graphics.reset(); }
+    void OnChildrenChanged() override { m_Graphics.reset(); }
     Rect AtRest(const Rect& onScreen, const Camera& viewer) override;
     bool IsOver(const Rect& home, const Camera& viewer) const override;
     void GiveWay(bool isOver) override;
@@ -129,6 +134,10 @@ private:
     Vec3 m_Across{0};
     Vec3 m_Up{0};
     std::optional<Vec3> m_Rest;
+    // Active or not, found once: a sign's pieces are switched on and off as it is used.
+    std::optional<std::vector<Ref<Graphic>>> m_Graphics;
+    // The places tried, kept to spare allocating them each frame.
+    mutable std::vector<Vec2> m_Tried;
 };
 
 }  // namespace engine
