@@ -361,7 +361,8 @@ protected:
 };
 
 // The guidance line stays where it is read. Once the goal has lain under it for a moment while the player stands, it
-// fades there, words and pill alike, and the goal's price under it is drawn, to be read through it; a while after the
+// fades there, words and pill alike, and the goal's price, read beside it until then, is drawn in its place, to be
+// read through it; a while after the
 // goal is clear it is back to full. A goal that the view only carries past, as the player walks, changes nothing.
 TEST_F(SecondOvenStep, GuidanceLineFadesInPlaceOverTheGoalAndComesBackOnceItIsClear) {
     const SceneObject& tip = Lauch::UI->GetUIForm<UIGuideTip>()->Node();
@@ -398,7 +399,12 @@ TEST_F(SecondOvenStep, GuidanceLineFadesInPlaceOverTheGoalAndComesBackOnceItIsCl
     showPriceAt(underTheLine);
     Game().Wait(0.3);
     EXPECT_EQ(fade.Alpha, 1) << "not at once";
-    EXPECT_FALSE(priceIsRead()) << "under the line at full";
+    // Its price, whose place the line at full covers, is read beside it meanwhile.
+    EXPECT_TRUE(priceIsRead()) << "beside the line at full";
+    Rect tag = Rect::Nothing();
+    for (const Vec3& corner : pad.Find("Front/Tag")->GetComponent<RectTransform>()->WorldCorners())
+        tag = tag.Including(Vec2(Camera::Main()->WorldToScreenPoint(corner)));
+    EXPECT_TRUE(tag.Intersection(OnScreen(words)).IsEmpty()) << "clear of the line at full";
     Game().Wait(1);
     EXPECT_FLOAT_EQ(fade.Alpha, 0.12f) << "faded over the goal";
     EXPECT_TRUE(priceIsRead()) << "read through the line";

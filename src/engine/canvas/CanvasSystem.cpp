@@ -201,8 +201,14 @@ void CanvasSystem::CollectScreen(CanvasPurpose purpose, std::vector<CanvasItem>&
     }
 }
 
+const std::vector<Rect>& CanvasSystem::KeepsLabelsOff() const {
+    if (!m_IsCoverKnown && m_CoverFrame + 1 < Time::FrameCount()) InterfaceCover();
+    return m_KeepsLabelsOff;
+}
+
 const std::vector<Rect>& CanvasSystem::InterfaceCover() const {
     if (std::exchange(m_IsCoverKnown, true)) return m_Cover;
+    m_CoverFrame = Time::FrameCount();
     m_Cover.clear();
     m_KeepsLabelsOff.clear();
     m_LabelCover.clear();

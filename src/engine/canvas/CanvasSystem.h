@@ -51,6 +51,9 @@ public:
     // and lets the pointer through besides (`GivesWayToFocus`) is left out, as if it were not there. Worked out once
     // after each layout.
     const std::vector<Rect>& InterfaceCover() const;
+    // Of that, what keeps the standing labels off: all but what has faded to let the world be seen through it. As last
+    // worked out, up to a frame before: enough for what keeps off it, and it is not worked out twice a frame for that.
+    const std::vector<Rect>& KeepsLabelsOff() const;
     // Where the labels that stand in the world and face the camera are drawn, or would be but for a picture that stands
     // over them, in screen points: one rectangle each. Of two that would be drawn over one another, only the one that
     // takes precedence is drawn, so that neither is read through the other.
@@ -104,6 +107,7 @@ private:
     std::vector<Rect> m_Foci;
     std::vector<Figure> m_Figures;
     mutable bool m_IsCoverKnown = false;
+    mutable int64_t m_CoverFrame = -1;
     mutable bool m_IsStandingKnown = false;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasSystem.h"
+#include "engine/canvas/Graphic.h"
 #include "engine/content/Fields.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
@@ -17,6 +18,8 @@ constexpr float FadeSeconds = 0.25f;
 // Of a label that steps aside, in screen points a second: it follows a figure that walks past, and clears one that
 // stops in front of it within a fifth of a second.
 constexpr float AsideSpeed = 600;
+// Places beside the interface that a covered label tries, each pushed out of one more piece of it.
+constexpr size_t MostPlacesTried = 24;
 
 // The outermost canvas, which the screen shows through its camera.
 const Canvas* Outermost(const SceneObject& node) {
@@ -33,14 +36,16 @@ void GivesWay::OnLateFrame() {
     const Canvas* canvas = Outermost(Node());
     const Camera* viewer = canvas ? canvas->Viewer() : nullptr;
     bool isOver = false;
-    if (viewer) {
-        Rect onScreen = Rect::Nothing();
-        for (const Vec3& corner : (Area ? *Area : Node().GetOrAddComponent<RectTransform>()).WorldCorners())
-            onScreen = onScreen.Including(Vec2(viewer->WorldToScreenPoint(corner)));
-        isOver = IsOver(AtRest(onScreen, *viewer), *viewer);
-    }
+    if (viewer) isOver = IsOver(AtRest(Seen(*viewer), *viewer), *viewer);
     m_IsOver = isOver;
     GiveWay(isOver);
+}
+
+Rect GivesWay::Seen(const Camera& viewer) {
+    Rect onScreen = Rect::Nothing();
+    for (const Vec3& corner : (Area ? *Area : Node().GetOrAddComponent<RectTransform>()).WorldCorners())
+        onScreen = onScreen.Including(Vec2(viewer.WorldToScreenPoint(corner)));
+    return onScreen;
 }
 
 void GivesWay::OnDisable() {
@@ -100,16 +105,44 @@ void GivesWayToFocus::Restore() {
 void GivesWayToFigures::Describe(Fields& fields) {
     GivesWay::Describe(fields);
     fields.Optional("Margin", Margin);
+    fields.Optional("StepsAside", StepsAside);
+    fields.Optional("KeepsOffInterface", KeepsOffInterface);
+    fields.Optional("KeepsOffOverHiddenOwner", KeepsOffOverHiddenOwner);
+}
+
+Rect GivesWayToFigures::Seen(const Camera& viewer) {
+    if (Area) return GivesWay::Seen(viewer);
+    Rect onScreen = Rect::Nothing();
+    if (!m_Graphics) m_Graphics = Node().GetComponentsInChildren<Graphic>(Search::All);
+    for (const Ref<Graphic>& graphic : *m_Graphics) {
+        if (!graphic || !graphic->IsActiveAndEnabled()) continue;
+        for (const Vec3& corner : graphic->Transform().WorldCorners())
+            onScreen = onScreen.Including(Vec2(viewer.WorldToScreenPoint(corner)));
+    }
+    return onScreen.IsEmpty() ? GivesWay::Seen(viewer) : onScreen;
 }
 
 Rect GivesWayToFigures::AtRest(const Rect& onScreen, const Camera& viewer) {
     m_Across = glm::normalize(viewer.Node().Right() * Vec3(1, 0, 1));
+    m_Up = viewer.Node().Up();
     const Vec3 at = Node().Position();
-    m_PointsPerMetre = viewer.WorldToScreenPoint(at + m_Across).x - viewer.WorldToScreenPoint(at).x;
-    return {onScreen.Min - Vec2(m_Aside, 0), onScreen.Max - Vec2(m_Aside, 0)};
+    const Vec2 there(viewer.WorldToScreenPoint(at));
+    m_PointsPerMetre = {Vec2(viewer.WorldToScreenPoint(at + m_Across)).x - there.x,
+                        Vec2(viewer.WorldToScreenPoint(at + m_Up)).y - there.y};
+    m_Screen = {Vec2(0), viewer.PixelSize()};
+    m_OwnerShown.reset();
+    if (const Ref<SceneObject> owner = Node().Parent()) {
+        const Vec2 seen(viewer.WorldToScreenPoint(owner->Position()));
+        const std::vector<Rect>& cover = SystemOf<CanvasSystem>().KeepsLabelsOff();
+        if (m_Screen.Contains(seen) &&
+            std::ranges::none_of(cover, [&](const Rect& part) { return part.Contains(seen); }))
+            m_OwnerShown = seen;
+    }
+    return onScreen.Moved(-m_Aside);
 }
 
 bool GivesWayToFigures::IsOver(const Rect& home, const Camera& viewer) const {
+    m_Home = home;
     // Nearer or further on the floor: a tall figure's head is nearer the camera than a low label in front of its feet.
     const Vec3 forward = viewer.Node().Forward() * Vec3(1, 0, 1), at = Node().Position();
     Rect inFront = Rect::Nothing();
@@ -117,28 +150,100 @@ bool GivesWayToFigures::IsOver(const Rect& home, const Camera& viewer) const {
         if (glm::dot(figure.Feet - at, forward) < 0 && !home.Intersection(figure.OnScreen).IsEmpty())
             inFront = inFront.Including(figure.OnScreen);
     }
-    if (inFront.IsEmpty()) return m_Wanted = 0, false;
-    const float left = inFront.Min.x - Margin - home.Max.x, right = inFront.Max.x + Margin - home.Min.x;
-    // The side it already stands on, unless the other is much nearer, so that it does not hop from side to side.
-    const float kept = m_Aside < 0 ? left : right, other = m_Aside < 0 ? right : left;
-    m_Wanted = m_Aside != 0 && std::abs(kept) < std::abs(other) + home.Width() / 2
-                   ? kept
-                   : (std::abs(left) < std::abs(right) ? left : right);
-    return true;
+    Vec2 wanted(0);
+    if (StepsAside && !inFront.IsEmpty()) {
+        const float left = inFront.Min.x - Margin - home.Max.x, right = inFront.Max.x + Margin - home.Min.x;
+        // The side it already stands on, unless the other is much nearer, so that it does not hop from side to side.
+        const float kept = m_Aside.x < 0 ? left : right, other = m_Aside.x < 0 ? right : left;
+        wanted.x = m_Aside.x != 0 && std::abs(kept) < std::abs(other) + home.Width() / 2
+                       ? kept
+                       : (std::abs(left) < std::abs(right) ? left : right);
+    }
+    if (KeepsOffInterface && !IsClear(home.Moved(wanted))) wanted = ClearOfInterface(home, wanted).value_or(wanted);
+    m_Wanted = wanted;
+    return wanted != Vec2(0);
+}
+
+bool GivesWayToFigures::IsClear(const Rect& onScreen) const {
+    // Half the margin is enough here, so that a label placed a margin clear counts as clear, rounding and all.
+    const float room = Margin / 2;
+    const Rect inside{m_Screen.Min + room, m_Screen.Max - room};
+    return inside.Including(onScreen) == inside &&
+           std::ranges::none_of(SystemOf<CanvasSystem>().KeepsLabelsOff(), [&](const Rect& part) {
+               return !onScreen.Intersection({part.Min - room, part.Max + room}).IsEmpty();
+           });
+}
+
+std::optional<Vec2> GivesWayToFigures::ClearOfInterface(const Rect& home, Vec2 shift) const {
+    // A label whose place is off the screen is not brought in: the player would look for its owner there.
+    if (!m_Screen.Contains(home.Center()) || (!KeepsOffOverHiddenOwner && !m_OwnerShown)) return std::nullopt;
+    const Rect inside{m_Screen.Min + Margin, m_Screen.Max - Margin};
+    const auto intoScreen = [&](const Rect& at) {
+        return glm::max(inside.Min - at.Min, Vec2(0)) - glm::max(at.Max - inside.Max, Vec2(0));
+    };
+    // Only toward the screen's middle, where the world is free, or along a side that it lies near the middle of.
+    const Vec2 toMiddle = m_Screen.Center() - home.Center();
+    const auto isTowardMiddle = [&](Vec2 push) {
+        const Vec2 along = push * toMiddle;
+        return (along.x >= 0 && along.y >= 0) ||
+               (push.x != 0 ? std::abs(toMiddle.x) < home.Width() : std::abs(toMiddle.y) < home.Height());
+    };
+    std::vector<Vec2>& tried = m_Tried;
+    tried.assign(1, shift + intoScreen(home.Moved(shift)));
+    std::optional<Vec2> best;
+    float bestCost = 0;
+    for (size_t i = 0; i < tried.size() && i < MostPlacesTried; ++i) {
+        const Vec2 at = tried[i];
+        const Rect there = home.Moved(at);
+        if (IsClear(there)) {
+            // Where it stands already, unless another place is much nearer its own, so that it does not hop about.
+            const bool isHop = m_Aside != Vec2(0) && glm::distance(at, m_Aside) > home.Width() / 2;
+            const float cost = glm::length(at) + (isHop ? home.Width() / 2 : 0);
+            if (!best || cost < bestCost) best = at, bestCost = cost;
+            continue;
+        }
+        const std::vector<Rect>& cover = SystemOf<CanvasSystem>().KeepsLabelsOff();
+        const auto under = std::ranges::find_if(cover, [&](const Rect& part) {
+            return !there.Intersection({part.Min - Margin, part.Max + Margin}).IsEmpty();
+        });
+        if (under == cover.end()) continue;
+        const Rect part{under->Min - Margin, under->Max + Margin};
+        for (const Vec2& push : {Vec2(part.Max.x - there.Min.x, 0), Vec2(part.Min.x - there.Max.x, 0),
+                                 Vec2(0, part.Max.y - there.Min.y), Vec2(0, part.Min.y - there.Max.y)}) {
+            if (!isTowardMiddle(push)) continue;
+            Vec2 next = at + push;
+            next += intoScreen(home.Moved(next));
+            if (std::ranges::none_of(tried, [&](Vec2 seen) { return glm::distance(seen, next) < 1; }))
+                tried.push_back(next);
+        }
+    }
+    return best;
 }
 
 void GivesWayToFigures::GiveWay(bool) {
-    if (!m_Home) m_Home = Node().LocalPosition();
-    const float step = Time::UnscaledDelta() * AsideSpeed;
-    m_Aside = m_Aside < m_Wanted ? std::min(m_Wanted, m_Aside + step) : std::max(m_Wanted, m_Aside - step);
-    Node().SetLocalPosition(*m_Home);
-    if (m_Aside != 0 && m_PointsPerMetre > 0)
-        Node().SetPosition(Node().Position() + m_Across * (m_Aside / m_PointsPerMetre));
+    if (!m_Rest) m_Rest = Node().LocalPosition();
+    // Out from under the interface at once, as it would not be drawn meanwhile; aside of figures and back, eased.
+    const bool isHidden = KeepsOffInterface && !IsClear(m_Home.Moved(m_Aside));
+    const Vec2 gap = m_Wanted - m_Aside;
+    const float step = Time::UnscaledDelta() * AsideSpeed, length = glm::length(gap);
+    if (length <= step || (isHidden && IsClear(m_Home.Moved(m_Wanted))))
+        m_Aside = m_Wanted;
+    else
+        m_Aside += gap * (step / length);
+    // Moved only when it moves: a moved label is laid out and drawn anew.
+    if (m_Aside == Vec2(0) || m_PointsPerMetre.x <= 0 || m_PointsPerMetre.y <= 0) {
+        if (Node().LocalPosition() != *m_Rest) Node().SetLocalPosition(*m_Rest);
+        return;
+    }
+    const Ref<SceneObject> parent = Node().Parent();
+    const Vec3 rest = parent ? parent->LocalToWorld(*m_Rest) : *m_Rest;
+    const Vec3 aside = rest + m_Across * (m_Aside.x / m_PointsPerMetre.x) + m_Up * (m_Aside.y / m_PointsPerMetre.y);
+    if (Node().Position() != aside) Node().SetPosition(aside);
 }
 
 void GivesWayToFigures::Restore() {
-    m_Aside = m_Wanted = 0;
-    if (m_Home) Node().SetLocalPosition(*m_Home);
+    m_Aside = m_Wanted = Vec2(0);
+    if (m_Rest) Node().SetLocalPosition(*m_Rest);
 }
 
 }  // namespace engine

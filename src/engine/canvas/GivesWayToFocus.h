@@ -2,12 +2,14 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/canvas/CanvasElement.h"
 
 namespace engine {
 
 class Camera;
+class Graphic;
 
 class GivesWay : public Component {
 public:
@@ -18,6 +20,8 @@ public:
     bool IsGivingWay() const { return m_IsOver; }
 
 protected:
+    // Where the camera shows its rectangle now, in screen points.
+    virtual Rect Seen(const Camera& viewer);
     // Where the rectangle, as the camera shows it now, would be had it not moved aside.
     virtual Rect AtRest(const Rect& onScreen, const Camera&) { return onScreen; }
     // Whether something to give way to lies under that rectangle, which the camera shows there at rest.
@@ -82,29 +86,58 @@ private:
 
 // A label that stands in the world and is drawn over the scenery. While a figure stands in front of it
 // (`CanvasSystem::Figures`) and would be drawn under it, it steps aside, across the screen to the nearer side of the
-// figure, so that it is read beside the figure rather than worn on its face or lost behind it; it comes back once the
-// figure has moved on.
+// figure, so that it is read beside the figure rather than worn on its face or lost behind it. Where its place lies
+// under the interface (`CanvasSystem::KeepsLabelsOff`) or is cut by the screen's edge, it stands instead at the nearest
+// free place beside what covers it, toward the screen's middle, so that it is not lost while its place is on the
+// screen. It comes back, eased, once its place is free.
 class GivesWayToFigures : public GivesWay {
 public:
-    // The room left between the label and the figure, in screen points.
+    // The room left between the label and the figure, or what of the interface it keeps off, in screen points.
     float Margin = 8;
+    // Whether it steps aside for a figure in front of it. A sign over a character's head moves with him instead.
+    bool StepsAside = true;
+    // Whether it keeps whole and clear of the interface rather than being left out where that covers it.
+    bool KeepsOffInterface = true;
+    // Whether it does so also while what it stands over, its parent, lies under the interface or off the screen: a
+    // price is wanted even then, a bubble over a guest that can not be seen would say nothing.
+    bool KeepsOffOverHiddenOwner = true;
 
     void Describe(Fields& fields) override;
 
 protected:
+    // What its texts and pictures take of the screen.
+    Rect Seen(const Camera& viewer) override;
+    // Looks for its texts and pictures again.
+    void OnEnable() override { m_Graphics.reset(); }
+    void OnChildrenChanged() override { m_Graphics.reset(); }
     Rect AtRest(const Rect& onScreen, const Camera& viewer) override;
     bool IsOver(const Rect& home, const Camera& viewer) const override;
     void GiveWay(bool isOver) override;
     void Restore() override;
 
 private:
-    // Across the screen, in screen points: how far it stands aside, and how far it should.
-    float m_Aside = 0;
-    mutable float m_Wanted = 0;
-    // Screen points to a metre along the camera's right, and that direction on the floor.
-    float m_PointsPerMetre = 0;
+    // Whether a rectangle on the screen is inside it and clear of the interface, by the margin.
+    bool IsClear(const Rect& onScreen) const;
+    // The nearest shift from its place, starting from that one, at which it is clear, if its place is on the screen.
+    std::optional<Vec2> ClearOfInterface(const Rect& home, Vec2 shift) const;
+
+    // On the screen, in screen points: how far it stands aside, and how far it should.
+    Vec2 m_Aside{0};
+    mutable Vec2 m_Wanted{0};
+    // Where it is at rest, on the screen, as last judged.
+    mutable Rect m_Home;
+    Rect m_Screen;
+    // Where its parent is seen, if that is on the screen and clear of the interface.
+    std::optional<Vec2> m_OwnerShown;
+    // Screen points to a metre along the camera's right and up, and those directions.
+    Vec2 m_PointsPerMetre{0};
     Vec3 m_Across{0};
-    std::optional<Vec3> m_Home;
+    Vec3 m_Up{0};
+    std::optional<Vec3> m_Rest;
+    // Active or not, found once: a sign's pieces are switched on and off as it is used.
+    std::optional<std::vector<Ref<Graphic>>> m_Graphics;
+    // The places tried, kept to spare allocating them each frame.
+    mutable std::vector<Vec2> m_Tried;
 };
 
 }  // namespace engine

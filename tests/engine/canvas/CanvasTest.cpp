@@ -152,6 +152,95 @@ TEST_F(Interface, LabelsStandingInTheWorldGiveWayToTheInterface) {
     }));
 }
 
+// A label that stands in the world, whose place a button, a counter or a caption covers or the screen's edge cuts, is
+// read beside what covers it, whole, toward the screen's middle, and holds still there while its place moves on under
+// the cover; once its place is free it eases back to it. One whose place is off the screen is not brought in, nor a
+// sign over an owner that the interface hides.
+TEST_F(Interface, CoveredLabelIsReadBesideTheCoverAndEasesBackOnceFree) {
+    Add("{name: Settings, use: button, rect: {anchor: top-left, at: [24, -24], size: 100}}");
+    Add("{rect: {anchor: top-left, at: [10, -112], size: [128, 32]}, components: {Label: {Text: Settings}}}");
+    // A counter's pill, which does not take the pointer, and the guidance line below it.
+    Add("{rect: {anchor: top, at: [0, -30], size: [220, 52]}, components: {Image: {RaycastTarget: false}}}");
+    Add("{rect: {anchor: top, at: [0, -200], size: [440, 80]}, components: {Label: {Text: Add a table}}}");
+    Add("{name: Builds, use: button, rect: {anchor: bottom-right, at: [-24, 24], size: 100}}");
+    const Camera& camera = *Camera::Main();
+    const Rect screen{Vec2(0), Vec2(750, 1334)};
+    const auto onScreen = [&](const SceneObject& node) {
+        Rect bounds = Rect::Nothing();
+        for (const Vec3& corner : node.GetComponent<RectTransform>()->WorldCorners())
+            bounds = bounds.Including(Vec2(camera.WorldToScreenPoint(corner)));
+        return bounds;
+    };
+    const auto isRead = [](std::string_view text) {
+        return std::ranges::count(SystemOf<CanvasSystem>().VisibleTexts(), text) == 1;
+    };
+    // A price over its pad, and a sign that stands over its owner's head and moves with him.
+    constexpr const char* Price = "{}";
+    constexpr const char* Sign = "{StepsAside: false, KeepsOffOverHiddenOwner: false}";
+    const struct {
+        const char* where;
+        Vec2 place;
+        bool isAside;
+        bool isRead;
+        const char* kind = Price;
+        // Where what it stands over is, as far below it on the screen.
+        float above = 0;
+    } cases[] = {
+        {"under a side button", {60, 1250}, true, true},
+        {"under the button's caption", {120, 1200}, true, true},
+        {"under the counter", {400, 1285}, true, true},
+        {"under the guidance line", {300, 1100}, true, true},
+        {"under Builds", {690, 60}, true, true},
+        {"cut by the screen's edge", {30, 667}, true, true},
+        {"in the free middle", {375, 667}, false, true},
+        {"off the screen", {-120, 667}, false, false},
+        {"over an owner in view", {60, 1250}, true, true, Sign, 150},
+        {"over an owner under the button", {60, 1290}, false, false, Sign, 40},
+    };
+    const Vec3 free = camera.ScreenToWorldPoint({screen.Center() - Vec2(0, 200), 20});
+    for (const auto& each : cases) {
+        const Vec3 at = camera.ScreenToWorldPoint({each.place - Vec2(0, each.above), 20});
+        SceneObject& owner = Spawn(Format("{{position: [{0}, {1}, {2}]}}", at.x, at.y, at.z));
+        const Vec3 over = camera.ScreenToWorldPoint({each.place, 20}) - at;
+        SceneObject& tag =
+            Spawn(Format("{{position: [{0}, {1}, {2}], scale: 0.0075, rect: {{size: [120, 40]}}, components: {{Canvas: "
+                         "{{FaceCamera: true}}, GivesWayToFigures: {3}}}, children: [{{rect: {{anchor: stretch}}, "
+                         "components: {{Label: {{Text: \"{4}\"}}}}}}]}}",
+                         over.x, over.y, over.z, each.kind, each.where),
+                  &owner);
+        const Rect home = onScreen(tag);
+        Frames(2);
+        const Rect shown = onScreen(tag);
+        EXPECT_EQ(isRead(each.where), each.isRead) << each.where;
+        EXPECT_EQ(shown != home, each.isAside) << each.where << ": stands aside";
+        if (each.isAside) {
+            EXPECT_EQ(screen.Intersection(shown), shown) << each.where << ": whole on the screen";
+            for (const Rect& part : SystemOf<CanvasSystem>().InterfaceCover())
+                EXPECT_TRUE(shown.Intersection(part).IsEmpty()) << each.where << ": clear of the interface";
+            const Vec2 aside = shown.Center() - home.Center();
+            EXPECT_LT(glm::length(aside), 150) << each.where << ": near its place";
+            EXPECT_GE(glm::dot(aside, screen.Center() - home.Center()), 0) << each.where << ": toward the middle";
+
+            // Its place moves a little further under the cover, as the view carries it: the label stays put.
+            const Vec2 deeper = glm::abs(aside.x) > glm::abs(aside.y) ? Vec2(-glm::sign(aside.x) * 6, 0)
+                                                                      : Vec2(0, -glm::sign(aside.y) * 6);
+            owner.SetPosition(camera.ScreenToWorldPoint({each.place - Vec2(0, each.above) + deeper, 20}));
+            Frames(1);
+            EXPECT_LT(glm::distance(onScreen(tag).Center(), shown.Center()), 0.5f) << each.where << ": holds still";
+
+            owner.SetPosition(free);
+            Frames(1);
+        }
+        const Vec2 place =
+            Vec2(camera.WorldToScreenPoint(owner.Position())) + home.Center() - each.place + Vec2(0, each.above);
+        EXPECT_EQ(glm::distance(onScreen(tag).Center(), place) > 0.5f, each.isAside) << each.where << ": eases back";
+        Play(1s);
+        EXPECT_LT(glm::distance(onScreen(tag).Center(), place), 0.1f) << each.where << ": back in place";
+        owner.Destroy();
+        Frames(1);
+    }
+}
+
 // What the player is led to, in screen points, while it is enabled.
 struct Goal : Component {
     Rect OnScreen;
