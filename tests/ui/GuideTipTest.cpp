@@ -361,9 +361,9 @@ protected:
 };
 
 // The guidance line stays where it is read. Once the goal has lain under it for a moment while the player stands, it
-// fades there, words and pill alike, and the goal's price, read beside it until then, is drawn in its place, to be
-// read through it; a while after the
-// goal is clear it is back to full. A goal that the view only carries past, as the player walks, changes nothing.
+// fades there, words and pill alike, so that the goal and its arrow are seen through it; the goal's price is read
+// beside it, at full and faded. A while after the goal is clear it is back to full. A goal that the view only carries
+// past, as the player walks, changes nothing.
 TEST_F(SecondOvenStep, GuidanceLineFadesInPlaceOverTheGoalAndComesBackOnceItIsClear) {
     const SceneObject& tip = Lauch::UI->GetUIForm<UIGuideTip>()->Node();
     const CanvasGroup& fade = *tip.FindBelow("Line")->GetComponent<CanvasGroup>();
@@ -400,19 +400,29 @@ TEST_F(SecondOvenStep, GuidanceLineFadesInPlaceOverTheGoalAndComesBackOnceItIsCl
     Game().Wait(0.3);
     EXPECT_EQ(fade.Alpha, 1) << "not at once";
     // Its price, whose place the line at full covers, is read beside it meanwhile.
-    EXPECT_TRUE(priceIsRead()) << "beside the line at full";
-    Rect tag = Rect::Nothing();
-    for (const Vec3& corner : pad.Find("Front/Tag")->GetComponent<RectTransform>()->WorldCorners())
-        tag = tag.Including(Vec2(Camera::Main()->WorldToScreenPoint(corner)));
-    EXPECT_TRUE(tag.Intersection(OnScreen(words)).IsEmpty()) << "clear of the line at full";
+    const auto isPriceClearOfTheLine = [&] {
+        Rect tag = Rect::Nothing();
+        for (const Vec3& corner : pad.Find("Front/Tag")->GetComponent<RectTransform>()->WorldCorners())
+            tag = tag.Including(Vec2(Camera::Main()->WorldToScreenPoint(corner)));
+        return priceIsRead() && tag.Intersection(OnScreen(words)).IsEmpty();
+    };
+    const auto keepsMarkersOff = [&] {
+        return std::ranges::any_of(SystemOf<CanvasSystem>().InterfaceCover(),
+                                   [&](const Rect& part) { return !part.Intersection(OnScreen(words)).IsEmpty(); });
+    };
+    EXPECT_TRUE(isPriceClearOfTheLine()) << "beside the line at full";
+    EXPECT_TRUE(keepsMarkersOff()) << "at full";
     Game().Wait(1);
-    EXPECT_FLOAT_EQ(fade.Alpha, 0.12f) << "faded over the goal";
-    EXPECT_TRUE(priceIsRead()) << "read through the line";
+    // Faded, its words are still read, so the price stays beside them rather than under them, while the arrow over
+    // the goal is drawn through them.
+    EXPECT_FLOAT_EQ(fade.Alpha, 0.45f) << "faded over the goal";
+    EXPECT_TRUE(isPriceClearOfTheLine()) << "beside the faded line";
+    EXPECT_FALSE(keepsMarkersOff()) << "faded";
     EXPECT_LT(glm::distance(OnScreen(words).Center(), line), 0.5f) << "in its place";
 
     showPriceAt(clear);
     Game().Wait(0.3);
-    EXPECT_FLOAT_EQ(fade.Alpha, 0.12f) << "a moment longer";
+    EXPECT_FLOAT_EQ(fade.Alpha, 0.45f) << "a moment longer";
     Game().Wait(1);
     EXPECT_EQ(fade.Alpha, 1) << "back once the goal is clear";
     EXPECT_LT(glm::distance(OnScreen(words).Center(), line), 0.5f) << "in its place";

@@ -76,11 +76,12 @@ constexpr float BackdropShare = 0.25f;
 // A piece of the interface that has faded as far as this, to let what lies under it in the world be seen, keeps no
 // label off: the label is seen through it with the rest.
 constexpr float SeenThroughAlpha = 0.4f;
+// Faded as far as this and letting the pointer through, it has stood back for what lies under it: the markers of the
+// world need not keep off it. Its words, still read, keep a label off until it has faded as far as the one above.
+constexpr float StoodBackAlpha = 0.5f;
 
-// Faded that far and letting the pointer through, it has stood back for what lies under it, as if it were not there:
-// the markers of the world need not keep off it either.
 bool IsStoodBack(const CanvasState& state) {
-    return state.Alpha <= SeenThroughAlpha && !state.BlocksRaycasts;
+    return state.Alpha <= StoodBackAlpha && !state.BlocksRaycasts;
 }
 
 // Labels that only touch, as far as this many screen points, are both drawn.
@@ -217,12 +218,18 @@ const std::vector<Rect>& CanvasSystem::InterfaceCover() const {
                [&](const Camera& camera, const Canvas&, std::span<const CanvasItem> items) {
                    const float backdrop = camera.PixelSize().x * camera.PixelSize().y * BackdropShare;
                    for (const CanvasItem& item : items) {
-                       if (!item.Element || IsStoodBack(item.State)) continue;
+                       if (!item.Element) continue;
+                       const bool isStoodBack = IsStoodBack(item.State);
                        const auto* graphic = dynamic_cast<const Graphic*>(item.Element);
                        const bool isOverLabels = graphic && graphic->OverStandingLabels && graphic->Color.a > 0;
                        if (!isOverLabels && !TakesPartOfScreen(*item.Element)) continue;
+                       if (isStoodBack && item.State.Alpha <= SeenThroughAlpha) continue;
                        const Rect bounds = item.ScreenBounds();
                        if (bounds.IsEmpty() || bounds.Width() * bounds.Height() >= backdrop) continue;
+                       if (isStoodBack) {
+                           m_KeepsLabelsOff.push_back(bounds);
+                           continue;
+                       }
                        if (!TakesPartOfScreen(*item.Element)) {
                            m_LabelCover.push_back(bounds);
                            continue;
