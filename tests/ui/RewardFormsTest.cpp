@@ -162,6 +162,15 @@ TEST_F(RewardForms, SkippedAdGrantsNothingAndALateOneGrantsWhatWasOffered) {
     EXPECT_EQ(TimesHeard("GetReward"), 1);
 }
 
+TEST_F(RewardForms, AnAdGrantClosesTheFormReopenedForTheSamePickupWhileItPlayed) {
+    Open<UIAdReward>(AdRewardInfoData::Create(AdRewardType::Money, 100, 0));
+    Tap("ADButton");
+    Open<UIAdReward>(AdRewardInfoData::Create(AdRewardType::Money, 100, 0));
+    Play(5s);
+    EXPECT_EQ(Gold(), 100);
+    EXPECT_FALSE(IsOpen<UIAdReward>());
+}
+
 TEST_F(RewardForms, LevelRewardCanBeDoubledFromTheThirdLevel) {
     Open<UILevel>(World().LevelInfo->RowOf(2));
     EXPECT_FALSE(Game().CanTap("btn_Ad"));

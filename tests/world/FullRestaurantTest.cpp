@@ -2,10 +2,12 @@
 #include "characters/customer/DisturbingStates.h"
 #include "engine/navigation/PathAgent.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
 #include "progression/guests/DisturbingCustomerManager.h"
 #include "progression/robots/ClearBotManager.h"
 #include "tarnikhost/ui/UIComponent.h"
+#include "ui/rewards/UIAdReward.h"
 #include "ui/rewards/UIRest.h"
 #include "world/pickups/AdRewardEntity.h"
 #include "world/scene/TriggerComponent.h"
@@ -103,6 +105,41 @@ TEST_F(FullRestaurant, APickupWaitsForTheOnlyPointUntilItsHolderIsHidden) {
     Lauch::Entity->HideEntity(*pickups[0]);
     pickups[1]->GM_ShowReward();
     EXPECT_EQ(pickups[1]->State, AdRewardEntity::StateType::Show);
+}
+
+// The form stays open while the pickup runs out and comes back under the player, which lowers its latch: its grant
+// must not leave the pickup lying there for a moment, for the form would open again with a fresh offer.
+TEST_F(FullRestaurant, AMoneyPickupWalkedOntoPaysOnceThoughItCameBackUnderItsForm) {
+    Open(0);
+    Play(1s);
+    if (Game().CanTap("btn_close")) Tap("btn_close");
+    const Ref<AdRewardEntity> pickup = Lauch::Entity->GetEntity<AdRewardEntity>(
+        [](const AdRewardEntity& each) { return each.BindComponent->AdRewardType == AdRewardType::Money; });
+    pickup->GM_ShowReward();
+    const Vec3 at = pickup->Node().Position();
+    Player().Node().SetPosition(at + Vec3(2, 0, 1.5f));
+    Play(500ms);
+
+    const Camera& camera = *Camera::Main();
+    const Vec3 from = camera.WorldToScreenPoint(Player().Node().Position()), to = camera.WorldToScreenPoint(at);
+    const Vec2 push = glm::normalize(Vec2(to.x - from.x, from.y - to.y)) * 100.f;
+    const auto isOpen = [] { return static_cast<bool>(Lauch::UI->GetUIForm<UIAdReward>()); };
+    Game().Press({375, 900});
+    Game().Move(Vec2(375, 900) + push);
+    ASSERT_TRUE(PlayUntil(isOpen, 3s));
+    Play(500ms);
+    Game().Release();
+    using enum AdRewardEntity::StateType;
+    ASSERT_TRUE(PlayUntil([&] { return pickup->State == Active; }, 40s));
+    ASSERT_TRUE(PlayUntil([&] { return pickup->State == Show; }, 20s));
+    ASSERT_TRUE(isOpen());
+
+    const double gold = Gold();
+    Tap("ADButton");
+    EXPECT_TRUE(PlayUntil([&] { return Gold() > gold; }, 5s));
+    Play(2s);
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(pickup->State, Active);
 }
 
 TEST_F(FullRestaurant, OffersARestAfterThreeMinutesAndCountsIt) {

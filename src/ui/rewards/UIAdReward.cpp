@@ -34,7 +34,9 @@ void GetAdReward(const AdRewardInfoData& reward, GoodInfo& wallet, const Vec3& s
     }
     // Money rings as it is counted; a boost has nothing else to be heard by.
     if (reward.AdRewardType != AdRewardType::Money) Lauch::PlayEffect(ConstClassValue::GetRewardSound);
-    Lauch::Event->Fire(nullptr, GetAdRewardEventArg::Create(reward.AdRewardType, reward.RewardValue));
+    // At once: the pickup goes on lying there until it hears of this, and the player who stands on it would have the
+    // form opened anew, with a fresh offer, as soon as this one closes.
+    Lauch::Event->FireNow(nullptr, GetAdRewardEventArg::Create(reward.AdRewardType, reward.RewardValue));
 }
 
 }  // namespace
@@ -83,11 +85,13 @@ void UIAdReward::OnOpen(const UserData& userData) {
     bind.BoostTime->SetActive(reward.AdRewardType != AdRewardType::Money);
     ShowPicture();
 
-    m_Offer = OneTimeOffer([reward, wallet = Lauch::World->WorldInfo->GoldData, from = ScreenPointOf(Node()),
-                            close = CloserOf(*this)](bool) {
-        GetAdReward(reward, *wallet, from);
-        close();
-    });
+    m_Offer = OneTimeOffer(
+        [reward, wallet = Lauch::World->WorldInfo->GoldData, from = ScreenPointOf(Node()), form = Ref(this)](bool) {
+            GetAdReward(reward, *wallet, from);
+            // Also when it was opened again for the same pickup while the ad played: its offer is what was just paid.
+            // One opened meanwhile for another pickup stays.
+            if (form && form->data && form->data->AdRewardType == reward.AdRewardType) form->CloseForm();
+        });
 }
 
 void UIAdReward::ShowPicture() {

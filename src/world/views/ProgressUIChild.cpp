@@ -13,6 +13,7 @@
 #include "tarnikhost/ui/UIComponent.h"
 #include "ui/level/UIModuleLevelChoose.h"
 #include "ui/widgets/CustomLabel.h"
+#include "world/WorldEntity.h"
 #include "world/money/MoneyEntity.h"
 
 namespace game {
@@ -26,6 +27,8 @@ constexpr float SecondsBetweenBanknotes = 0.1f;
 constexpr float BanknoteScale = 1.2f;
 constexpr float BanknoteGrowSeconds = 0.2f;
 constexpr float BanknoteJumpHeight = 3;
+// From the middle of a pad over the floor: one as near as this is taken to be stepping onto it.
+constexpr float StepOntoReach = 1.5f;
 
 template <class Data>
 Data* CreatePadData(float showAdProbablity, float duration) {
@@ -171,16 +174,26 @@ void BaseProgressUIChild::ShowRemainingCost() {
     BindComponent->lb_Cost->SetText(BigNumber(std::ceil(RemainingCost())).ToString());
 }
 
+bool BaseProgressUIChild::IsPlayerAtHand() const {
+    if (m_IsTouched) return true;
+    const Ref<SceneObject> player = WorldEntity::Current() ? WorldEntity::Current()->PlayerNode() : nullptr;
+    const Vec3 apart =
+        (player ? player->Position() - BindComponent->UI->Position() : Vec3(StepOntoReach)) * Vec3(1, 0, 1);
+    return glm::length(apart) < StepOntoReach;
+}
+
 void BaseProgressUIChild::ShowCanShowAd() {
-    // An offer comes and goes only while nobody stands on the pad: one who stepped onto "Free" would otherwise pay the
-    // price unseen, as the ad he was to watch is still loading, or not ready while another plays.
-    if (!Lauch::Advertising->RewardADReady()) return OfferAd(m_IsAdOffered && m_IsTouched);
+    // An offer comes and goes only while nobody stands on the pad or a step from it: one who stepped onto "Free" would
+    // otherwise pay the price unseen, as the ad he was to watch is still loading, or not ready while another plays, or
+    // as the offer ran out in the moment he came.
+    const bool isHeld = m_IsAdOffered && IsPlayerAtHand();
+    if (!Lauch::Advertising->RewardADReady()) return OfferAd(isHeld);
     if (!m_IsAdOffered && m_Touch->currentProgress != 0) return ReferencePool::ReleaseIfHeld(m_AdTimer);
 
     if (!m_AdTimer) m_AdTimer = TimeKeepData::Create(m_IsAdOffered ? m_Data->Duration : SecondsBetweenRolls, true);
     const float waited = m_AdTimer->Progress();
     if (m_IsAdOffered) BindComponent->ADProgress->FillAmount = 1 - waited;
-    if (waited < 1 || (m_IsAdOffered && m_IsTouched)) return;
+    if (waited < 1 || isHeld) return;
     ReferencePool::ReleaseIfHeld(m_AdTimer);
     OfferAd(RollAd());
 }

@@ -75,6 +75,8 @@ private:
     void ThrowBanknote(IPickUpInterface& payer);
     void ShowRemainingCost();
     void StopSound();
+    // On the pad, or a step from it.
+    bool IsPlayerAtHand() const;
     void ShowCanShowAd();
     void OfferAd(bool isOffered);
     bool RollAd() const;
