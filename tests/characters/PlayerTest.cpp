@@ -386,6 +386,22 @@ TEST_F(PlayerTest, PassesCloseByTheBinAndTheEndOfAWallAsOverOpenFloor) {
     }
 }
 
+// The door's posts, 1.05 to 1.5 either side of the doorway's middle at x 3, make one face with the street's wall, which
+// keeps the cook 0.3 further in than it is drawn: one who walks out beside the doorway, even in front of a post, is
+// led along them into it and out onto the street.
+TEST_F(PlayerTest, WalksOutOfTheDoorFromBesideTheDoorway) {
+    Build(ModuleType::Door);
+    OpenForBusiness();
+    for (const float x : {1.2f, 1.6f, 1.86f, 4.14f, 4.4f, 4.8f}) {
+        Player().Node().SetPosition({x, 0, 8.3f});
+        Steer({0, 1});
+        Play(2500ms);
+        Steer(Vec2(0));
+        Frames();
+        EXPECT_GT(Player().Node().Position().z, 10.2f + SolidRadius()) << "from x " << x;
+    }
+}
+
 TEST_F(PlayerTest, WalksWithTheJoystickAndReturnsWhenUnstuck) {
     const Vec3 start = Player().Node().Position();
     Game().Press({375, 900});
