@@ -337,9 +337,15 @@ TEST_F(PlayerTest, WalksThroughTheAisleBetweenTwoTablesWhereChairsArePushedBack)
             if (b.x <= a.x || std::abs(b.z - a.z) > 0.01f || b.x - a.x > 5) continue;
             ++aisles;
             const Vec3 middle = (a + b) / 2.0f;
-            for (const bool isOnesPushedBack : {true, false}) {
+            struct Chairs {
+                bool isOnesPushedBack, isOthersPushedBack;
+                const char* what;
+            };
+            for (const auto& [isOnesPushedBack, isOthersPushedBack, what] :
+                 {Chairs{true, false, ", the first's chairs pushed back"},
+                  Chairs{false, true, ", the second's pushed back"}, Chairs{true, true, ", both pushed back"}}) {
                 pushBack(*one, isOnesPushedBack);
-                pushBack(*other, !isOnesPushedBack);
+                pushBack(*other, isOthersPushedBack);
                 for (const float side : {-1.f, 1.f}) {
                     const Vec3 from = middle + Vec3(0, 0, side * Run);
                     Player().Node().SetPosition(from);
@@ -349,7 +355,7 @@ TEST_F(PlayerTest, WalksThroughTheAisleBetweenTwoTablesWhereChairsArePushedBack)
                     Frames();
                     EXPECT_LT(side * (Player().Node().Position().z - middle.z), -1)
                         << "between " << one->Root->Path() << " and " << other->Root->Path() << ", from z " << from.z
-                        << (isOnesPushedBack ? ", the first's chairs pushed back" : ", the second's pushed back");
+                        << what;
                 }
                 pushBack(*one, false);
                 pushBack(*other, false);
