@@ -337,9 +337,15 @@ TEST_F(PlayerTest, WalksThroughTheAisleBetweenTwoTablesWhereChairsArePushedBack)
             if (b.x <= a.x || std::abs(b.z - a.z) > 0.01f || b.x - a.x > 5) continue;
             ++aisles;
             const Vec3 middle = (a + b) / 2.0f;
-            for (const bool isOnesPushedBack : {true, false}) {
+            struct Chairs {
+                bool isOnesPushedBack, isOthersPushedBack;
+                const char* what;
+            };
+            for (const auto& [isOnesPushedBack, isOthersPushedBack, what] :
+                 {Chairs{true, false, ", the first's chairs pushed back"},
+                  Chairs{false, true, ", the second's pushed back"}, Chairs{true, true, ", both pushed back"}}) {
                 pushBack(*one, isOnesPushedBack);
-                pushBack(*other, !isOnesPushedBack);
+                pushBack(*other, isOthersPushedBack);
                 for (const float side : {-1.f, 1.f}) {
                     const Vec3 from = middle + Vec3(0, 0, side * Run);
                     Player().Node().SetPosition(from);
@@ -349,7 +355,7 @@ TEST_F(PlayerTest, WalksThroughTheAisleBetweenTwoTablesWhereChairsArePushedBack)
                     Frames();
                     EXPECT_LT(side * (Player().Node().Position().z - middle.z), -1)
                         << "between " << one->Root->Path() << " and " << other->Root->Path() << ", from z " << from.z
-                        << (isOnesPushedBack ? ", the first's chairs pushed back" : ", the second's pushed back");
+                        << what;
                 }
                 pushBack(*one, false);
                 pushBack(*other, false);
@@ -383,6 +389,22 @@ TEST_F(PlayerTest, PassesCloseByTheBinAndTheEndOfAWallAsOverOpenFloor) {
         if (!openFloor) openFloor = glm::dot(moved, way);
         EXPECT_GT(glm::dot(moved, way), *openFloor - 0.02f) << c.what;
         EXPECT_NEAR(glm::dot(moved, Vec2(-way.y, way.x)), 0, 0.02f) << c.what;
+    }
+}
+
+// The door's posts, 1.05 to 1.5 either side of the doorway's middle at x 3, make one face with the street's wall, which
+// keeps the cook 0.3 further in than it is drawn: one who walks out beside the doorway, even in front of a post, is
+// led along them into it and out onto the street.
+TEST_F(PlayerTest, WalksOutOfTheDoorFromBesideTheDoorway) {
+    Build(ModuleType::Door);
+    OpenForBusiness();
+    for (const float x : {1.2f, 1.6f, 1.86f, 4.14f, 4.4f, 4.8f}) {
+        Player().Node().SetPosition({x, 0, 8.3f});
+        Steer({0, 1});
+        Play(2500ms);
+        Steer(Vec2(0));
+        Frames();
+        EXPECT_GT(Player().Node().Position().z, 10.2f + SolidRadius()) << "from x " << x;
     }
 }
 

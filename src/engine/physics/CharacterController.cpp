@@ -144,9 +144,14 @@ std::pair<float, float> SpanAlong(const Footprint& shape, const Vec2& direction)
                                                    std::abs(glm::dot(shape.Along(), direction)) * shape.HalfSize.y};
 }
 
+bool WalksIntoANook(Cylinder body, const Vec2& way, BoxGrid& boxes, const Vec2& start);
+
 // The way along the side that holds the body, met head on by a walk `way` long, to the end of it nearer than the reach
-// where the body would pass it, with room there to go on: nothing in a nook or by a side too wide to pass.
-std::optional<Vec2> WayPastAnEnd(const Cylinder& body, BoxGrid& boxes, const Vec2& start, const Vec2& way) {
+// where the body would pass it, with room there to go on: nothing in a nook or by a side too wide to pass. One led past
+// an end walks on his way from there, and unless `looksOnward` is false, an end from which that way ends in a nook
+// leads nowhere.
+std::optional<Vec2> WayPastAnEnd(const Cylinder& body, BoxGrid& boxes, const Vec2& start, const Vec2& way,
+                                 bool looksOnward = true) {
     const float length = glm::length(way);
     if (length == 0) return std::nullopt;
     const Vec2 ahead = way / length;
@@ -236,6 +241,9 @@ std::optional<Vec2> WayPastAnEnd(const Cylinder& body, BoxGrid& boxes, const Vec
             if (!PushOut(onwardPast, boxes, start) ||
                 glm::dot(onwardPast.Center - past.Center, onward) < body.Radius * MostSlowedByACorner)
                 continue;
+            Cylinder atTheEnd = past;
+            atTheEnd.Center -= along * (end * Touching);
+            if (looksOnward && WalksIntoANook(atTheEnd, ahead, boxes, start)) continue;
             leastDetour = detour;
             best = along * end;
         }
@@ -275,6 +283,26 @@ bool SlidesIntoANook(const Cylinder& body, const Vec2& stride, BoxGrid& boxes, c
             }
         }
         return false;
+    }
+    return false;
+}
+
+// Whether one who walks `way` from where `body` stands, as far as the nook reach, ends in a nook: held up there where a
+// stride slides into one or where nothing leads him on. Past the end of an oven that stands against a wall, beside the
+// wall's end, the oven's end runs straight into the wall.
+bool WalksIntoANook(Cylinder body, const Vec2& way, BoxGrid& boxes, const Vec2& start) {
+    const Vec2 stride = way * (body.Radius / 2);
+    for (float gone = 0; gone < NookReach;) {
+        Cylinder moved = body;
+        moved.Center += stride;
+        if (!PushOut(moved, boxes, start)) return true;
+        const float progress = glm::dot(moved.Center - body.Center, way);
+        if (progress < glm::length(stride) * MostSlowedByACorner) {
+            return SlidesIntoANook(moved, stride, boxes, start) ||
+                   (!IsHeldByACorner(moved, boxes, start) && !WayPastAnEnd(moved, boxes, start, stride, false));
+        }
+        gone += progress;
+        body = moved;
     }
     return false;
 }

@@ -179,7 +179,8 @@ TEST_F(Floor, CapsuleStopsAtTheEndOfACounterRatherThanSlideIntoItsNookByAWall) {
 // A walk that meets a table's side head on is led along it and passes the nearer end that leaves room, wherever it
 // meets it; in the middle of a long side it stops, as it does where the side meets a wall or another solid. A walk
 // that leans a little toward the end that has no room passes the other. One that meets a side at a slant, where part of
-// the body is past its end already, passes that end rather than slide the length of the side the other way.
+// the body is past its end already, passes that end rather than slide the length of the side the other way. Nor is it
+// led past an end into a gap that its walk would end in, such as the one between an oven and a wall.
 TEST_F(Floor, CapsuleMeetingASideHeadOnNearItsEndPassesIt) {
     constexpr float Stride = 4.f / 60;
     struct Case {
@@ -233,6 +234,12 @@ TEST_F(Floor, CapsuleMeetingASideHeadOnNearItsEndPassesIt) {
          -3.93f,
          false,
          0.7f},
+        {"an oven against a wall that ends just past it, by the end beside that gap, leaning toward the other end",
+         {"{position: [0, 0.45, -0.2], components: {BoxCollider: {Size: [3.2, 0.9, 1.6]}}}",
+          "{position: [1.9, 1, -1.2], components: {BoxCollider: {Size: [8.2, 2, 0.4]}}}"},
+         -1.2f,
+         false,
+         0.27f},
         {"three tables side by side, by the middle one's middle",
          {table, "{position: [1.2, 0.45, 0], components: {BoxCollider: {Size: [1.2, 0.9, 1.2]}}}",
           "{position: [-1.2, 0.45, 0], components: {BoxCollider: {Size: [1.2, 0.9, 1.2]}}}"},
