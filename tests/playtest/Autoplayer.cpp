@@ -40,16 +40,9 @@ constexpr float CloseEnough = 0.25f;
 constexpr float JoystickPixels = 60;
 // The player can not pass a table's chairs, which walkers' paths lead through. It goes round them, and to a place by
 // the table where it fits and still reaches the table's trigger, by a little less than its body's radius.
-constexpr int ChairsPenalty = 1000000;
 constexpr float FarthestStand = 3;
 constexpr float ReachSlack = 0.05f;
 constexpr unsigned StraightExits = 0b01010101;
-
-engine::TagPenalties PlayersPenalties() {
-    engine::TagPenalties tags{};
-    tags.at(static_cast<size_t>(Lane::Chairs)) = ChairsPenalty;
-    return tags;
-}
 
 // The walkable place nearest to a station's trigger, or if that is by a chair, the nearest where the player fits.
 Vec3 StandingPlaceBy(const SceneObject& place) {

@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 
 #include "base/Format.h"
+#include "characters/common/PathMove.h"
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/GivesWayToInterface.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "engine/content/ContentLibrary.h"
+#include "engine/navigation/Navigation.h"
 #include "game/common/camera/DataControlCamera.h"
+#include "progression/guide/GuideTargets.h"
 #include "progression/guide/GuideUIEntity.h"
 #include "support/GameTest.h"
 #include "support/ServiceTest.h"
@@ -426,6 +429,64 @@ TEST_F(SecondOvenStep, GuidanceLineFadesInPlaceOverTheGoalAndComesBackOnceItIsCl
     Game().Wait(1);
     EXPECT_EQ(fade.Alpha, 1) << "back once the goal is clear";
     EXPECT_LT(glm::distance(OnScreen(words).Center(), line), 0.5f) << "in its place";
+}
+
+// The step that leads to the hiring office, whose pad lies behind the kitchen's back wall, reached round through the
+// dining room.
+class HiringOfficeStep : public ServiceTest {
+protected:
+    void SetUp() override {
+        ServiceTest::SetUp();
+        const Ref step = World().GameEventFor(GameEventType::Unlock, ModuleType::Hr, 1);
+        DoEverythingBefore(*step);
+        step->CurrentPrgress->SetValue(GameEventProgress::Start);
+        Reopen();
+    }
+
+    static Vec3 Goal() {
+        const Ref<GuideUIEntity> guide = Lauch::Entity->GetEntity<GuideUIEntity>();
+        return guide->GuideTarget->CanShowGuideUIEntity(*guide->Data->GameEventInfo, true).value();
+    }
+
+    // From the player, in screen points.
+    static Vec2 SeenFromPlayer(const Vec3& place) {
+        const Camera& camera = *Camera::Main();
+        return Normalized(Vec2(camera.WorldToScreenPoint(place)) -
+                          Vec2(camera.WorldToScreenPoint(Player().Node().Position())));
+    }
+};
+
+// The arrow beside the player points along the way he can walk: toward the first bend of the way round a wall that
+// stands in the straight line, and straight at a place that he sees across open floor.
+TEST_F(HiringOfficeStep, ArrowBesideThePlayerPointsTheWayHeCanWalk) {
+    struct Case {
+        const char* Name;
+        Vec3 Standing;
+        bool IsLedRound;
+    };
+    for (const Case& each : {Case{"in the kitchen, the back wall between", {3, 0, -2}, true},
+                             Case{"in the dining room, in plain sight", {-4.7f, 0, 1}, false}}) {
+        Player().Node().SetPosition(each.Standing);
+        Lauch::Cinema->SetClientControl(Player().Node());
+        Game().Wait(1);
+        const RectTransform& beside = *Lauch::UI->GetUIForm<UIGuideTip>()->BindComponent->jiantou;
+        ASSERT_TRUE(beside.Node().IsActiveInHierarchy()) << each.Name << ": the place is far";
+        const Vec2 points(UIComponent::UICamera->WorldToScreenPoint(beside.Node().LocalToWorld({0, 1, 0})) -
+                          UIComponent::UICamera->WorldToScreenPoint(beside.Node().Position()));
+        const auto degreesTo = [&](const Vec3& place) {
+            return glm::degrees(std::acos(std::clamp(glm::dot(Normalized(points), SeenFromPlayer(place)), -1.f, 1.f)));
+        };
+        std::vector<Vec3> way;
+        SystemOf<Navigation>().FindPath(Player().Node().Position(), Goal(), PlayersPenalties(), way);
+        ASSERT_FALSE(way.empty()) << each.Name;
+        if (each.IsLedRound) {
+            ASSERT_GE(way.size(), 2U) << each.Name << ": the way bends";
+            EXPECT_LT(degreesTo(way.front()), 3) << each.Name << ": toward the first bend";
+            EXPECT_GT(degreesTo(Goal()), 20) << each.Name << ": not into the wall";
+        } else {
+            EXPECT_LT(degreesTo(Goal()), 3) << each.Name << ": straight at the place";
+        }
+    }
 }
 
 }  // namespace

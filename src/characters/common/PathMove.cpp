@@ -13,8 +13,16 @@ constexpr float GraphArrivalDistance = 0.1f;
 constexpr float LineArrivalDistance = 0.01f;
 constexpr float LeastTurningSpeed = 0.01f;
 constexpr float LineTurnRate = 5;
+// So high that no way round a table's chairs costs more.
+constexpr int ChairsPenalty = 1000000;
 
 }  // namespace
+
+engine::TagPenalties PlayersPenalties() {
+    engine::TagPenalties tags{};
+    tags.at(static_cast<size_t>(Lane::Chairs)) = ChairsPenalty;
+    return tags;
+}
 
 GraphPathMove* GraphPathMove::Create(SceneObject& root) {
     auto* mover = BasePathMove::Create<GraphPathMove>(root);

@@ -4,6 +4,7 @@
 
 #include "base/Delegate.h"
 #include "engine/Math.h"
+#include "engine/navigation/NavGrid.h"
 #include "game/Prelude.h"
 #include "tarnik/reference/ReferencePool.h"
 
@@ -18,6 +19,9 @@ namespace game {
 // The tags painted on the floor: the ground that each queue stands on, and the ground about a table's chairs, which
 // walkers cross freely and the player, who can not pass through a chair, keeps off.
 enum class Lane { PickUp = 1, Juice, Pizza, Chairs };
+
+// What the player's ways pay for tagged ground: he goes round a table's chairs, which he can not pass.
+engine::TagPenalties PlayersPenalties();
 
 class IPathMoveInterface {
 public:

@@ -2,12 +2,15 @@
 
 #include "world/pickups/AdRewardEntity.h"
 
+#include "characters/common/PathMove.h"
 #include "characters/player/ClientCharacterEntity.h"
 #include "engine/animation/Tween.h"
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
-#include "engine/physics/CapsuleCollider.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Footprint.h"
 #include "engine/scene/Engine.h"
 #include "game/common/GameEvents.h"
 #include "game/common/camera/DataControlCamera.h"
@@ -37,6 +40,11 @@ constexpr float SignHeight = 2.1f;
 constexpr float SignBreadth = 0.4f;
 // The cook as drawn, with his hat: his body that meets the world is lower.
 constexpr float FigureHeight = 2;
+// A height over the floor at which whatever stops the cook stands: above what he steps over, below a low wall's top.
+constexpr float BodyHeight = 0.6f;
+// How near the place a way must end to count as leading there: one that stops further off, short of a fence, leads
+// nowhere, and the arrow points straight. A station's middle lies within its body.
+constexpr float WayEndReach = 2.5f;
 // How long the spot of the arrow beside the player must have been clear before it is drawn again, so that it does not
 // blink while it orbits along the edge of a button.
 constexpr float ArrowSettleSeconds = 0.3f;
@@ -117,7 +125,8 @@ void UIGuideTip::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     // A place that can not be seen whole, with its sign, in the free part of the screen, under a button or off it, is
     // pointed at from the free edge nearest to it, which says where it lies (once its sign is drawn, a pad that the
     // edge cuts is seen). The arrow beside the player then gives way: standing at the edge along the way it would
-    // point, the one at the edge would seem to be what it points out.
+    // point, the one at the edge would seem to be what it points out. That one says where the place lies, even where
+    // the way there leads round a wall.
     const Ref<RectTransform> edge = BindComponent->EdgeArrow;
     const bool isHidden = tip && edge && !isViewAway && AimEdgeArrow(*tip, *camera);
     if (edge) edge->Node().SetActive(isHidden);
@@ -181,13 +190,40 @@ bool UIGuideTip::AimArrow(const Vec3& place, const Camera& camera) {
         return FormRect().ScreenToLocal(camera.WorldToScreenPoint(point), *UIComponent::UICamera);
     };
     const Vec2 player = onForm(clientCharacterEntity->Node().Position());
-    const Vec2 way = onForm(place) - player;
-    if (glm::length(way) <= NearEnough) return false;
+    if (glm::length(onForm(place) - player) <= NearEnough) return false;
+    const Vec2 way = onForm(WayTo(place)) - player;
 
     RectTransform& arrow = *BindComponent->jiantou;
     arrow.Node().SetLocalEulerAngles({0, 0, glm::degrees(std::atan2(way.y, way.x)) - 90});
     arrow.SetAnchoredPosition(Lerp(arrow.AnchoredPosition(), player + Normalized(way) * ArrowOrbit, 0.5f));
     return true;
+}
+
+Vec3 UIGuideTip::WayTo(const Vec3& place) {
+    Navigation& paths = SystemOf<Navigation>();
+    const NavGrid* grid = paths.Grid();
+    const Ref<CharacterController> body = clientCharacterEntity->Node().GetComponent<CharacterController>();
+    if (!grid || !body) return place;
+    const Vec3 here = clientCharacterEntity->Node().Position();
+    const Way asked{grid->NodeAt(here), place, paths.Version()};
+    if (asked.From == m_Way.From && asked.Goal == m_Way.Goal && asked.GridVersion == m_Way.GridVersion) {
+        return m_Way.Heading;
+    }
+    m_Way = asked;
+    m_Way.Heading = place;
+    paths.FindPath(here, place, PlayersPenalties(), m_WayCorners);
+    if (m_WayCorners.empty() || glm::distance(OnFloor(m_WayCorners.back()), OnFloor(place)) > WayEndReach) {
+        return place;
+    }
+    // The walkers' paths keep closer to solids than his body can come, so whether he can walk straight is judged with
+    // his body, up to where the way ends: a station's middle lies within the station.
+    const float radius = body->Radius - body->SkinWidth;
+    if (body->ReachAlong(m_WayCorners.back() - here, radius, here.y + BodyHeight) >= 1) return place;
+    // A bend that he stands on is behind him.
+    const auto bend = std::ranges::find_if(
+        m_WayCorners, [&](const Vec3& corner) { return glm::distance(OnFloor(corner), OnFloor(here)) > radius; });
+    if (bend != m_WayCorners.end()) m_Way.Heading = *bend;
+    return m_Way.Heading;
 }
 
 void UIGuideTip::ShowArrow(float seconds, bool isEdgeArrowShown) {

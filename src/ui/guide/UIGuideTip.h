@@ -48,8 +48,12 @@ private:
     Rect GoalArea(const Vec3& place, bool isSignShown, const Camera& camera) const;
     // Where the sign over a place is drawn, sunk as far as it goes: just above its pad, up to its top.
     Rect SignArea(const Vec3& place, const Camera& camera) const;
-    // False if there is no need for the arrow beside the player: the place is near.
+    // False if there is no need for the arrow beside the player: the place is near. It points along the way there.
     bool AimArrow(const Vec3& place, const Camera& camera);
+    // Where the player heads for to walk to the place: the place itself, where nothing stands in the straight line
+    // there or no way is found, otherwise the first bend of the way round. Searched again only once he has stepped
+    // into another cell of the path grid, the place has changed or the grid has.
+    Vec3 WayTo(const Vec3& place);
     // Draws that arrow while it lies clear of the HUD and of the bubbles and has been for a moment, `seconds` having
     // passed since the last frame, unless the arrow at the edge is shown.
     void ShowArrow(float seconds, bool isEdgeArrowShown);
@@ -76,6 +80,14 @@ private:
     std::vector<Rect> m_Labels;
     std::vector<Ref<AdRewardEntity>> m_Pickups;
     float m_ArrowClearFor = 0;
+    struct Way {
+        int From = -1;
+        Vec3 Goal{0};
+        int GridVersion = -1;
+        Vec3 Heading{0};
+    };
+    Way m_Way;
+    std::vector<Vec3> m_WayCorners;
 };
 
 }  // namespace game
