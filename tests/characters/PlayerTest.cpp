@@ -392,6 +392,42 @@ TEST_F(PlayerTest, PassesCloseByTheBinAndTheEndOfAWallAsOverOpenFloor) {
     }
 }
 
+// The queue runs from the counter's front at z 0.9 along x 5, its rope at x 5.75 to 6.05 from the counter to z 6.1, and
+// its lane open to the dining room on the other side. Pushed on the joystick, screen right and
+// left, as a player who means to get past it does, the cook neither slips in from beside the counter's end nor stays
+// in the lane.
+TEST_F(PlayerTest, NeitherSlipsIntoTheQueuesLaneFromBesideTheCounterNorStaysInIt) {
+    const Vec2 right(110, 5), left(-110, -5);
+    struct Case {
+        const char* what;
+        Vec3 from;
+        std::vector<Vec2> pushes;
+    };
+    const Case cases[] = {
+        {"from beside the counter's end, towards the rope's end", {7.3f, 0, 0.45f}, {right}},
+        {"from beside the counter's end, back and forth", {7.3f, 0, 0.45f}, {right, left, right, left, right}},
+        {"from the head of the queue, away from the rope", {5, 0, 1.6f}, {right}},
+        {"from the head of the queue, into the rope and back", {5, 0, 1.6f}, {left, right}},
+        {"from the middle of the queue, into the rope and back", {5, 0, 4}, {left, right}},
+    };
+    OpenForBusiness();
+    Play(1s);
+    for (const Case& c : cases) {
+        Player().Node().SetPosition(c.from);
+        Frames();
+        for (const Vec2& push : c.pushes) {
+            Game().Press({375, 900});
+            Game().Move(Vec2(375, 900) + push);
+            Play(1050ms);
+            Game().Release();
+            Frames(2);
+        }
+        const Vec3 at = Player().Node().Position();
+        EXPECT_FALSE(at.x > 4.5f && at.x < 6.05f && at.z > 0.9f && at.z < 6.1f)
+            << c.what << ": at " << at.x << ", " << at.z;
+    }
+}
+
 // The door's posts, 1.05 to 1.5 either side of the doorway's middle at x 3, make one face with the street's wall, which
 // keeps the cook 0.3 further in than it is drawn: one who walks out beside the doorway, even in front of a post, is
 // led along them into it and out onto the street.

@@ -822,6 +822,28 @@ TEST_P(WorldScene, AGuestPhoningInAQueueCanBeReachedToWakeIt) {
     }
 }
 
+// A queue's rope runs from its counter: a gap between the two that the cook fits through led him from beside the
+// counter into the lane, among the guests, where a push back the way he came took him out by the same gap.
+TEST_P(WorldScene, AQueuesRopeMeetsItsCounter) {
+    constexpr float Closed = 0.05f, Beside = 2;
+    BuildEverything();
+    const std::vector<Ref<BoxCollider>> boxes = BoxesAtTheBody();
+    for (const auto& [key, station] : m_Stations) {
+        const auto* desk = dynamic_cast<const CashierDeskBind*>(station.Get());
+        if (!desk) continue;
+        const Footprint counter = desk->Unlock->Find("Body")->GetComponent<BoxCollider>()->SolidFootprint();
+        std::optional<float> nearest;
+        for (const Ref<BoxCollider>& box : boxes) {
+            if (!box->Node().Name.starts_with("Rope")) continue;
+            const float width = GapBetween(counter, box->SolidFootprint()).Width;
+            if (width < Beside && (!nearest || width < *nearest)) nearest = width;
+        }
+        if (nearest) {
+            EXPECT_LT(*nearest, Closed) << desk->Node().Path();
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Worlds, WorldScene, testing::Range(1, ShippedWorldTemplates + 1));
 
 class TableTemplates : public ShippedTables {};
