@@ -351,17 +351,21 @@ TEST_F(GoalArrows, ArrowBesideThePlayerGivesWayToWhatLiesAtItsSpot) {
     expectDrawnAgain("the bubble gone");
 }
 
-// The step that leads to the second oven, whose pad shows its price.
-class SecondOvenStep : public ServiceTest {
+// The step that builds that station runs, with everything before it done.
+template <ModuleType Module, int ID>
+class UnlockStep : public ServiceTest {
 protected:
     void SetUp() override {
         ServiceTest::SetUp();
-        const Ref step = World().GameEventFor(GameEventType::Unlock, ModuleType::Produce, 2);
+        const Ref step = World().GameEventFor(GameEventType::Unlock, Module, ID);
         DoEverythingBefore(*step);
         step->CurrentPrgress->SetValue(GameEventProgress::Start);
         Reopen();
     }
 };
+
+// The step that leads to the second oven, whose pad shows its price.
+class SecondOvenStep : public UnlockStep<ModuleType::Produce, 2> {};
 
 // The guidance line stays where it is read. Once the goal has lain under it for a moment while the player stands, it
 // fades there, words and pill alike, so that the goal and its arrow are seen through it; the goal's price is read
@@ -433,16 +437,8 @@ TEST_F(SecondOvenStep, GuidanceLineFadesInPlaceOverTheGoalAndComesBackOnceItIsCl
 
 // The step that leads to the hiring office, whose pad lies behind the kitchen's back wall, reached round through the
 // dining room.
-class HiringOfficeStep : public ServiceTest {
+class HiringOfficeStep : public UnlockStep<ModuleType::Hr, 1> {
 protected:
-    void SetUp() override {
-        ServiceTest::SetUp();
-        const Ref step = World().GameEventFor(GameEventType::Unlock, ModuleType::Hr, 1);
-        DoEverythingBefore(*step);
-        step->CurrentPrgress->SetValue(GameEventProgress::Start);
-        Reopen();
-    }
-
     static Vec3 Goal() {
         const Ref<GuideUIEntity> guide = Lauch::Entity->GetEntity<GuideUIEntity>();
         return guide->GuideTarget->CanShowGuideUIEntity(*guide->Data->GameEventInfo, true).value();
