@@ -42,6 +42,16 @@ Rect OnScreen(const RectTransform& rect) {
     return bounds;
 }
 
+bool IsDrawn(const RectTransform& arrow) {
+    return arrow.Node().IsActiveInHierarchy() && arrow.Node().GetComponent<Image>()->Color.a > 0;
+}
+
+// Which way an arrow points on the screen: it points up when it is not turned.
+Vec2 PointsAlong(const RectTransform& arrow) {
+    return Normalized(Vec2(UIComponent::UICamera->WorldToScreenPoint(arrow.Node().LocalToWorld({0, 1, 0})) -
+                           UIComponent::UICamera->WorldToScreenPoint(arrow.Node().Position())));
+}
+
 // The first step of a new game points at the starting money; the player is put where that lands at a chosen point of
 // the screen.
 class GoalArrows : public support::GameTest {
@@ -74,9 +84,6 @@ protected:
     }
 
     static UIGuideTipBind& Tip() { return *Lauch::UI->GetUIForm<UIGuideTip>()->BindComponent; }
-    static bool IsDrawn(const RectTransform& arrow) {
-        return arrow.Node().IsActiveInHierarchy() && arrow.Node().GetComponent<Image>()->Color.a > 0;
-    }
 };
 
 // A goal under the HUD, or off the screen, is pointed at by a flat arrow from the free edge, as is one whose sign, the
@@ -150,8 +157,12 @@ TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignAtTheEdge) {
         EXPECT_EQ(beside.Node().IsActiveInHierarchy(), glm::distance(Player(), goal) > NearEnough)
             << each.Name << ": the arrow beside the player leads to a far goal only";
         // Standing at the edge along the way the arrow beside the player would point, the arrow there would seem to
-        // be what it points out.
-        EXPECT_FALSE(IsDrawn(beside) && IsDrawn(edge)) << each.Name << ": one arrow";
+        // be what it points out; both are drawn only where he is led round what stands in the way, elsewhere.
+        if (IsDrawn(beside) && IsDrawn(edge)) {
+            EXPECT_LT(glm::dot(PointsAlong(beside), Normalized(OnScreen(edge).Center() - OnScreen(beside).Center())),
+                      std::cos(glm::radians(15.f)))
+                << each.Name << ": the arrow beside the player does not point at the one at the edge";
+        }
         if (!IsDrawn(edge)) {
             EXPECT_FALSE(sign->IsGivingWay()) << each.Name << ": the arrow over it is seen";
             continue;
@@ -166,9 +177,7 @@ TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignAtTheEdge) {
         if (Rect({Vec2(0), Vec2(750, 1334)}).Contains(goal) && each.HasRoomBeside) {
             EXPECT_LT(glm::distance(goal, arrow.Center()), 2 * arrow.Size().x) << each.Name << ": beside the goal";
         }
-        const Vec2 up(UIComponent::UICamera->WorldToScreenPoint(shown.Node().LocalToWorld({0, 1, 0})) -
-                      UIComponent::UICamera->WorldToScreenPoint(shown.Node().Position()));
-        EXPECT_GT(glm::dot(glm::normalize(up), glm::normalize(goal - arrow.Center())), 0.99f)
+        EXPECT_GT(glm::dot(PointsAlong(shown), glm::normalize(goal - arrow.Center())), 0.99f)
             << each.Name << ": points at the goal";
     }
 }
@@ -453,7 +462,9 @@ protected:
 };
 
 // The arrow beside the player points along the way he can walk: toward the first bend of the way round a wall that
-// stands in the straight line, and straight at a place that he sees across open floor.
+// stands in the straight line, and straight at a place that he sees across open floor. From the kitchen the place
+// lies off the screen beyond the wall, and the arrow at the edge, which points at it through the wall, is drawn with
+// the one that leads round.
 TEST_F(HiringOfficeStep, ArrowBesideThePlayerPointsTheWayHeCanWalk) {
     struct Case {
         const char* Name;
@@ -465,12 +476,14 @@ TEST_F(HiringOfficeStep, ArrowBesideThePlayerPointsTheWayHeCanWalk) {
         Player().Node().SetPosition(each.Standing);
         Lauch::Cinema->SetClientControl(Player().Node());
         Game().Wait(1);
-        const RectTransform& beside = *Lauch::UI->GetUIForm<UIGuideTip>()->BindComponent->jiantou;
+        const UIGuideTipBind& tip = *Lauch::UI->GetUIForm<UIGuideTip>()->BindComponent;
+        const RectTransform& beside = *tip.jiantou;
         ASSERT_TRUE(beside.Node().IsActiveInHierarchy()) << each.Name << ": the place is far";
-        const Vec2 points(UIComponent::UICamera->WorldToScreenPoint(beside.Node().LocalToWorld({0, 1, 0})) -
-                          UIComponent::UICamera->WorldToScreenPoint(beside.Node().Position()));
+        // From the kitchen the place lies off the screen, from the dining room under a side button.
+        ASSERT_TRUE(IsDrawn(*tip.EdgeArrow)) << each.Name << ": pointed at from the edge";
+        EXPECT_EQ(IsDrawn(beside), each.IsLedRound) << each.Name << ": drawn with the arrow at the edge";
         const auto degreesTo = [&](const Vec3& place) {
-            return glm::degrees(std::acos(std::clamp(glm::dot(Normalized(points), SeenFromPlayer(place)), -1.f, 1.f)));
+            return glm::degrees(std::acos(std::clamp(glm::dot(PointsAlong(beside), SeenFromPlayer(place)), -1.f, 1.f)));
         };
         std::vector<Vec3> way;
         SystemOf<Navigation>().FindPath(Player().Node().Position(), Goal(), PlayersPenalties(), way);

@@ -48,6 +48,8 @@ constexpr float WayEndReach = 2.5f;
 // How long the spot of the arrow beside the player must have been clear before it is drawn again, so that it does not
 // blink while it orbits along the edge of a button.
 constexpr float ArrowSettleSeconds = 0.3f;
+// How far from the arrow at the edge the arrow beside the player, led round a wall, must point to be drawn with it.
+constexpr float LedAwayDegrees = 15;
 // Around the words of the line, in the canvas's units: the widest line then still keeps clear of the side buttons.
 constexpr Vec2 BackingPadding{22, 10};
 // Where the player may be seen while the view leans, in fractions of the form's width: the middle, where he is still
@@ -124,14 +126,22 @@ void UIGuideTip::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     BindComponent->jiantou->Node().SetActive(isFar);
     // A place that can not be seen whole, with its sign, in the free part of the screen, under a button or off it, is
     // pointed at from the free edge nearest to it, which says where it lies (once its sign is drawn, a pad that the
-    // edge cuts is seen). The arrow beside the player then gives way: standing at the edge along the way it would
-    // point, the one at the edge would seem to be what it points out. That one says where the place lies, even where
-    // the way there leads round a wall.
+    // edge cuts is seen). The arrow beside the player then gives way while it points about the same way: standing at
+    // the edge along the way it would point, the one at the edge would seem to be what it points out. Where the way
+    // there leads round a wall, the edge says where the place lies and only the arrow beside him says where to walk,
+    // so both are drawn.
     const Ref<RectTransform> edge = BindComponent->EdgeArrow;
     const bool isHidden = tip && edge && !isViewAway && AimEdgeArrow(*tip, *camera);
     if (edge) edge->Node().SetActive(isHidden);
     if (!isFar) return;
-    ShowArrow(realElapseSeconds, isHidden);
+    ShowArrow(realElapseSeconds, isHidden && !IsLedAwayFromTheEdge(*edge));
+}
+
+bool UIGuideTip::IsLedAwayFromTheEdge(const RectTransform& edge) const {
+    if (!m_IsLedRound) return false;
+    const Vec2 toEdge = edge.AnchoredPosition() - m_ArrowFrom;
+    const float cosine = glm::dot(Normalized(toEdge), m_ArrowWay);
+    return cosine < std::cos(glm::radians(LedAwayDegrees));
 }
 
 void UIGuideTip::ShowText(std::string_view key) {
@@ -191,9 +201,13 @@ bool UIGuideTip::AimArrow(const Vec3& place, const Camera& camera) {
     };
     const Vec2 player = onForm(clientCharacterEntity->Node().Position());
     if (glm::length(onForm(place) - player) <= NearEnough) return false;
-    const Vec2 way = onForm(WayTo(place)) - player;
+    const Vec3 heading = WayTo(place);
+    m_IsLedRound = heading != place;
+    const Vec2 way = onForm(heading) - player;
 
     RectTransform& arrow = *BindComponent->jiantou;
+    m_ArrowFrom = player;
+    m_ArrowWay = Normalized(way);
     arrow.Node().SetLocalEulerAngles({0, 0, glm::degrees(std::atan2(way.y, way.x)) - 90});
     arrow.SetAnchoredPosition(Lerp(arrow.AnchoredPosition(), player + Normalized(way) * ArrowOrbit, 0.5f));
     return true;

@@ -15,10 +15,9 @@ struct ChangeGuideTipEventArg;
 
 struct UIGuideTipBind : UIBindSceneBehaviour {
     // The arrow beside the player, while the tip's place is far. It points up when it is not turned, and is not drawn
-    // while it lies under the HUD or over a bubble, or while the arrow at the edge is shown.
+    // while it lies under the HUD or over a bubble, or while the arrow at the edge is shown and points about its way.
     Ref<RectTransform> jiantou;
-    // Stands at the edge of what the HUD leaves free while the tip's place is near but off the screen or under the HUD,
-    // or far while the other arrow is not drawn; never with the other arrow.
+    // Stands at the edge of what the HUD leaves free while the tip's place is off the screen or under the HUD.
     Ref<RectTransform> EdgeArrow;
     // Lies under the line, as wide and high as its words, while there are any.
     Ref<RectTransform> Backing;
@@ -67,6 +66,9 @@ private:
     bool Lean(const Vec3& place, const Rect& areaOnScreen, const Camera& camera);
     // False while the place can be seen, with its sign.
     bool AimEdgeArrow(const GuideTipData& tip, const Camera& camera);
+    // Whether the arrow beside the player, led round a wall, points well away from the one at the edge, which it would
+    // otherwise seem to point out.
+    bool IsLedAwayFromTheEdge(const RectTransform& edge) const;
     // From screen points to the form's space.
     Rect OnForm(const Rect& onScreen) const;
 
@@ -80,6 +82,11 @@ private:
     std::vector<Rect> m_Labels;
     std::vector<Ref<AdRewardEntity>> m_Pickups;
     float m_ArrowClearFor = 0;
+    // Where the arrow beside the player points from and which way, in the form's space.
+    Vec2 m_ArrowFrom{0};
+    Vec2 m_ArrowWay{0, 1};
+    // Whether the arrow beside the player points at a bend of the way rather than at the place.
+    bool m_IsLedRound = false;
     struct Way {
         int From = -1;
         Vec3 Goal{0};
