@@ -2,8 +2,8 @@
 #include "characters/agent/RealEstateAgentEntity.h"
 #include "characters/car/CarEntity.h"
 #include "characters/customer/CustomerBind.h"
-#include "characters/hire/CashierStand.h"
 #include "characters/hire/HireEntity.h"
+#include "characters/hire/StaffStand.h"
 #include "characters/player/ClientCharacterBind.h"
 #include "characters/player/RefusalSign.h"
 #include "characters/robot/RobotEntityChild.h"
@@ -16,7 +16,7 @@ namespace game {
 
 void RegisterCharacterTypes() {
     Types::RegisterAll<ClientCharacterBind, RefusalSign, CustomerBind, SpecialOrderUIBind>();
-    Types::RegisterAll<CarBind, CashierStand, HireBind, RealEstateAgentBind, SpecialTakeoutCharacterBind>();
+    Types::RegisterAll<CarBind, HireBind, RealEstateAgentBind, SpecialTakeoutCharacterBind, StaffStand>();
     Types::RegisterAll<RobotEntityBind, RobotMoveEntityBind>();
 }
 

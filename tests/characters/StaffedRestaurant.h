@@ -19,10 +19,15 @@ struct StaffedRestaurant : ServiceTest {
         World().LevelInfo->Level->SetValue(level);
         World().SpecialOrderManager->HasFirstTakeoutSpecialOrder->SetValue(false);
         World().SpecialOrderManager->HasFirstLiveOrder->SetValue(false);
-        const auto& hires = World().HRRoomInfo->HireInfoList;
-        for (int i = 0; i < std::ssize(hires); ++i) hires[i]->UnlockData->IsUnlock->SetValue(i < employees);
+        Hire(employees);
         Restart({}, caller);
         Lauch::App->HireSleepPossibility = 0;
+    }
+
+    // The shown world's first employees are hired, the others not; they come with the next Restart.
+    static void Hire(int employees) {
+        const auto& hires = World().HRRoomInfo->HireInfoList;
+        for (int i = 0; i < std::ssize(hires); ++i) hires[i]->UnlockData->IsUnlock->SetValue(i < employees);
     }
 
     // Builds the staff room and hires its first employee, while the first desk has no cashier.

@@ -1,11 +1,12 @@
 #include "characters/StaffedRestaurant.h"
 #include "characters/agent/RealEstateAgentEntity.h"
 #include "characters/car/CarStates.h"
-#include "characters/hire/CashierStand.h"
 #include "characters/hire/HireStates.h"
+#include "characters/hire/StaffStand.h"
 #include "characters/robot/RobotEntityChild.h"
 #include "characters/robot/RobotStates.h"
 #include "characters/takeout/TakeoutStates.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/physics/Footprint.h"
 #include "engine/scene/Camera.h"
 #include "progression/robots/ClearBotManager.h"
@@ -98,7 +99,7 @@ TEST_F(StaffedRestaurant, ACashierStepsAsideFromTheRingWhileThePlayerServesThere
             if (cashier->Data->HireType != HireType::Cahier) continue;
             ++seen;
             const Vec3 ring = cashier->Data->ModuleChild->GetWorkNode().Position() * Vec3(1, 0, 1);
-            const SceneObject& figure = cashier->Node().GetComponentInChildren<CashierStand>()->Node();
+            const SceneObject& figure = cashier->Node().GetComponentInChildren<StaffStand>()->Node();
             SCOPED_TRACE(cashier->Data->ModuleChild->GetWorkNode().Path());
             EXPECT_TRUE(Coincide(cashier->Node().Position(), ring));
             Player().Node().SetPosition(ring + Vec3(6, 0, 6));
@@ -142,7 +143,7 @@ TEST_F(StaffedRestaurant, ACashierStepsAsideFromTheRingWhileThePlayerServesThere
     });
     const Vec3 ring = Desk().GetWorkNode().Position() * Vec3(1, 0, 1);
     // A player who drops pizzas on the grey ring beside the till leaves him there.
-    const SceneObject& figure = cashier.Node().GetComponentInChildren<CashierStand>()->Node();
+    const SceneObject& figure = cashier.Node().GetComponentInChildren<StaffStand>()->Node();
     Player().Node().SetPosition(Desk().BindComponent->GetItemTouch->Node().Position() * Vec3(1, 0, 1));
     Play(1s);
     EXPECT_LT(glm::distance(OnFloor(figure.Position()), OnFloor(ring)), 0.05f) << "leaves the till";
@@ -166,6 +167,79 @@ TEST_F(StaffedRestaurant, ACashierStepsAsideFromTheRingWhileThePlayerServesThere
     ASSERT_TRUE(Travel(2));
     // In the seaside, how they are seen.
     EXPECT_EQ(cashiersStandApart(false), 4);
+}
+
+// Staff have no bodies against one another, and their work brings them to the same spots: the next cook to the oven's
+// ring where the last one stayed or napped, waiters to the counter's end, the ends of tasks to the bin. There one of
+// two who stand still is seen a step aside, on free floor; their work goes on as it would.
+TEST_F(StaffedRestaurant, StaffWhoStandStillOnOneSpotAreSeenApart) {
+    // The width of a figure's head, its widest part; and how long two may be seen one in the other: one who stops is
+    // seen aside only once he stays, and then walks there.
+    constexpr float FigureWidth = 0.8f;
+    constexpr float Moment = 1;
+    constexpr int Employees = 5;
+    const float frameSeconds = 1.f / static_cast<float>(m_Settings.FramesPerSecond);
+    const auto openBeforeTheOffice = [&](int worldID) -> testing::AssertionResult {
+        if (worldID != 1) {
+            Lauch::World->AddNewWorld();
+            if (auto travelled = Travel(worldID); !travelled) return travelled;
+        }
+        DoEverythingBefore(*World().GameEventFor(GameEventType::Unlock, ModuleType::UpgradeOffice, 1));
+        Hire(Employees);
+        // A restart enters the first world.
+        Restart();
+        return worldID == 1 ? testing::AssertionSuccess() : Travel(worldID);
+    };
+    // Each world with its staff room and before the office, the next opened from the one before.
+    for (int worldID = 1; worldID <= std::ssize(Lauch::App->WorldTemplates); ++worldID) {
+        SCOPED_TRACE(Format("world {0}", worldID));
+        ASSERT_TRUE(openBeforeTheOffice(worldID));
+        // Naps leave one where his task ended, often where the next comes to work.
+        Lauch::App->HireSleepPossibility = 0.1f;
+        Player().Node().SetPosition(Vec3(20, 0, 20));
+        const NavGrid& grid = *SystemOf<Navigation>().Grid();
+
+        struct Seen {
+            Vec3 Place, Figure;
+            bool StandsStill, IsSeenStill;
+        };
+        std::map<const HireEntity*, Seen> was;
+        std::map<std::pair<const HireEntity*, const HireEntity*>, std::pair<float, float>> together;
+        float longestOnOnePlace = 0, longestSeenInOne = 0;
+        for (int frame = 0; frame < 300 * m_Settings.FramesPerSecond; ++frame) {
+            Frames();
+            std::map<const HireEntity*, Seen> now;
+            for (const Ref<HireEntity>& staff : All<HireEntity>()) {
+                const Vec3 place = staff->Node().Position() * Vec3(1, 0, 1);
+                const Vec3 figure = staff->Stand->Node().Position() * Vec3(1, 0, 1);
+                const auto before = was.find(staff.Get());
+                const bool standsStill = before != was.end() && Coincide(before->second.Place, place);
+                const bool isSeenStill = standsStill && Coincide(before->second.Figure, figure);
+                now[staff.Get()] = {place, figure, standsStill, isSeenStill};
+                if (isSeenStill && glm::distance(figure, place) > 0.01f) {
+                    const NavCell& floor = grid.Cell(grid.NodeAt(figure));
+                    EXPECT_TRUE(floor.Walkable && floor.Tag != static_cast<uint8_t>(Lane::Chairs))
+                        << "seen aside in a station or among chairs, at " << figure.x << ", " << figure.z;
+                }
+            }
+            for (const auto& [one, a] : now) {
+                for (const auto& [other, b] : now) {
+                    if (one >= other) continue;
+                    auto& [onOnePlace, seenInOne] = together[{one, other}];
+                    const bool onOne = a.StandsStill && b.StandsStill && glm::distance(a.Place, b.Place) < FigureWidth;
+                    const bool seenInOneAnother =
+                        a.IsSeenStill && b.IsSeenStill && glm::distance(a.Figure, b.Figure) < FigureWidth;
+                    onOnePlace = onOne ? onOnePlace + frameSeconds : 0;
+                    seenInOne = seenInOneAnother ? seenInOne + frameSeconds : 0;
+                    longestOnOnePlace = std::max(longestOnOnePlace, onOnePlace);
+                    longestSeenInOne = std::max(longestSeenInOne, seenInOne);
+                }
+            }
+            was = std::move(now);
+        }
+        EXPECT_GT(longestOnOnePlace, Moment) << "the work never brought two to one spot";
+        EXPECT_LT(longestSeenInOne, Moment) << "two were seen one inside the other for long";
+    }
 }
 
 TEST_F(StaffedRestaurant, AChargedRobotClearsATableAndReturnsToItsDockUnlessThatIsHidden) {

@@ -2,8 +2,8 @@
 
 #include "base/Random.h"
 #include "characters/common/Carrying.h"
-#include "characters/hire/CashierStand.h"
 #include "characters/hire/HireStates.h"
+#include "characters/hire/StaffStand.h"
 #include "engine/content/Fields.h"
 #include "world/WorldEntity.h"
 #include "world/stations/Rooms.h"
@@ -82,12 +82,17 @@ void HireEntity::StartWakeUp(float addSec) {
     if (shaken) shaken->SetValue(shaken->Value() + addSec);
 }
 
+void HireEntity::OnInit(const UserData& userData) {
+    CharacterEntity::OnInit(userData);
+    Stand = Node().GetComponentInChildren<StaffStand>();
+}
+
 void HireEntity::OnShow(const UserData& userData) {
     CharacterEntity::OnShow(userData);
     CreateMover().SetLanePenalty(Lane::Juice, StaffJuiceLanePenalty);
     if (Data->HireType != HireType::Employe) {
         // He stands there for good, and is seen beside the work place's middle.
-        if (const Ref<CashierStand> stand = Node().GetComponentInChildren<CashierStand>()) stand->Place();
+        if (Stand) Stand->Place();
         return InitialFsm();
     }
     BindComponent->wakeUpTouch->SendTarget = this;
@@ -100,14 +105,15 @@ void HireEntity::OnHide(bool isShutdown, const UserData& userData) {
     HideAll(itemEntities);
 }
 
-// One that is shown with the world comes before the room's view is listed.
+// One that is shown with the world comes before the room's view is listed. Each starts from a place of his own in front
+// of the room, so that those who wait there for their first task are not seen one inside the other.
 Routine HireEntity::ReportAtHrRoom() {
     const auto findRoom = [] {
         const Ref<WorldEntity> world = WorldEntity::Current();
         return world ? world->GetEntityChild<HRRoomEntityChild>() : nullptr;
     };
     while (!findRoom()) co_await NextFrame{};
-    MoveChildEntity->Teleport(findRoom()->BindComponent->HireSpawn->Node().Position());
+    MoveChildEntity->Teleport(Data->Transform.Position);
     InitialFsm();
 }
 

@@ -3,6 +3,7 @@
 
 #include "characters/common/CharacterEntity.h"
 #include "characters/common/TaskTaker.h"
+#include "characters/hire/StaffStand.h"
 #include "engine/animation/ParticleEffect.h"
 #include "engine/canvas/Image.h"
 #include "game/common/binding/BindSceneBehaviour.h"
@@ -42,6 +43,8 @@ public:
     static constexpr char fsmName[] = "HireCharacterFsm_{0}";
 
     ItemStack itemEntities;
+    // Where he is seen.
+    Ref<StaffStand> Stand;
 
     // Of the walking animation.
     void SetSpeed(float speed);
@@ -55,6 +58,7 @@ public:
     void StartWakeUp(float addSec) override;
 
 private:
+    void OnInit(const UserData& userData) override;
     void OnShow(const UserData& userData) override;
     void OnHide(bool isShutdown, const UserData& userData) override;
     Routine ReportAtHrRoom();

@@ -48,12 +48,10 @@ void InitState::TakeTask() {
 
 void CollectMoneyState::Entered() {
     canWorkModule = fsm->GetValue<Ref<ICanWorkModuleInterface>>(PlayModule);
-    m_Stand = Owner().Node().GetComponentInChildren<CashierStand>();
     Owner().MoveChildEntity->StopWalk();
 }
 
 void CollectMoneyState::Tick(float elapseSeconds) {
-    if (m_Stand) m_Stand->Follow(elapseSeconds, ShownWorld().PlayerNode().Get());
     const bool works = canWorkModule->CanWork();
     Owner().m_Animator->SetInt(Animation_IsWork, works ? 1 : 0);
     if (works) canWorkModule->StartWork(elapseSeconds);
@@ -70,6 +68,8 @@ void GoWorkState::ArrivePos() {
 void StarWorkState::Entered() {
     isReady = false;
     canWorkModuleInterface = Task().GetMissionDataInfo<ICanWorkModuleInterface>();
+    // A colleague who stayed on the work place after his own shift there is seen aside.
+    if (Owner().Stand) Owner().Stand->Claim(true);
     const Vec3 facing = Task().GetMissionDataInfo<TransformStruct>(WorkPlace).EulerAngles;
     m_Turn = Tween::Rotate(Owner().Node(), facing, TurnRoundTime).OnComplete({this, &StarWorkState::OnTurned});
 }
@@ -85,6 +85,7 @@ void StarWorkState::Tick(float elapseSeconds) {
 
 void StarWorkState::Left() {
     m_Turn.Kill();
+    if (Owner().Stand) Owner().Stand->Claim(false);
     Owner().m_Animator->SetInt(Animation_IsWork, 0);
 }
 

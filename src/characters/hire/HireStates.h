@@ -3,7 +3,6 @@
 #pragma once
 
 #include "characters/common/FetchStates.h"
-#include "characters/hire/CashierStand.h"
 #include "characters/hire/HireEntity.h"
 #include "engine/animation/Tween.h"
 
@@ -37,7 +36,6 @@ class CollectMoneyState : public Standing {
     void Tick(float elapseSeconds) override;
 
     Ref<ICanWorkModuleInterface> canWorkModule;
-    Ref<CashierStand> m_Stand;
 };
 
 class GoWorkState : public WithTask<Walking, InitState> {

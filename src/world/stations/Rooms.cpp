@@ -26,7 +26,7 @@ void RoomView::OnShow(const UserData& userData) {
 void HRRoomEntityChild::ShowUnlockInfo() {
     BaseModuleChild::ShowUnlockInfo();
     for (size_t i = 0; i < Data->HireInfoList.size(); ++i) {
-        if (AwaitsShow(i)) ShowHire(i, BindComponent->HireSpawn->Node());
+        if (AwaitsShow(i)) ShowHire(i, (*BindComponent->HireSpawn)[static_cast<int>(i)]);
     }
 }
 
