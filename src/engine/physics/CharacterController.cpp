@@ -155,7 +155,7 @@ std::optional<Vec2> WayPastAnEnd(const Cylinder& body, BoxGrid& boxes, const Vec
     const float length = glm::length(way);
     if (length == 0) return std::nullopt;
     const Vec2 ahead = way / length;
-    bool isHeld = false, isSlant = false;
+    bool isHeld = false, isSlant = false, isRound = false;
     Vec2 out{0};
     // The side, from end to end and how far out it lies, of all that holds the body: a table's chairs and the table
     // itself make one.
@@ -191,6 +191,7 @@ std::optional<Vec2> WayPastAnEnd(const Cylinder& body, BoxGrid& boxes, const Vec
             glm::dot(-(beyond.x > beyond.y ? alongSide : acrossSide), ahead) > std::cos(MostSlantToBothSides))
             return std::nullopt;
         isSlant = isSlant || glm::dot(-side, ahead) < std::cos(MostHeadOn);
+        isRound = isRound || shape.Rounding > 0;
         isHeld = true;
         isOfSeats = isOfSeats || !box->Box->BlocksPaths;
         out = side;
@@ -232,7 +233,11 @@ std::optional<Vec2> WayPastAnEnd(const Cylinder& body, BoxGrid& boxes, const Vec
         for (const float end : {-1.f, 1.f}) {
             const float toEnd = (end > 0 ? high - at : at - low) + body.Radius;
             const float detour = toEnd * (1 - glm::dot(along * end, ahead));
-            if (toEnd > reach || detour >= leastDetour || (isSlant && glm::dot(along * end, ahead) >= 0)) continue;
+            // Nor round a round corner that the walk meets within the slant to both of its sides: there he slides
+            // round its rim, back onto this side, and the two would undo each other.
+            if (toEnd > reach || detour >= leastDetour || (isSlant && glm::dot(along * end, ahead) >= 0) ||
+                (isSlant && isRound && glm::dot(-along * end, ahead) > std::cos(MostSlantToBothSides)))
+                continue;
             Cylinder past = body;
             past.Center += along * (end * (toEnd + Touching));
             if (!IsClear(past, boxes) || !IsWayOpen(body, past.Center, boxes)) continue;
