@@ -444,6 +444,22 @@ TEST_F(PlayerTest, WalksOutOfTheDoorFromBesideTheDoorway) {
     }
 }
 
+// On the pavement the menu board, x 0.7 to 1.5 and z 10.2 to 10.8, stands against the street's wall, and the door's
+// left post beside it runs on from 1.5 to 1.95: one who walks in from the street onto the board's front, or between
+// it and the doorway, is led past the post's end into the doorway, not held in the corner between board and post.
+TEST_F(PlayerTest, WalksInAtTheDoorFromBesideTheMenuBoard) {
+    Build(ModuleType::Door);
+    OpenForBusiness();
+    for (const float x : {0.8f, 1.1f, 1.6f, 1.7f, 1.8f, 1.88f}) {
+        Player().Node().SetPosition({x, 0, 12.5f});
+        Steer({0, -1});
+        Play(6s);
+        Steer(Vec2(0));
+        Frames();
+        EXPECT_LT(Player().Node().Position().z, 9.5f - SolidRadius()) << "from x " << x;
+    }
+}
+
 TEST_F(PlayerTest, WalksWithTheJoystickAndReturnsWhenUnstuck) {
     const Vec3 start = Player().Node().Position();
     Game().Press({375, 900});
