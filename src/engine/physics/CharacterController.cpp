@@ -191,8 +191,12 @@ std::optional<Vec2> WayPastAnEnd(const Cylinder& body, BoxGrid& boxes, const Vec
     // itself make one.
     float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest(), face = 0;
     bool isOfSeats = false;
+    // What holds the body, and what lies in line with that within the reach of an end: the grid lists only what may
+    // touch the body, and so missed the post of a door whose wall it touched where the two lie in different cells.
+    Cylinder reachable = body;
+    reachable.Radius += EndReach;
     std::vector<const BoxGrid::Entry*> around;
-    for (const BoxGrid::Entry* box : boxes.Near(body)) {
+    for (const BoxGrid::Entry* box : boxes.Near(reachable)) {
         if (IsSolidFor(*box, body) && box->Shape.DistanceTo(start) > 0) around.push_back(box);
     }
     // The side that holds the body most nearly head on; one that stands square across it, against which the body
