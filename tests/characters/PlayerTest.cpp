@@ -365,6 +365,75 @@ TEST_F(PlayerTest, WalksThroughTheAisleBetweenTwoTablesWhereChairsArePushedBack)
     EXPECT_GE(aisles, 3);
 }
 
+// The front room's four tables for two stand in two rows, at z 2.6 and 6.9, with an aisle between the tables of a row
+// and a way between each row and the dining room's wall, whose face is at x -6.8 until that room is bought. At each of
+// the tables' seven looks, a plain one and three choices at each of two levels, whose chairs differ in size, and with
+// all their chairs pushed back after a meal or none, the cook walks through the way by the wall and through the aisle
+// of each row from either side.
+TEST_F(PlayerTest, WalksByTheWindowWallAndBetweenTheFrontTablesAtEachLook) {
+    constexpr float WallFace = -6.8f, Ahead = 2.1f, Past = 1;
+    struct Look {
+        int level, choice;
+    };
+    const Look looks[] = {{0, 0}, {1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 1}, {2, 2}};
+    for (int id = 1; id <= 4; ++id) Build(ModuleType::DiningTable, id);
+    const auto closeDialogs = [] {
+        if (const Ref<tarnikhost::UIForm> dialog = Lauch::UI->TopDialog()) Lauch::UI->CloseUIForm(dialog.Get());
+    };
+    for (const auto& [level, choice] : looks) {
+        for (const auto& table : World().DiningTableInfoList) {
+            while (table->LevelInfo->Level() < level) table->LevelInfo->UpLevel();
+            table->LevelInfo->ChooseIndex->SetValue(choice);
+        }
+        Reopen();
+        for (const bool isPushedBack : {false, true}) {
+            // The chairs' boxes of each row, from the wall's side: they grow over the seats as they are drawn.
+            std::map<float, std::vector<Footprint>> rows;
+            for (const Ref<DiningTableEntityChild>& table :
+                 WorldEntity::Current()->GetEntitiesChild<DiningTableEntityChild>()) {
+                if (table->Data->ModuleID > 4) continue;
+                for (const Ref<TableComponent>& seat : table->Root->GetComponentsInChildren<TableComponent>())
+                    isPushedBack ? seat->ShowUsseAngle(false) : seat->ShowInitAngle(false);
+            }
+            Frames();
+            for (const Ref<DiningTableEntityChild>& table :
+                 WorldEntity::Current()->GetEntitiesChild<DiningTableEntityChild>()) {
+                if (table->Data->ModuleID > 4) continue;
+                const Footprint chairs =
+                    table->Root->Find("Unlock/Chairs")->GetComponent<BoxCollider>()->WorldFootprint();
+                rows[chairs.Center.y].push_back(chairs);
+            }
+            ASSERT_EQ(rows.size(), 2u);
+            for (auto& [z, chairs] : rows) {
+                ASSERT_EQ(chairs.size(), 2u);
+                std::ranges::sort(chairs, {}, [](const Footprint& box) { return box.Center.x; });
+                const float wallSide = chairs[0].Center.x - chairs[0].HalfSize.x;
+                const float aisle[] = {wallSide, chairs[1].Center.x - chairs[1].HalfSize.x};
+                const float aisleFrom = chairs[0].Center.x + chairs[0].HalfSize.x;
+                const std::pair<const char*, float> lanes[] = {{"by the wall", (WallFace + wallSide) / 2},
+                                                               {"in the aisle", (aisleFrom + aisle[1]) / 2}};
+                for (const auto& [lane, x] : lanes) {
+                    for (const float side : {-1.f, 1.f}) {
+                        Player().Node().SetPosition({x, 0, z + side * Ahead});
+                        for (int frame = 0; frame < 140 && side * (Player().Node().Position().z - z) > -Past;
+                             ++frame, Frames()) {
+                            closeDialogs();
+                            Steer({0, -side});
+                        }
+                        Steer(Vec2(0));
+                        Frames();
+                        EXPECT_LT(side * (Player().Node().Position().z - z), -Past)
+                            << lane << " of the row at z " << z << ", at x " << x << ", from z " << z + side * Ahead
+                            << ", level " << level << ", choice " << choice
+                            << (isPushedBack ? ", chairs pushed back" : "") << ": stopped at "
+                            << Player().Node().Position().x << ", " << Player().Node().Position().z;
+                    }
+                }
+            }
+        }
+    }
+}
+
 // What stands in the way is met where it is drawn: a straight walk close by it goes as far as one over open floor.
 TEST_F(PlayerTest, PassesCloseByTheBinAndTheEndOfAWallAsOverOpenFloor) {
     struct Case {
@@ -441,6 +510,22 @@ TEST_F(PlayerTest, WalksOutOfTheDoorFromBesideTheDoorway) {
         Steer(Vec2(0));
         Frames();
         EXPECT_GT(Player().Node().Position().z, 10.2f + SolidRadius()) << "from x " << x;
+    }
+}
+
+// On the pavement the menu board, x 0.7 to 1.5 and z 10.2 to 10.8, stands against the street's wall, and the door's
+// left post beside it runs on from 1.5 to 1.95: one who walks in from the street onto the board's front, or between
+// it and the doorway, is led past the post's end into the doorway, not held in the corner between board and post.
+TEST_F(PlayerTest, WalksInAtTheDoorFromBesideTheMenuBoard) {
+    Build(ModuleType::Door);
+    OpenForBusiness();
+    for (const float x : {0.8f, 1.1f, 1.6f, 1.7f, 1.8f, 1.88f}) {
+        Player().Node().SetPosition({x, 0, 12.5f});
+        Steer({0, -1});
+        Play(6s);
+        Steer(Vec2(0));
+        Frames();
+        EXPECT_LT(Player().Node().Position().z, 9.5f - SolidRadius()) << "from x " << x;
     }
 }
 

@@ -144,6 +144,36 @@ std::pair<float, float> SpanAlong(const Footprint& shape, const Vec2& direction)
                                                    std::abs(glm::dot(shape.Along(), direction)) * shape.HalfSize.y};
 }
 
+// Where a body that touches a shape meets it: the side that it belongs to, and at a corner the other side as well.
+// A corner that another solid `around` buries, and a shape that the body does not touch, are not met; a body whose
+// centre is within the straight parts of both sides, inside the shape, meets none (no value).
+struct SideMet {
+    bool IsMet = false;
+    Vec2 Side{0};
+    std::optional<Vec2> OtherSide;
+};
+
+std::optional<SideMet> MeetSide(const BoxGrid::Entry& box, const Cylinder& body,
+                                std::span<const BoxGrid::Entry* const> around) {
+    const Footprint& shape = box.Shape;
+    if (shape.DistanceTo(body.Center) > body.Radius + Touching) return SideMet{};
+    const Vec2 offset = body.Center - shape.Center;
+    const Vec2 local(glm::dot(offset, shape.Across), glm::dot(offset, shape.Along()));
+    // Beyond the straight parts of both sides, the body meets a corner. Unless another solid buries it, it belongs
+    // to the side that it faces more, which it continues: one led to an end is led on until he is past its
+    // corner, and one who walks at a round table's end meets its rim as he would its side.
+    const Vec2 beyond = glm::abs(local) - shape.StraightHalfSize();
+    if (beyond.x <= 0 && beyond.y <= 0) return std::nullopt;
+    const bool isCorner = beyond.x > 0 && beyond.y > 0;
+    if (isCorner && IsBuried(shape.NearestPoint(body.Center), box, around)) return SideMet{};
+    const Vec2 acrossSide = shape.Across * std::copysign(1.f, local.x);
+    const Vec2 alongSide = shape.Along() * std::copysign(1.f, local.y);
+    const bool isAcross = beyond.x > beyond.y;
+    SideMet met{true, isAcross ? acrossSide : alongSide, std::nullopt};
+    if (isCorner) met.OtherSide = isAcross ? alongSide : acrossSide;
+    return met;
+}
+
 bool WalksIntoANook(Cylinder body, const Vec2& way, BoxGrid& boxes, const Vec2& start);
 
 // The way along the side that holds the body, met head on by a walk `way` long, to the end of it nearer than the reach
@@ -155,42 +185,53 @@ std::optional<Vec2> WayPastAnEnd(const Cylinder& body, BoxGrid& boxes, const Vec
     const float length = glm::length(way);
     if (length == 0) return std::nullopt;
     const Vec2 ahead = way / length;
-    bool isHeld = false, isSlant = false;
+    bool isHeld = false, isSlant = false, isRound = false;
     Vec2 out{0};
     // The side, from end to end and how far out it lies, of all that holds the body: a table's chairs and the table
     // itself make one.
     float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest(), face = 0;
     bool isOfSeats = false;
+    // What holds the body, and what lies in line with that within the reach of an end: the grid lists only what may
+    // touch the body, and so missed the post of a door whose wall it touched where the two lie in different cells.
+    Cylinder reachable = body;
+    reachable.Radius += EndReach;
     std::vector<const BoxGrid::Entry*> around;
-    for (const BoxGrid::Entry* box : boxes.Near(body)) {
+    for (const BoxGrid::Entry* box : boxes.Near(reachable)) {
         if (IsSolidFor(*box, body) && box->Shape.DistanceTo(start) > 0) around.push_back(box);
     }
+    // The side that holds the body most nearly head on; one that stands square across it, against which the body
+    // stands, bars the end behind it and makes no nook with the side: along a wall the body is led on to the end away
+    // from it as from anywhere near that end, and along a short side only where part of it is already past that end.
+    // One who walks into the wall beside a board that stands against it is led on into the doorway by the board, while
+    // one who walks into a table in its corner by a wall stops there.
+    std::vector<std::pair<const BoxGrid::Entry*, SideMet>> held;
+    std::optional<Vec2> headOn;
     for (const BoxGrid::Entry* box : around) {
-        if (box->Shape.DistanceTo(body.Center) > body.Radius + Touching) continue;
+        const std::optional<SideMet> met = MeetSide(*box, body, around);
+        if (!met) return std::nullopt;
+        if (!met->IsMet) continue;
+        held.emplace_back(box, *met);
+        if (!headOn || glm::dot(-met->Side, ahead) > glm::dot(-*headOn, ahead)) headOn = met->Side;
+    }
+    Vec2 barredEnd{0};
+    for (const auto& [box, met] : held) {
         const Footprint& shape = box->Shape;
-        const Vec2 offset = body.Center - shape.Center;
-        const Vec2 local(glm::dot(offset, shape.Across), glm::dot(offset, shape.Along()));
-        // Beyond the straight parts of both sides, the body meets a corner. Unless another solid buries it, it belongs
-        // to the side that it faces more, which it continues: one led to an end is led on until he is past its
-        // corner, and one who walks at a round table's end meets its rim as he would its side.
-        const Vec2 beyond = glm::abs(local) - shape.StraightHalfSize();
-        if (beyond.x <= 0 && beyond.y <= 0) return std::nullopt;
-        if (beyond.x > 0 && beyond.y > 0) {
-            if (IsBuried(shape.NearestPoint(body.Center), *box, around)) continue;
+        const Vec2 side = met.Side;
+        if (headOn && std::abs(glm::dot(side, *headOn)) < Slack) {
+            barredEnd -= side;
+            continue;
         }
-        const Vec2 acrossSide = shape.Across * std::copysign(1.f, local.x);
-        const Vec2 alongSide = shape.Along() * std::copysign(1.f, local.y);
-        const Vec2 side = beyond.x > beyond.y ? acrossSide : alongSide;
         // Boxes side by side make one side; any other that holds the body makes a nook.
         if (isHeld && glm::dot(side, out) < 1 - Slack) return std::nullopt;
         if (glm::dot(-side, ahead) < std::cos(MostSlantPastANearEnd)) return std::nullopt;
         // A round corner met at a slant to both of its sides, along the diagonal between them, is slid round: led
         // round the end of the side that it belongs to, the body would soon belong to the other side, be led round
         // that one's end, back, and so stand still.
-        if (beyond.x > 0 && beyond.y > 0 && shape.Rounding > 0 && glm::dot(-side, ahead) < std::cos(MostHeadOn) &&
-            glm::dot(-(beyond.x > beyond.y ? alongSide : acrossSide), ahead) > std::cos(MostSlantToBothSides))
+        if (met.OtherSide && shape.Rounding > 0 && glm::dot(-side, ahead) < std::cos(MostHeadOn) &&
+            glm::dot(-*met.OtherSide, ahead) > std::cos(MostSlantToBothSides))
             return std::nullopt;
         isSlant = isSlant || glm::dot(-side, ahead) < std::cos(MostHeadOn);
+        isRound = isRound || shape.Rounding > 0;
         isHeld = true;
         isOfSeats = isOfSeats || !box->Box->BlocksPaths;
         out = side;
@@ -219,9 +260,10 @@ std::optional<Vec2> WayPastAnEnd(const Cylinder& body, BoxGrid& boxes, const Vec
         }
     }
     const float at = glm::dot(body.Center, along);
-    const float reach = isSlant                                ? 2 * body.Radius
-                        : high - low <= ShortSide || isOfSeats ? std::numeric_limits<float>::max()
-                                                               : EndReach;
+    const bool isShort = high - low <= ShortSide || isOfSeats;
+    const float reach = isSlant || (isShort && barredEnd != Vec2(0)) ? 2 * body.Radius
+                        : isShort                                    ? std::numeric_limits<float>::max()
+                                                                     : EndReach;
     // The room to go on is looked for first the way the walk goes: past the end, a step that way must slide on for at
     // least half its length, as it does past a corner that it grazes, and not be held by the corner that it leans
     // back into. Where neither end has room so, and the walk is all but head on, straight past the end: one who leans
@@ -232,7 +274,12 @@ std::optional<Vec2> WayPastAnEnd(const Cylinder& body, BoxGrid& boxes, const Vec
         for (const float end : {-1.f, 1.f}) {
             const float toEnd = (end > 0 ? high - at : at - low) + body.Radius;
             const float detour = toEnd * (1 - glm::dot(along * end, ahead));
-            if (toEnd > reach || detour >= leastDetour || (isSlant && glm::dot(along * end, ahead) >= 0)) continue;
+            // Nor round a round corner that the walk meets within the slant to both of its sides: there he slides
+            // round its rim, back onto this side, and the two would undo each other.
+            if (toEnd > reach || detour >= leastDetour || (isSlant && glm::dot(along * end, ahead) >= 0) ||
+                (isSlant && isRound && glm::dot(-along * end, ahead) > std::cos(MostSlantToBothSides)) ||
+                glm::dot(along * end, barredEnd) > Slack)
+                continue;
             Cylinder past = body;
             past.Center += along * (end * (toEnd + Touching));
             if (!IsClear(past, boxes) || !IsWayOpen(body, past.Center, boxes)) continue;

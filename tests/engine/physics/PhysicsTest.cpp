@@ -240,6 +240,11 @@ TEST_F(Floor, CapsuleMeetingASideHeadOnNearItsEndPassesIt) {
          -1.2f,
          false,
          0.27f},
+        {"a wall whose end runs on into a door's post, which the grid holds in the next of its cells",
+         {"{position: [9, 1, 0.2], components: {BoxCollider: {Size: [6, 2, 0.8]}}}",
+          "{position: [5.699, 1, 0.2], components: {BoxCollider: {Size: [0.6, 2, 0.8]}}}"},
+         6.55f,
+         true},
         {"three tables side by side, by the middle one's middle",
          {table, "{position: [1.2, 0.45, 0], components: {BoxCollider: {Size: [1.2, 0.9, 1.2]}}}",
           "{position: [-1.2, 0.45, 0], components: {BoxCollider: {Size: [1.2, 0.9, 1.2]}}}"},
@@ -356,31 +361,38 @@ TEST_F(Floor, CapsuleMeetsRoundFurnitureAtItsRimAndSlidesRoundIt) {
 
 // A walk along the room's diagonal, which meets the rim of a round table's chairs at a slant to both of its sides,
 // slides round the rim the way it leans and goes on, from either side of the table's corner: it is not led back
-// round the side that the rim belongs to, only to meet the rim again.
+// round the side that the rim belongs to, only to meet the rim again. Nor is one that meets a side at a slant near its
+// round end, with part of the body past that end, led round it onto the rim, which slides it back: it slides along
+// the side. Both at a run and at the slowest walk, whose strides are short.
 TEST_F(Floor, CapsuleSlidesRoundTheRimOfATablesChairsThatItMeetsSlantwise) {
-    constexpr float Stride = 3.f / 20;
-    constexpr int Strides = 30;
+    constexpr float Walk = 4.5f;
     struct Case {
         Vec2 from;
         Vec2 way;
+        float share;  // of the walk that it gets on along its way at the least
     };
     const Case cases[] = {
-        {{-1.8f, -0.6f}, {1, 1}},
-        {{1.8f, -0.6f}, {-1, 1}},
-        {{-1.1f, -1.3f}, {1, 1}},
+        {{-1.8f, -0.6f}, {1, 1}, 0.6f},
+        {{1.8f, -0.6f}, {-1, 1}, 0.6f},
+        {{-1.1f, -1.3f}, {1, 1}, 0.6f},
+        {{-1.89f, 1.41f}, {0.67f, -0.74f}, 0.45f},
+        {{-1.89f, -1.41f}, {0.67f, 0.74f}, 0.45f},
+        {{2.69f, -1.41f}, {-0.77f, 0.64f}, 0.45f},
     };
     Spawn("{position: [0, 0.45, 0], components: {BoxCollider: {Size: [1.2, 0.9, 1.2], CornerRadius: 0.6}}}");
     Spawn("{position: [0, 0.45, 0], components: {BoxCollider: {Size: [2.64, 0.9, 1.2], CornerRadius: 0.3}}}");
     m_Controller.SkinWidth = 0.12f;
-    for (const Case& c : cases) {
-        const Vec2 way = glm::normalize(c.way);
-        m_Walker.SetPosition({c.from.x, 0, c.from.y});
-        for (int i = 0; i < Strides; ++i) m_Controller.Move(Vec3(way.x, 0, way.y) * Stride);
-        const Vec2 moved = OnFloor(m_Walker.Position()) - c.from;
-        const std::string what = Format("from ({0}, {1})", c.from.x, c.from.y);
-        // Round the rim and along a side at the part of the speed that runs along it, well over half the way.
-        EXPECT_GT(glm::dot(moved, way), Strides * Stride * 0.6f) << what;
-        EXPECT_EQ(m_Controller.ClearPlace(), m_Walker.Position()) << what << ": ends inside a solid";
+    for (const float stride : {3.f / 20, 0.8f / 20}) {
+        for (const Case& c : cases) {
+            const Vec2 way = glm::normalize(c.way);
+            m_Walker.SetPosition({c.from.x, 0, c.from.y});
+            for (int i = 0; i < static_cast<int>(Walk / stride); ++i) m_Controller.Move(Vec3(way.x, 0, way.y) * stride);
+            const Vec2 moved = OnFloor(m_Walker.Position()) - c.from;
+            const std::string what = Format("from ({0}, {1}) in strides of {2}", c.from.x, c.from.y, stride);
+            // Round the rim and along a side at the part of the speed that runs along it.
+            EXPECT_GT(glm::dot(moved, way), Walk * c.share) << what;
+            EXPECT_EQ(m_Controller.ClearPlace(), m_Walker.Position()) << what << ": ends inside a solid";
+        }
     }
 }
 
