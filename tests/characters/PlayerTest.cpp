@@ -200,8 +200,9 @@ TEST_F(PlayerTest, AnOwnedCostumeLetsThePlayerCarryMoreWithoutBeingWorn) {
 // either end to be led round them. Walls reach over the hands: seen from above, a stack held out over a low one seems
 // to stand in it, and drawn back from a tall one it goes through his face. So wherever he pushes it at a wall, the
 // dome of an oven or a corner post, and turning to face one from beside it, it stays out of every solid and at arm's
-// length, inside the hall's walls, whose inner faces are drawn at x -6.8 and 8.8 and z -5.8 and 9.8, and he slides
-// along a wall that he walks into at a slant.
+// length, inside the hall's walls, whose inner faces are drawn at x -6.8 and 8.8 and z -5.8 and 9.8. He slides along a
+// wall that he walks into at a slant, and the end of the dome, which stands back from the oven's counter, leads the
+// stack past it as it would lead his body, on to the counter.
 TEST_F(PlayerTest, HoldsItsStackOverCountersAndRopesAndNeverIntoAWallOrAStation) {
     struct Case {
         const char* what;
@@ -224,6 +225,11 @@ TEST_F(PlayerTest, HoldsItsStackOverCountersAndRopesAndNeverIntoAWallOrAStation)
         {"the side wall by the first oven, at a slant", {7.6f, 0, -3.2f}, {1, 0.6f}, {}, {}, 1},
         {"the corner of the street's and the side wall", {8, 0, 8.5f}, {1, 1}},
         {"the first oven's dome", {6.4f, 0, -2.5f}, {0, -1}},
+        {"the end of the first oven's dome, which leads it past to the counter's front",
+         {6.1f, 0, -2},
+         {0, -1},
+         {},
+         4.2f - solid},
         {"toward the viewer, by the front end of the hall's window wall", {-6, 0, 8}, toViewer},
         {"along the hall's window wall into the front corner", {-6.3f, 0, 7.5f}, {-0.3f, 1}},
         {"the side wall, turned to face it from along it", {8.3f, 0, -2}, {0, 1}, {1, 0}},

@@ -544,6 +544,16 @@ float CharacterController::ReachAlong(const Vec3& way, float radius, float heigh
 void CharacterController::MakeRoomFor(const Vec3& way, float radius, float height, float most) {
     BoxGrid& boxes = SystemOf<Physics>().m_Boxes;
     const Vec2 along = OnFloor(way);
+    // Met nearly head on, near the end of a side or along a short one, the side leads what he holds along to the end,
+    // as it leads his body: held back square to it, he would stand before the end of a wall or a post for good. What
+    // lies beyond is for his body to meet: the counter under an oven's dome stops him before his stack could reach the
+    // wall behind it.
+    if (const float reach = ReachAlong(way, radius, height); reach < 1 && most > 0) {
+        const Vec2 from = WorldShape().Center;
+        const Cylinder touching{from + along * reach, radius, height, height};
+        if (const std::optional<Vec2> side = WayPastAnEnd(touching, boxes, from, along, false))
+            Move(Vec3(side->x, 0, side->y) * (most * AlongEndShare));
+    }
     // Into a corner it meets two faces, each of which it leaves in turn.
     for (int face = 0; face < MostFacesMade; ++face) {
         const float reach = ReachAlong(way, radius, height);
