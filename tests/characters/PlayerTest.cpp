@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/model/MeshRenderer.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Footprint.h"
+#include "engine/physics/Physics.h"
 #include "game/common/ConstClassValue.h"
 #include "game/common/GameEvents.h"
 #include "progression/buffs/DataBuff.h"
@@ -192,33 +194,88 @@ TEST_F(PlayerTest, AnOwnedCostumeLetsThePlayerCarryMoreWithoutBeingWorn) {
     EXPECT_TRUE(Player().BindComponent->MaxObj->IsActiveSelf());
 }
 
-// Walked up to the middle of the guests' side of the desk, whose front runs along z 0.9, clear of its rings and of its
-// queue, to the queue's two ropes by where they meet, which run along x 5.9 from 2.15 to 7.35 and are 0.3 thick, too
-// far from either end to be led round them, and to the street's low wall, which stands 9.8 to 10.2 along z and keeps
-// him 0.3 further in, where his feet are seen over it, he holds his stack out over them. At the office's wall, which
-// stands -6.2 to -5.8 and is taller than the stack is held, the stack is drawn back to his side of it.
-TEST_F(PlayerTest, StopsAtCountersRopesAndWallsAndHoldsItsStackOverTheLowOnesOnly) {
+// A stack is held out over what is lower than the hands, a counter or a rope, and he walks up to them as ever: to the
+// middle of the guests' side of the desk, whose front runs along z 0.9, clear of its rings and of its queue, and to
+// the queue's two ropes by where they meet, which run along x 5.9 from 2.15 to 7.35 and are 0.3 thick, too far from
+// either end to be led round them. Walls reach over the hands: seen from above, a stack held out over a low one seems
+// to stand in it, and drawn back from a tall one it goes through his face. So wherever he pushes it at a wall, the
+// dome of an oven or a corner post, and turning to face one from beside it, it stays out of every solid and at arm's
+// length, inside the hall's walls, whose inner faces are drawn at x -6.8 and 8.8 and z -5.8 and 9.8. He slides along a
+// wall that he walks into at a slant, and the end of the dome, which stands back from the oven's counter, leads the
+// stack past it as it would lead his body, on to the counter.
+TEST_F(PlayerTest, HoldsItsStackOverCountersAndRopesAndNeverIntoAWallOrAStation) {
+    struct Case {
+        const char* what;
+        Vec3 from;
+        Vec2 way;
+        Vec2 then{0};
+        // Where his centre ends, along the way, or how far a slant walk slides along the wall.
+        std::optional<float> stopsAt;
+        float slides = 0;
+    };
+    // Half the width of a pizza, less what rounding leaves.
+    constexpr float Held = 0.35f;
+    const float solid = SolidRadius();
+    const Vec2 toViewer = SystemOf<Physics>().TowardViewer;
+    const Case cases[] = {
+        {"the desk's counter", {4.3f, 0, 3}, {0, -1}, {}, -(0.9f + solid)},
+        {"the queue's ropes", {7.5f, 0, 4.45f}, {-1, 0}, {}, -(6.05f + solid)},
+        {"the street's low wall, which keeps him 0.3 further in", {0, 0, 8}, {0, 1}},
+        {"the office's tall wall", {-4, 0, -3}, {0, -1}},
+        {"the side wall by the first oven, at a slant", {7.6f, 0, -3.2f}, {1, 0.6f}, {}, {}, 1},
+        {"the corner of the street's and the side wall", {8, 0, 8.5f}, {1, 1}},
+        {"the first oven's dome", {6.4f, 0, -2.5f}, {0, -1}},
+        {"the end of the first oven's dome, which leads it past to the counter's front",
+         {6.1f, 0, -2},
+         {0, -1},
+         {},
+         4.2f - solid},
+        {"toward the viewer, by the front end of the hall's window wall", {-6, 0, 8}, toViewer},
+        {"along the hall's window wall into the front corner", {-6.3f, 0, 7.5f}, {-0.3f, 1}},
+        {"the side wall, turned to face it from along it", {8.3f, 0, -2}, {0, 1}, {1, 0}},
+    };
     OpenForBusiness();
-    for (int i = 0; i < 2; ++i) Player().GetItem(NewItem(ProduceItemType::Pizza));
+    for (int i = 0; i < 6; ++i) Player().GetItem(NewItem(ProduceItemType::Pizza));
     const SceneObject& hands = *Player().BindComponent->ItemParent;
-    ASSERT_GT(SolidRadius(), 0.3f);
-    ASSERT_LT(SolidRadius(), 0.5f);
-    Walk({4.3f, 0, 3}, {0, -1});
-    EXPECT_NEAR(Player().Node().Position().z, 0.9f + SolidRadius(), 0.01f);
-    EXPECT_EQ(hands.LocalPosition(), Player().BindComponent->posItemParent);
-
-    Walk({7.5f, 0, 4.45f}, {-1, 0});
-    EXPECT_NEAR(Player().Node().Position().x, 6.05f + SolidRadius(), 0.01f);
-    EXPECT_EQ(hands.LocalPosition(), Player().BindComponent->posItemParent);
-
-    Walk({0, 0, 8}, {0, 1});
-    EXPECT_NEAR(Player().Node().Position().z, 9.5f - SolidRadius(), 0.01f);
-    EXPECT_EQ(hands.LocalPosition(), Player().BindComponent->posItemParent);
-
-    Walk({-4, 0, -3}, {0, -1});
-    EXPECT_NEAR(Player().Node().Position().z, -5.8f + SolidRadius(), 0.01f);
-    EXPECT_GT(hands.Position().z, -5.8f + 0.35f);
-    EXPECT_EQ(Player().itemEntities.size(), 2u);
+    const std::vector<Ref<BoxCollider>> boxes = WorldEntity::Current()->Node().GetComponentsInChildren<BoxCollider>();
+    const auto solidUnder = [&](const Vec3& item) -> std::string {
+        for (const Ref<BoxCollider>& box : boxes) {
+            const Footprint shape = box->WorldFootprint();
+            if (!box->IsTrigger && box->IsActiveAndEnabled() && shape.Bottom <= item.y && shape.Top >= item.y &&
+                shape.DistanceTo(OnFloor(item)) < Held)
+                return box->Node().Parent()->Name + "/" + box->Node().Name;
+        }
+        return {};
+    };
+    for (const Case& c : cases) {
+        const Vec2 way = glm::normalize(c.way);
+        Walk(c.from, way);
+        if (c.then != Vec2(0)) {
+            Steer(c.then);
+            Play(500ms);
+            Steer(Vec2(0));
+        }
+        Play(1s);
+        const Vec2 moved = OnFloor(Player().Node().Position() - c.from);
+        if (c.stopsAt) {
+            const float along = glm::dot(OnFloor(Player().Node().Position()), way);
+            EXPECT_NEAR(along, *c.stopsAt, 0.01f) << c.what;
+        }
+        if (c.slides > 0) {
+            const Vec2 wall = way.x > 0 ? Vec2(0, 1) : Vec2(1, 0);
+            EXPECT_GT(std::abs(glm::dot(moved, wall)), c.slides) << c.what;
+        }
+        EXPECT_EQ(hands.LocalPosition(), Player().BindComponent->posItemParent) << c.what;
+        std::string astray;
+        for (const Ref<ItemEntity>& item : Player().itemEntities) {
+            const Vec3 at = item->Node().Position();
+            if (!solidUnder(at).empty()) astray = "in " + solidUnder(at);
+            if (at.x - Held < -6.8f || at.x + Held > 8.8f || at.z - Held < -5.8f || at.z + Held > 9.8f)
+                astray = "out of the hall at " + std::to_string(at.x) + ", " + std::to_string(at.z);
+        }
+        EXPECT_EQ(astray, "") << c.what;
+    }
+    EXPECT_EQ(Player().itemEntities.size(), 6u);
 }
 
 // Guests walk through the chairs to their seats; the player meets them, and so never stands in a chair or a guest:

@@ -8,6 +8,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Time.h"
 #include "game/common/ConstClassValue.h"
 #include "game/common/GameEvents.h"
 #include "game/common/camera/DataControlCamera.h"
@@ -112,9 +113,15 @@ void ClientCharacterEntity::OnUpdate(float elapseSeconds, float realElapseSecond
             {CanvasSystem::BoxOnScreen(*camera, at - reach, at + reach + Axis::Up * FigureHeight), at});
     }
 
-    if (Lauch::Cinema->CanMove()) return Walk(hasSpeedBuff, isRiding);
-    SetSpeed(0);
-    RefreshItem(false);
+    if (Lauch::Cinema->CanMove()) {
+        Walk(hasSpeedBuff, isRiding);
+    } else {
+        SetSpeed(0);
+        RefreshItem(false);
+    }
+    // Where he stands and faces now: what he holds is never drawn into a wall for a frame.
+    HoldOut(*BindComponent->ItemParent, HandsAt(ProduceItemType::None));
+    HoldOut(*BindComponent->rubbish, HandsAt(ProduceItemType::Rubbish));
 }
 
 void ClientCharacterEntity::OnTriggerStay(Collider& other) {
@@ -146,8 +153,7 @@ bool ClientCharacterEntity::ShowBuffs(bool hasSpeedBuff) {
     const bool onDuck = hasSpeedBuff && Lauch::Buff->IsRideDuck->Value();
     bind.ShoeObj->SetActive(onScooter);
     bind.Duck_ride->SetActive(onDuck);
-    HoldOut(*bind.ItemParent, onScooter ? bind.posCarItemParent : bind.posItemParent);
-    HoldOut(*bind.rubbish, rubbishHeldAt);
+    isOnScooter = onScooter;
     m_Animator->SetBool(Animation_RideDuck, onDuck);
     m_Animator->SetBool(Animation_RideCar, onScooter);
     return onScooter || onDuck;
@@ -172,11 +178,23 @@ void ClientCharacterEntity::Walk(bool hasSpeedBuff, bool isRiding) {
     if (!isMove) return;
     Node().SetRotation(LookRotation(velocity));
     controller->SimpleMove(velocity);
+    // What he carries stays out of walls and the dome of an oven, and pulled back it would be drawn through his face:
+    // he keeps as far off them as he holds it out, and steps back so when he turns to face one.
+    if (!itemEntities.empty()) {
+        const Vec3 heldAt = HandsAt(CurrentProduceItemType);
+        controller->MakeRoomFor(Node().Rotation() * (heldAt * Vec3(1, 0, 1)), HeldRadius,
+                                Node().Position().y + heldAt.y, glm::length(velocity) * Time::Delta());
+    }
     SetWorking(false);
 }
 
+Vec3 ClientCharacterEntity::HandsAt(ProduceItemType load) const {
+    if (load == ProduceItemType::Rubbish) return rubbishHeldAt;
+    return isOnScooter ? BindComponent->posCarItemParent : BindComponent->posItemParent;
+}
+
 // Where a wall or a counter is nearer than the hands, they are drawn in towards the body, so that what they carry stays
-// on the player's side of it rather than showing through.
+// on the player's side of it rather than showing through: where he can step back no further.
 void ClientCharacterEntity::HoldOut(SceneObject& hands, const Vec3& heldAt) {
     const Vec3 out = heldAt * Vec3(1, 0, 1);
     const float reach = controller->ReachAlong(Node().Rotation() * out, HeldRadius, Node().Position().y + heldAt.y);

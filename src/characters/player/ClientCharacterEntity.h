@@ -65,6 +65,8 @@ private:
     // True while riding.
     bool ShowBuffs(bool hasSpeedBuff);
     void Walk(bool hasSpeedBuff, bool isRiding);
+    // Where the hands that hold such a load are held out to, on foot or riding.
+    Vec3 HandsAt(ProduceItemType load) const;
     void HoldOut(SceneObject& hands, const Vec3& heldAt);
     void RefreshItem(bool isMove);
     void PlayGetItemSound();
@@ -81,6 +83,7 @@ private:
     bool canShowTranSound = true;
     // Where the rubbish is held when nothing is in the way.
     Vec3 rubbishHeldAt{0};
+    bool isOnScooter = false;
 };
 
 }  // namespace game

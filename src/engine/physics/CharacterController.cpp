@@ -30,6 +30,8 @@ constexpr float ReachStep = 0.05f;
 constexpr float MostSlowedByACorner = 0.5f;
 constexpr std::array CornerTurns = {glm::radians(20.f), glm::radians(40.f), glm::radians(60.f), glm::radians(80.f)};
 constexpr int ReachRefinements = 4;
+// How many faces what the body holds out may be moved out of in one step: the two of a corner, and a post in it.
+constexpr int MostFacesMade = 3;
 // A walk that meets a side nearly head on, this near its end (from the body's centre to where it would pass the end),
 // is led along it to pass the end at this part of its speed, as one who walks into the end of a table means to pass it;
 // nearer the middle of a long side, a counter's or a wall's, it stops as ever. A side no longer than a table's with its
@@ -584,6 +586,43 @@ float CharacterController::ReachAlong(const Vec3& way, float radius, float heigh
         return clear;
     }
     return 1;
+}
+
+void CharacterController::MakeRoomFor(const Vec3& way, float radius, float height, float most) {
+    BoxGrid& boxes = SystemOf<Physics>().m_Boxes;
+    const Vec2 along = OnFloor(way);
+    // Met nearly head on, near the end of a side or along a short one, the side leads what he holds along to the end,
+    // as it leads his body: held back square to it, he would stand before the end of a wall or a post for good. What
+    // lies beyond is for his body to meet: the counter under an oven's dome stops him before his stack could reach the
+    // wall behind it.
+    if (const float reach = ReachAlong(way, radius, height); reach < 1 && most > 0) {
+        const Vec2 from = WorldShape().Center;
+        const Cylinder touching{from + along * reach, radius, height, height};
+        if (const std::optional<Vec2> side = WayPastAnEnd(touching, boxes, from, along, false))
+            Move(Vec3(side->x, 0, side->y) * (most * AlongEndShare));
+    }
+    // Into a corner it meets two faces, each of which it leaves in turn.
+    for (int face = 0; face < MostFacesMade; ++face) {
+        const float reach = ReachAlong(way, radius, height);
+        if (reach == 1) return;
+        // Where it stops, it all but touches the face that it met.
+        const Cylinder held{WorldShape().Center + along * reach, radius + ReachStep, height, height};
+        std::optional<Vec2> out;
+        float nearest = std::numeric_limits<float>::max();
+        for (const BoxGrid::Entry* box : boxes.Near(held)) {
+            if (!IsSolidFor(*box, held)) continue;
+            const Vec2 off = held.Center - box->Shape.NearestPoint(held.Center);
+            if (const float distance = glm::length(off); distance > Slack && distance < nearest) {
+                nearest = distance;
+                out = off / distance;
+            }
+        }
+        const float into = out ? -glm::dot(along * (1 - reach), *out) : 0;
+        if (into <= Slack) return;
+        const Vec3 before = Node().Position();
+        Move(Vec3(out->x, 0, out->y) * std::min(into, most));
+        if (Node().Position() == before) return;
+    }
 }
 
 void CharacterController::SimpleMove(const Vec3& velocity) {

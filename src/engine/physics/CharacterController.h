@@ -28,6 +28,10 @@ public:
     // The part, from 0 to 1, of `way` from the body's centre over the floor that a disc of that radius at that height
     // in the world can go before it touches a solid: for what the body holds out in front of it.
     float ReachAlong(const Vec3& way, float radius, float height);
+    // Moves the body back, by at most `most` from each face that the same disc at the end of `way` meets, until it
+    // stands clear: square to the face, so that one who holds it out at a slant to a wall still slides along it. A
+    // side that the disc meets nearly head on leads the body along to its end, as a side that the body meets does.
+    void MakeRoomFor(const Vec3& way, float radius, float height, float most);
 
     void Describe(Fields& fields) override;
 
