@@ -140,8 +140,10 @@ private:
 
     void WeighPad(SceneObject& pad, double due, const std::function<bool()>& isPaid) {
         if (!pad.IsActiveInHierarchy()) return;
-        m_CheapestPad = std::min(m_CheapestPad, due);
         const bool isArrowed = &pad == m_Arrowed;
+        // The guide's follower pays only the arrow's price, so only that decides whether the money lying about is worth
+        // fetching: a cheaper pad that it never pays would keep it at the till a few coins short for ever.
+        if (m_Spending != Spending::ByTheGuide || isArrowed) m_CheapestPad = std::min(m_CheapestPad, due);
         m_IsEarning |= isArrowed && due > Gold();
         const auto offersAd = [bind = pad.GetComponent<ProgressUIBind>()] { return bind->AD->IsActiveSelf(); };
         if (due > Gold() || offersAd()) return;
