@@ -2,13 +2,14 @@
 #include "engine/physics/Footprint.h"
 #include "engine/physics/Physics.h"
 #include "playtest/Autoplayer.h"
-#include "support/GameTest.h"
-#include "world/WorldEntity.h"
+#include "progression/guide/GuideUIEntity.h"
+#include "support/ServiceTest.h"
+#include "world/money/MoneyKuangChild.h"
 
 namespace game {
 namespace {
 
-class Autoplayer : public support::GameTest {};
+class Autoplayer : public ServiceTest {};
 
 // Walking over a pad pays into it: the bot, like a player saving for something else, steps round one on its way, and
 // round its corners too when it comes at it slantwise.
@@ -35,6 +36,49 @@ TEST_F(Autoplayer, StepsRoundAPadOnTheWayButNotRoundTheOneItGoesTo) {
     }
     const Vec3 before = middle + Vec3(0, 0, -3), after = middle + Vec3(0, 0, 3), aside(3, 0, 0);
     EXPECT_FALSE(playtest::RoundAPad(before + aside, after + aside, nullptr, Radius)) << "a way that passes beside it";
+}
+
+// A player who does only what the guide asks earns the arrow's price where it can't pay that yet: it fetches the money
+// lying about that makes the price up, though it could pay a cheaper pad that the arrow does not point at; and where
+// the arrow points at something to take, it first puts away what fills its hands.
+TEST_F(Autoplayer, TheGuidesFollowerEarnsWhatTheArrowAsksFor) {
+    const struct {
+        GameEventType type;
+        ModuleType station;
+        int moduleID;
+        std::function<void()> setUp;
+        const char* purpose;
+    } cases[] = {
+        // 84.5 of the counter's 90 in hand pays the first oven's level already, which the arrow does not ask for.
+        {GameEventType::Level, ModuleType::CashierDesk, 1,
+         [] {
+             World().GoldData->SetCount(84.5);
+             Desk().AddMoney(20, Desk().moneyKuangChild->Root->Position());
+         },
+         "collect"},
+        // A pizza in hand at the step that asks for juice.
+        {GameEventType::GetItem, ModuleType::Produce, 3, [] { Player().GetItem(NewItem(ProduceItemType::Pizza)); },
+         "deliver"},
+    };
+    for (const auto& c : cases) {
+        const Ref step = World().GameEventFor(c.type, c.station, c.moduleID);
+        const int stepID = step->GameEventID;
+        DoEverythingBefore(*step);
+        step->CurrentPrgress->SetValue(GameEventProgress::Start);
+        Reopen();
+        const auto arrow = [&] {
+            return Lauch::Entity->GetEntity<GuideUIEntity>([&](GuideUIEntity& each) {
+                return each.Node().IsActiveSelf() && each.Data->GameEventInfo->GameEventID == stepID;
+            });
+        };
+        ASSERT_TRUE(PlayUntil([&] { return bool(arrow()); }, 60s)) << c.purpose;
+        c.setUp();
+        Play(1s);
+        const std::optional<playtest::Errand> errand =
+            playtest::Errands(playtest::Spending::ByTheGuide).Choose(Game().Time());
+        ASSERT_TRUE(errand) << c.purpose;
+        EXPECT_EQ(errand->Purpose, c.purpose) << errand->Place->Path();
+    }
 }
 
 }  // namespace

@@ -78,6 +78,13 @@ public:
         Lauch::Entity->GetEntities<GuideUIEntity>([](GuideUIEntity& guide) { return guide.Node().IsActiveSelf(); },
                                                   &m_Arrows);
         if (!m_Arrows.empty() && m_Arrows.front()->GuideTarget) m_Arrowed = m_Arrows.front()->GuideTarget->Node();
+        // Full hands take nothing from where the arrow points, so what they hold goes first where it earns.
+        m_IsEarning = std::ranges::any_of(m_Arrows,
+                                          [](const GuideUIEntity* guide) {
+                                              return guide->Data->GameEventInfo->configInfo->GameEventType ==
+                                                     GameEventType::GetItem;
+                                          }) &&
+                      !m_Player->itemEntities.empty();
     }
 
     std::optional<Errand> Best() {
@@ -140,8 +147,10 @@ private:
 
     void WeighPad(SceneObject& pad, double due, const std::function<bool()>& isPaid) {
         if (!pad.IsActiveInHierarchy()) return;
-        m_CheapestPad = std::min(m_CheapestPad, due);
         const bool isArrowed = &pad == m_Arrowed;
+        // The guide's follower pays only the arrow's price, so only that decides whether the money lying about is worth
+        // fetching: a cheaper pad that it never pays would keep it at the till a few coins short for ever.
+        if (m_Spending != Spending::ByTheGuide || isArrowed) m_CheapestPad = std::min(m_CheapestPad, due);
         m_IsEarning |= isArrowed && due > Gold();
         const auto offersAd = [bind = pad.GetComponent<ProgressUIBind>()] { return bind->AD->IsActiveSelf(); };
         if (due > Gold() || offersAd()) return;
@@ -285,7 +294,7 @@ private:
     Ref<ClientCharacterEntity> m_Player;
     std::vector<Ref<TriggerComponent>> m_Triggers;
     std::vector<Ref<GuideUIEntity>> m_Arrows;
-    // What the first arrow points at, and whether that is a price out of reach.
+    // What the first arrow points at, and whether that is a price out of reach or a pickup for full hands.
     const SceneObject* m_Arrowed = nullptr;
     bool m_IsEarning = false;
     const Errands::Memory& m_Memory;
