@@ -8,6 +8,7 @@
 #include "engine/canvas/Label.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/physics/CharacterController.h"
 #include "game/common/camera/DataControlCamera.h"
 #include "progression/guide/GuideTargets.h"
 #include "progression/guide/GuideUIEntity.h"
@@ -154,8 +155,13 @@ TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignAtTheEdge) {
         for (size_t i = 0; i < hud.size(); ++i)
             EXPECT_EQ(OnScreen(*hud[i]), atRest[i]) << each.Name << ": " << hud[i]->Node().Name << " stays whole";
         EXPECT_EQ(IsDrawn(edge), each.IsPointed) << each.Name << ": pointed at from the edge";
-        EXPECT_EQ(beside.Node().IsActiveInHierarchy(), glm::distance(Player(), goal) > NearEnough)
-            << each.Name << ": the arrow beside the player leads to a far goal only";
+        // A near one has its own arrow over it, unless what stands between leads the way there well aside.
+        if (glm::distance(Player(), goal) > NearEnough) {
+            EXPECT_TRUE(beside.Node().IsActiveInHierarchy()) << each.Name << ": the arrow beside the player leads";
+        } else if (beside.Node().IsActiveInHierarchy()) {
+            EXPECT_LT(glm::dot(PointsAlong(beside), Normalized(goal - Player())), std::cos(glm::radians(45.f)))
+                << each.Name << ": the arrow beside the player leads to a near goal only round what stands between";
+        }
         // Standing at the edge along the way the arrow beside the player would point, the arrow there would seem to
         // be what it points out; both are drawn only where he is led round what stands in the way, elsewhere.
         if (IsDrawn(beside) && IsDrawn(edge)) {
@@ -360,18 +366,28 @@ TEST_F(GoalArrows, ArrowBesideThePlayerGivesWayToWhatLiesAtItsSpot) {
     expectDrawnAgain("the bubble gone");
 }
 
-// The step that builds that station runs, with everything before it done.
-template <ModuleType Module, int ID>
-class UnlockStep : public ServiceTest {
+// The guide's step of that kind for that station runs, with everything before it done.
+template <GameEventType Type, ModuleType Module, int ID>
+class GuideStep : public ServiceTest {
 protected:
     void SetUp() override {
         ServiceTest::SetUp();
-        const Ref step = World().GameEventFor(GameEventType::Unlock, Module, ID);
+        const Ref step = World().GameEventFor(Type, Module, ID);
         DoEverythingBefore(*step);
         step->CurrentPrgress->SetValue(GameEventProgress::Start);
         Reopen();
     }
+
+    // Where the guide leads to.
+    static Vec3 Goal() {
+        const Ref<GuideUIEntity> guide = Lauch::Entity->GetEntity<GuideUIEntity>();
+        return guide->GuideTarget->CanShowGuideUIEntity(*guide->Data->GameEventInfo, true).value();
+    }
 };
+
+// The step that builds that station.
+template <ModuleType Module, int ID>
+using UnlockStep = GuideStep<GameEventType::Unlock, Module, ID>;
 
 // The step that leads to the second oven, whose pad shows its price.
 class SecondOvenStep : public UnlockStep<ModuleType::Produce, 2> {};
@@ -448,11 +464,6 @@ TEST_F(SecondOvenStep, GuidanceLineFadesInPlaceOverTheGoalAndComesBackOnceItIsCl
 // dining room.
 class HiringOfficeStep : public UnlockStep<ModuleType::Hr, 1> {
 protected:
-    static Vec3 Goal() {
-        const Ref<GuideUIEntity> guide = Lauch::Entity->GetEntity<GuideUIEntity>();
-        return guide->GuideTarget->CanShowGuideUIEntity(*guide->Data->GameEventInfo, true).value();
-    }
-
     // From the player, in screen points.
     static Vec2 SeenFromPlayer(const Vec3& place) {
         const Camera& camera = *Camera::Main();
@@ -495,6 +506,40 @@ TEST_F(HiringOfficeStep, ArrowBesideThePlayerPointsTheWayHeCanWalk) {
         } else {
             EXPECT_LT(degreesTo(Goal()), 3) << each.Name << ": straight at the place";
         }
+    }
+}
+
+// The step that asks for the counter's first level, whose pad lies beside the counter's front, across the queue's rope
+// from the dining room.
+class CounterLevelStep : public GuideStep<GameEventType::Level, ModuleType::CashierDesk, 1> {};
+
+// From inside the queue's lane, a step from the pad, the rope stands between: the arrow beside the player, which a near
+// place does without, points down the lane, the way round. Across open floor, as near, it is not drawn.
+TEST_F(CounterLevelStep, ArrowBesideThePlayerLeadsRoundWhatStandsBetweenHimAndANearPlace) {
+    struct Case {
+        const char* Name;
+        Vec3 Standing;
+        bool IsLedRound;
+    };
+    for (const Case& each : {Case{"in the queue's lane by the counter", {5, 0, 2.5f}, true},
+                             Case{"beside the pad, on open floor", {8, 0, 3.5f}, false}}) {
+        Player().Node().SetPosition(each.Standing);
+        Lauch::Cinema->SetClientControl(Player().Node());
+        Game().Wait(1);
+        const Camera& camera = *Camera::Main();
+        const Vec2 player(camera.WorldToScreenPoint(Player().Node().Position()));
+        ASSERT_LT(glm::distance(player, Vec2(camera.WorldToScreenPoint(Goal()))), NearEnough) << each.Name;
+        const RectTransform& beside = *Lauch::UI->GetUIForm<UIGuideTip>()->BindComponent->jiantou;
+        ASSERT_EQ(IsDrawn(beside), each.IsLedRound) << each.Name;
+        if (!each.IsLedRound) continue;
+        std::vector<Vec3> way;
+        SystemOf<Navigation>().FindPath(Player().Node().Position(), Goal(), PlayersPenalties(), way);
+        ASSERT_GE(way.size(), 2U) << each.Name << ": the way bends";
+        const Vec2 toBend = Normalized(Vec2(camera.WorldToScreenPoint(way.front())) - player);
+        EXPECT_GT(glm::dot(PointsAlong(beside), toBend), std::cos(glm::radians(3.f))) << each.Name << ": to the bend";
+        EXPECT_LT(glm::dot(PointsAlong(beside), Normalized(Vec2(camera.WorldToScreenPoint(Goal())) - player)),
+                  std::cos(glm::radians(45.f)))
+            << each.Name << ": not into the rope";
     }
 }
 

@@ -48,6 +48,8 @@ constexpr float WayEndReach = 2.5f;
 // How long the spot of the arrow beside the player must have been clear before it is drawn again, so that it does not
 // blink while it orbits along the edge of a button.
 constexpr float ArrowSettleSeconds = 0.3f;
+// How far from the straight line to a near place the way there must turn for the arrow beside the player to show it.
+constexpr float LedAsideDegrees = 45;
 // How far from the arrow at the edge the arrow beside the player, led round a wall, must point to be drawn with it.
 constexpr float LedAwayDegrees = 15;
 // Around the words of the line, in the canvas's units: the widest line then still keeps clear of the side buttons.
@@ -200,10 +202,15 @@ bool UIGuideTip::AimArrow(const Vec3& place, const Camera& camera) {
         return FormRect().ScreenToLocal(camera.WorldToScreenPoint(point), *UIComponent::UICamera);
     };
     const Vec2 player = onForm(clientCharacterEntity->Node().Position());
-    if (glm::length(onForm(place) - player) <= NearEnough) return false;
+    const Vec2 toPlace = onForm(place) - player;
     const Vec3 heading = WayTo(place);
     m_IsLedRound = heading != place;
     const Vec2 way = onForm(heading) - player;
+    // A near place is seen with its own arrow over it. But where a rope or a counter between leads the way there off
+    // to the side, walking at it would only meet that, and this arrow alone says where to go round.
+    const bool isLedAside =
+        m_IsLedRound && glm::dot(Normalized(way), Normalized(toPlace)) < std::cos(glm::radians(LedAsideDegrees));
+    if (glm::length(toPlace) <= NearEnough && !isLedAside) return false;
 
     RectTransform& arrow = *BindComponent->jiantou;
     m_ArrowFrom = player;

@@ -47,7 +47,8 @@ private:
     Rect GoalArea(const Vec3& place, bool isSignShown, const Camera& camera) const;
     // Where the sign over a place is drawn, sunk as far as it goes: just above its pad, up to its top.
     Rect SignArea(const Vec3& place, const Camera& camera) const;
-    // False if there is no need for the arrow beside the player: the place is near. It points along the way there.
+    // False if there is no need for the arrow beside the player: the place is near, and the way there does not lead
+    // well aside from it. It points along the way there.
     bool AimArrow(const Vec3& place, const Camera& camera);
     // Where the player heads for to walk to the place: the place itself, where nothing stands in the straight line
     // there or no way is found, otherwise the first bend of the way round. Searched again only once he has stepped
