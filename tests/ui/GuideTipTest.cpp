@@ -447,14 +447,14 @@ TEST_F(SecondOvenStep, GuidanceLineFadesInPlaceOverTheGoalAndComesBackOnceItIsCl
     Game().Wait(1);
     // Faded, its words are still read, so the price stays beside them rather than under them, while the arrow over
     // the goal is drawn through them.
-    EXPECT_FLOAT_EQ(fade.Alpha, 0.45f) << "faded over the goal";
+    EXPECT_FLOAT_EQ(fade.Alpha, 0.55f) << "faded over the goal";
     EXPECT_TRUE(isPriceClearOfTheLine()) << "beside the faded line";
     EXPECT_FALSE(keepsMarkersOff()) << "faded";
     EXPECT_LT(glm::distance(OnScreen(words).Center(), line), 0.5f) << "in its place";
 
     showPriceAt(clear);
     Game().Wait(0.3);
-    EXPECT_FLOAT_EQ(fade.Alpha, 0.45f) << "a moment longer";
+    EXPECT_FLOAT_EQ(fade.Alpha, 0.55f) << "a moment longer";
     Game().Wait(1);
     EXPECT_EQ(fade.Alpha, 1) << "back once the goal is clear";
     EXPECT_LT(glm::distance(OnScreen(words).Center(), line), 0.5f) << "in its place";

@@ -78,7 +78,7 @@ constexpr float BackdropShare = 0.25f;
 constexpr float SeenThroughAlpha = 0.4f;
 // Faded as far as this and letting the pointer through, it has stood back for what lies under it: the markers of the
 // world need not keep off it. Its words, still read, keep a label off until it has faded as far as the one above.
-constexpr float StoodBackAlpha = 0.5f;
+constexpr float StoodBackAlpha = 0.6f;
 
 bool IsStoodBack(const CanvasState& state) {
     return state.Alpha <= StoodBackAlpha && !state.BlocksRaycasts;
