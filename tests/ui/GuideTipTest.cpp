@@ -543,5 +543,34 @@ TEST_F(CounterLevelStep, ArrowBesideThePlayerLeadsRoundWhatStandsBetweenHimAndAN
     }
 }
 
+// From the street before the door, the counter lies off the left edge, and the arrow at the edge points at it. A guest
+// who comes to stand at its spot has it step off him, as it would seem to point at him.
+TEST_F(CounterLevelStep, ArrowAtTheEdgeKeepsOffTheGuests) {
+    ASSERT_TRUE(PlayUntil([] { return Desk().CashierLineUp->LineUpCount() >= 1; }, 60s));
+    Player().Node().SetPosition(Desk().Root->Position() + Vec3(-5, 0, 12));
+    Lauch::Cinema->SetClientControl(Player().Node());
+    Game().Wait(1);
+    const RectTransform& edge = *Lauch::UI->GetUIForm<UIGuideTip>()->BindComponent->EdgeArrow;
+    ASSERT_TRUE(IsDrawn(edge));
+    const Vec2 spot = OnScreen(edge).Center();
+    SceneObject& guest = FirstInLine()->Node();
+    const auto isOverHim = [&] {
+        constexpr float Height = 1.6f;
+        for (float up = 0; up <= Height; up += 0.1f) {
+            if (OnScreen(edge).Contains(Vec2(Camera::Main()->WorldToScreenPoint(guest.Position() + Vec3(0, up, 0)))))
+                return true;
+        }
+        return false;
+    };
+    // Held with his middle at the spot.
+    constexpr float HalfHisHeight = 60;
+    for (int frame = 0; frame < 20; ++frame) {
+        guest.SetPosition(OnFloor(spot - Vec2(0, HalfHisHeight), 0));
+        Frames(1);
+    }
+    ASSERT_TRUE(IsDrawn(edge));
+    EXPECT_FALSE(isOverHim());
+}
+
 }  // namespace
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "world/pickups/AdRewardEntity.h"
 
 #include "characters/common/PathMove.h"
+#include "characters/customer/CustomerEntity.h"
 #include "characters/player/ClientCharacterEntity.h"
 #include "engine/animation/Tween.h"
 #include "engine/canvas/CanvasSystem.h"
@@ -167,8 +168,11 @@ void UIGuideTip::FitBacking() {
 }
 
 Rect UIGuideTip::Figure(const Camera& camera) const {
-    const Ref<CapsuleCollider> body =
-        clientCharacterEntity ? clientCharacterEntity->Node().GetComponent<CapsuleCollider>() : nullptr;
+    return clientCharacterEntity ? FigureOf(clientCharacterEntity->Node(), camera) : Rect::Nothing();
+}
+
+Rect UIGuideTip::FigureOf(const SceneObject& character, const Camera& camera) {
+    const Ref<CapsuleCollider> body = character.GetComponent<CapsuleCollider>();
     if (!body) return Rect::Nothing();
     const Cylinder shape = body->WorldShape();
     const Vec3 reach(shape.Radius, 0, shape.Radius);
@@ -269,6 +273,14 @@ void UIGuideTip::FindCover() {
     for (const Rect& part : canvases.InterfaceCover()) m_Cover.push_back(OnForm(part));
     m_Labels.clear();
     for (const Rect& label : canvases.StandingLabels()) m_Labels.push_back(OnForm(label));
+    const Ref<Camera> camera = Camera::Main();
+    m_Guests.clear();
+    Lauch::Entity->GetEntities<CustomerEntity>(
+        [](const CustomerEntity& each) { return each.Node().IsActiveInHierarchy(); }, &m_Guests);
+    for (const Ref<CustomerEntity>& guest : m_Guests) {
+        const Rect figure = camera ? FigureOf(guest->Node(), *camera) : Rect::Nothing();
+        if (!figure.IsEmpty()) m_Labels.push_back(OnForm(figure));
+    }
     // The line's words and their pill.
     constexpr float Rounding = 1;
     Rect drawn = OnScreen(*lb->Node().GetComponent<RectTransform>());
@@ -324,10 +336,12 @@ bool UIGuideTip::AimEdgeArrow(const GuideTipData& tip, const Camera& camera) {
     const RectTransform& form = FormRect();
     const Vec2 goal = form.ScreenToLocal(Vec2(camera.WorldToScreenPoint(place)), *UIComponent::UICamera);
     Rect area = OnForm(GoalArea(place, tip.IsSignShown, camera));
-    if (tip.IsSignShown) area = AreaToSee(goal, area, form.LocalRect(), m_Cover, OnForm(SignArea(place, camera)));
+    const Rect sign = OnForm(SignArea(place, camera));
+    if (tip.IsSignShown) area = AreaToSee(goal, area, form.LocalRect(), m_Cover, sign);
     RectTransform& arrow = *BindComponent->EdgeArrow;
     const std::optional<GoalPointerPlace> aim =
-        PlaceGoalPointer(goal, area, form.LocalRect(), m_Cover, arrow.Size(), OnForm(Figure(camera)), m_Labels);
+        PlaceGoalPointer(goal, area, form.LocalRect(), m_Cover, arrow.Size(), OnForm(Figure(camera)), m_Labels,
+                         tip.IsSignShown ? Rect::Nothing() : sign);
     if (!aim) return false;
     // It glides along the edge, but appears where it belongs, and jumps where gliding would take it under the HUD.
     const Vec2 glide = Lerp(arrow.AnchoredPosition(), aim->Position, 0.5f);

@@ -11,6 +11,7 @@ namespace game {
 
 class AdRewardEntity;
 class ClientCharacterEntity;
+class CustomerEntity;
 struct ChangeGuideTipEventArg;
 
 struct UIGuideTipBind : UIBindSceneBehaviour {
@@ -44,6 +45,8 @@ private:
     void FitBacking();
     // The player as he stands, and the tip's place with its sign, in screen points.
     Rect Figure(const Camera& camera) const;
+    // Any character by its body, as drawn with a head of the player's height at least.
+    static Rect FigureOf(const SceneObject& character, const Camera& camera);
     Rect GoalArea(const Vec3& place, bool isSignShown, const Camera& camera) const;
     // Where the sign over a place is drawn, sunk as far as it goes: just above its pad, up to its top.
     Rect SignArea(const Vec3& place, const Camera& camera) const;
@@ -80,8 +83,11 @@ private:
     std::vector<Rect> m_Cover;
     // Less the guidance line, which steps out of the place's way by itself.
     std::vector<Rect> m_HudCover;
+    // The bubbles and the guests, which the arrow at the edge keeps off where it can: over a guest it would seem to
+    // point at him.
     std::vector<Rect> m_Labels;
     std::vector<Ref<AdRewardEntity>> m_Pickups;
+    std::vector<Ref<CustomerEntity>> m_Guests;
     float m_ArrowClearFor = 0;
     // Where the arrow beside the player points from and which way, in the form's space.
     Vec2 m_ArrowFrom{0};

@@ -129,5 +129,34 @@ TEST(GoalPointer, KeepsOffBubblesWhereItCan) {
     EXPECT_TRUE(PlaceGoalPointer(goal, Pad(goal), Screen, Hud, Arrow, Rect::Nothing(), everywhere));
 }
 
+// A goal on the screen whose sign is not drawn, here cut by the right edge, is pointed at from where the sign would
+// hang, down at it, not from the floor beside it, where the arrow would seem to point at what stands there. Where the
+// HUD takes that place, the arrow stands beside the goal as before.
+TEST(GoalPointer, StandsInForTheSignOverAGoalInView) {
+    const Vec2 goal(340, -300);
+    const Rect withItsColumn{{290, -350}, {390, -80}};
+    const Rect sign{{300, -260}, {380, -80}};
+    struct Case {
+        const char* Name;
+        std::vector<Rect> Cover;
+        bool IsOverTheGoal;
+    };
+    for (const Case& each : {Case{"with room over it", Hud, true},
+                             Case{"with a button over it", {Rect{{240, -250}, {375, -60}}}, false}}) {
+        const std::optional<GoalPointerPlace> place =
+            PlaceGoalPointer(goal, withItsColumn, Screen, each.Cover, Arrow, Rect::Nothing(), {}, sign);
+        ASSERT_TRUE(place) << each.Name;
+        const Rect footprint = Footprint(*place);
+        EXPECT_EQ(footprint.Intersection(Screen), footprint) << each.Name << ": on the screen";
+        for (const Rect& part : each.Cover) EXPECT_TRUE(footprint.Intersection(part).IsEmpty()) << each.Name;
+        EXPECT_NEAR(glm::dot(Pointing(place->Degrees), glm::normalize(goal - place->Position)), 1, 1e-4) << each.Name;
+        const bool isOver = footprint.Min.y >= sign.Min.y && std::abs(place->Position.x - goal.x) < Arrow.x;
+        EXPECT_EQ(isOver, each.IsOverTheGoal) << each.Name << ": over the goal";
+        if (each.IsOverTheGoal) {
+            EXPECT_LT(Pointing(place->Degrees).y, -0.9f) << each.Name << ": pointing down";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace game

@@ -126,7 +126,7 @@ std::optional<Vec2> ShiftToSee(const Rect& goalArea, const Rect& screen, std::sp
 
 std::optional<GoalPointerPlace> PlaceGoalPointer(Vec2 goal, const Rect& goalArea, const Rect& screen,
                                                  std::span<const Rect> cover, Vec2 arrowSize, const Rect& figure,
-                                                 std::span<const Rect> labels) {
+                                                 std::span<const Rect> labels, const Rect& signArea) {
     if (IsGoalSeen(goalArea, screen, cover)) return std::nullopt;
 
     const Vec2 half = arrowSize * 0.5f + Margin;
@@ -179,6 +179,16 @@ std::optional<GoalPointerPlace> PlaceGoalPointer(Vec2 goal, const Rect& goalArea
         }
         return std::nullopt;
     };
+    if (screen.Contains(goal) && !signArea.IsEmpty()) {
+        // Its tip just over the pad, where the sign's own tip would be, and as straight over the goal as the screen
+        // lets it stand. Like the sign, it may lie over the far side of the pad.
+        const Vec2 place(std::clamp(goal.x, free.Min.x, free.Max.x), signArea.Min.y + arrowSize.y * 0.5f + Clearance);
+        const float degrees = pointingFrom(place);
+        const Rect taken = Rect::Around(place, Turned(arrowSize, degrees) + 2 * Clearance);
+        const bool isClear = place.y <= free.Max.y && !IsUnder(cover, taken) && !IsUnder(labels, taken) &&
+                             taken.Intersection(figure).IsEmpty() && !CrossesOnTheWay(place, goal, figure);
+        if (isClear) return GoalPointerPlace{place, degrees};
+    }
     // An arrow that pointed across the player would seem to point at him. A bubble that the arrow stood on would give
     // way to it. Where there is room, neither happens.
     if (!figure.IsEmpty()) {

@@ -40,11 +40,14 @@ std::optional<Vec2> ShiftToSee(const Rect& goalArea, const Rect& screen, std::sp
 // the goal. The arrow also keeps off `figure`, the player as seen on the screen, who stands near the middle: an arrow
 // over him would hide him and seem to point at him. For a goal in view or just off the edge that he stands in front
 // of, it then turns about the goal to the nearest side that is clear. Where it can, it does not point across him, and
-// keeps off `labels` too, the bubbles and tags in the world, which would give way to it. All in one space with y up,
-// such as a form's.
+// keeps off `labels` too, the bubbles and tags in the world, which would give way to it. A goal on the screen whose
+// sign is not drawn, with `signArea` where it would hang, has the arrow stand in for it there where that is clear,
+// pointing down at the goal as the sign would: beside it on the floor it would seem to point at what stands there, such
+// as the guest at the head of a queue before a counter. All in one space with y up, such as a form's.
 std::optional<GoalPointerPlace> PlaceGoalPointer(Vec2 goal, const Rect& goalArea, const Rect& screen,
                                                  std::span<const Rect> cover, Vec2 arrowSize,
                                                  const Rect& figure = Rect::Nothing(),
-                                                 std::span<const Rect> labels = {});
+                                                 std::span<const Rect> labels = {},
+                                                 const Rect& signArea = Rect::Nothing());
 
 }  // namespace game
