@@ -132,12 +132,15 @@ void UIGuideTip::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     // edge cuts is seen). The arrow beside the player then gives way while it points about the same way: standing at
     // the edge along the way it would point, the one at the edge would seem to be what it points out. Where the way
     // there leads round a wall, the edge says where the place lies and only the arrow beside him says where to walk,
-    // so both are drawn.
+    // so both are drawn, the one at the edge faint while the one beside him is, so that he has one arrow to follow.
     const Ref<RectTransform> edge = BindComponent->EdgeArrow;
     const bool isHidden = tip && edge && !isViewAway && AimEdgeArrow(*tip, *camera);
     if (edge) edge->Node().SetActive(isHidden);
-    if (!isFar) return;
-    ShowArrow(realElapseSeconds, isHidden && !IsLedAwayFromTheEdge(*edge));
+    const bool isLedAway = isFar && isHidden && IsLedAwayFromTheEdge(*edge);
+    if (isFar) ShowArrow(realElapseSeconds, isHidden && !isLedAway);
+    if (!isHidden) return;
+    const bool isBesideDrawn = isLedAway && BindComponent->jiantou->Node().GetComponent<Image>()->Color.a > 0;
+    edge->Node().GetComponent<Image>()->Color.a = isBesideDrawn ? BindComponent->LedRoundEdgeOpacity : 1;
 }
 
 bool UIGuideTip::IsLedAwayFromTheEdge(const RectTransform& edge) const {

@@ -22,11 +22,15 @@ struct UIGuideTipBind : UIBindSceneBehaviour {
     Ref<RectTransform> EdgeArrow;
     // Lies under the line, as wide and high as its words, while there are any.
     Ref<RectTransform> Backing;
+    // How opaque the arrow at the edge is drawn while the one beside the player leads round a wall, away from it: it
+    // still says where the place lies, but two arrows alike that point apart leave him not knowing which to follow.
+    float LedRoundEdgeOpacity = 1;
 
     void Describe(Fields& fields) override {
         fields.Required("jiantou", jiantou);
         fields.Optional("EdgeArrow", EdgeArrow);
         fields.Optional("Backing", Backing);
+        fields.Optional("LedRoundEdgeOpacity", LedRoundEdgeOpacity);
     }
 };
 
