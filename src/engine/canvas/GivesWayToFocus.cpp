@@ -189,7 +189,10 @@ bool GivesWayToFigures::IsOver(const Rect& home, const Camera& viewer) const {
                        ? kept
                        : (std::abs(left) < std::abs(right) ? left : right);
     }
-    if (KeepsOffInterface && !IsClear(home.Moved(wanted))) wanted = ClearOfInterface(home, wanted).value_or(wanted);
+    // Moved, it may show its pointer, which needs room too.
+    const Vec2 room = Vec2(Margin / 2) + (wanted != Vec2(0) ? m_PointerRoom : Vec2(0));
+    if (KeepsOffInterface && !IsClear(home.Moved(wanted), room))
+        wanted = ClearOfInterface(home, wanted).value_or(wanted);
     m_Wanted = wanted;
     return wanted != Vec2(0);
 }
@@ -288,17 +291,23 @@ void GivesWayToFigures::GiveWay(bool) {
 
 void GivesWayToFigures::PointAtOwner(const Rect& drawn) {
     if (!Pointer) return;
-    const bool isAway = m_Aside != Vec2(0) && !m_OwnerSeen.IsEmpty() && drawn.Intersection(m_OwnerSeen).IsEmpty();
-    if (Pointer->Node().IsActiveSelf() != isAway) Pointer->Node().SetActive(isAway);
+    // Beside a button that hides the middle of its pad, it points there too: the corner of the pad that is seen beside
+    // the button does not say whose price it is.
+    bool isAway = m_Aside != Vec2(0) && !m_OwnerSeen.IsEmpty() && !drawn.Contains(m_OwnerSeen.Center()) &&
+                  (drawn.Intersection(m_OwnerSeen).IsEmpty() || !m_OwnerShown);
     const Ref<RectTransform> frame = Area ? Area : Node().GetComponent<RectTransform>();
-    if (!isAway || !frame || drawn.Width() <= 0 || frame->Size().x <= 0) return;
+    isAway = isAway && frame && drawn.Width() > 0 && frame->Size().x > 0;
     // From the middle of the label out to its edge on the way to the owner, and half the pointer beyond.
-    const Vec2 way = Normalized(m_OwnerSeen.Center() - drawn.Center());
+    const Vec2 way = isAway ? Normalized(m_OwnerSeen.Center() - drawn.Center()) : Vec2(0);
     const Vec2 half = glm::max(glm::abs(m_Drawn.Min), glm::abs(m_Drawn.Max));
     const float toEdge = std::min(way.x != 0 ? half.x / std::abs(way.x) : half.x + half.y,
                                   way.y != 0 ? half.y / std::abs(way.y) : half.x + half.y);
-    const float perPoint = frame->Size().x / drawn.Width();
-    const Vec2 at = way * (toEdge + m_PointerReach * (0.5f - PointerOverlap)) * perPoint;
+    const Vec2 out = way * (toEdge + m_PointerReach * (0.5f - PointerOverlap));
+    // Over the interface, the pointer would keep the whole label from being drawn; on its way there, it is left out.
+    isAway = isAway && IsClear(Rect::Around(drawn.Center() + out, Vec2(m_PointerReach)));
+    if (Pointer->Node().IsActiveSelf() != isAway) Pointer->Node().SetActive(isAway);
+    if (!isAway) return;
+    const Vec2 at = out * (frame->Size().x / drawn.Width());
     if (Pointer->AnchoredPosition() != at) Pointer->SetAnchoredPosition(at);
     const float degrees = glm::degrees(std::atan2(way.y, way.x)) - 90;
     if (Pointer->Node().LocalEulerAngles().z != degrees) Pointer->Node().SetLocalEulerAngles({0, 0, degrees});

@@ -104,8 +104,9 @@ public:
     bool KeepsOffOverHiddenOwner = true;
     // What it belongs to, as a price to its pad, if that is more than the point of its parent.
     Ref<RectTransform> Owner;
-    // Shown while it stands aside clear of its owner: at its edge, turned from pointing up to point at the owner, so
-    // that a price beside a button that hides its pad is read as that pad's. Kept clear of the interface with it.
+    // Shown while it stands aside clear of its owner, or of the middle of it where the interface hides that: at its
+    // edge, turned from pointing up to point at the owner, so that a price beside a button that hides its pad is read
+    // as that pad's. Kept clear of the interface with it.
     Ref<RectTransform> Pointer;
 
     void Describe(Fields& fields) override;
