@@ -9,6 +9,7 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/scene/Time.h"
 #include "game/common/camera/DataControlCamera.h"
 #include "progression/guide/GuideTargets.h"
 #include "progression/guide/GuideUIEntity.h"
@@ -122,6 +123,8 @@ TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignAtTheEdge) {
           // Its arrow over it points down at it: one at the edge beside it would be a second one.
           Case{"on the bottom edge, with the edge cutting its pad through its middle", {middle.x + 50, 5}, false},
           Case{"by the button at the bottom left, with the button cutting its pad", {170, 250}, false, false, true},
+          // Wholly clear of it, the player would be off the middle; its middle clear, its sign shows it.
+          Case{"deep under the button at the bottom left", {60, 200}, false, false, true},
           // As high over the player as this, the arrow over the goal reaches the guidance line however far it sinks.
           Case{"in the middle, well above the player", middle + Vec2(120, 330), true},
           // The line fades where it is, and the arrow over the goal is seen over it.
@@ -190,8 +193,9 @@ TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignAtTheEdge) {
 
 // A goal that has lain under a side button for a moment is brought out from under it: the view leans as
 // little as clears it, and only across, the player still in the free middle, and leans back once the goal is clear. A
-// goal that the view only carries past moves nothing, nor one under it while he walks, and a look elsewhere takes the
-// view from where it leans, with no lean after.
+// goal that the view only carries past moves nothing, nor one under it for a moment while he walks; one that stays
+// under it as he walks leans the view, which then holds still while he walks on. A look elsewhere takes the view from
+// where it leans, with no lean after.
 TEST_F(GoalArrows, ViewLeansToBringAGoalOutFromUnderTheHud) {
     Frames(2);
     const Vec2 middle = Player();
@@ -217,18 +221,25 @@ TEST_F(GoalArrows, ViewLeansToBringAGoalOutFromUnderTheHud) {
         Game().Wait(0.3);
     }
     EXPECT_EQ(lean(), 0) << "carried past";
-    // Asked for long while he walks: the view would seem to fall behind him.
     tarnikhost::ClientControlData& stick = *Lauch::TouchScreen->ClientControlData;
     SceneObject& player = *WorldEntity::Current()->PlayerNode();
     const Vec3 standing = player.Position();
-    // Held where he stands, so that he does not walk onto the money.
-    stick.SetPlayerInput({0, 1});
-    for (int frame = 0; frame < 60; ++frame) {
-        player.SetPosition(standing);
-        Lauch::Cinema->AskLean({2, 0, 0});
-        Frames(1);
-    }
-    EXPECT_EQ(lean(), 0) << "while he walks";
+    const auto askWhileWalking = [&](const Vec3& asked, double seconds) {
+        // Held where he stands, so that he does not walk onto the money.
+        stick.SetPlayerInput({0, 1});
+        for (double walked = 0; walked < seconds; walked += Time::UnscaledDelta()) {
+            player.SetPosition(standing);
+            Lauch::Cinema->AskLean(asked);
+            Frames(1);
+        }
+    };
+    // A lean that followed each of his steps would seem to be the view falling behind him.
+    askWhileWalking({2, 0, 0}, 1);
+    EXPECT_EQ(lean(), 0) << "a moment while he walks";
+    askWhileWalking({2, 0, 0}, 1);
+    EXPECT_GT(lean(), 1) << "the goal staying under the button as he walks";
+    askWhileWalking({4, 0, 0}, 1);
+    EXPECT_LT(lean(), 2.1f) << "held while he walks on";
     stick.SetPlayerInput(Vec2(0));
     player.SetPosition(standing);
 

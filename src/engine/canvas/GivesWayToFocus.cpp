@@ -20,6 +20,10 @@ constexpr float FadeSeconds = 0.25f;
 constexpr float AsideSpeed = 600;
 // Places beside the interface that a covered label tries, each pushed out of one more piece of it.
 constexpr size_t MostPlacesTried = 24;
+// How far at a time a covered label slides along the cover toward what it belongs to, in screen points.
+constexpr float SlideStep = 6;
+// Of its size, how far a pointer reaches back over the label it points from, so that it reads as part of it.
+constexpr float PointerOverlap = 0.2f;
 
 // The outermost canvas, which the screen shows through its camera.
 const Canvas* Outermost(const SceneObject& node) {
@@ -108,18 +112,25 @@ void GivesWayToFigures::Describe(Fields& fields) {
     fields.Optional("StepsAside", StepsAside);
     fields.Optional("KeepsOffInterface", KeepsOffInterface);
     fields.Optional("KeepsOffOverHiddenOwner", KeepsOffOverHiddenOwner);
+    fields.Optional("Owner", Owner);
+    fields.Optional("Pointer", Pointer);
 }
 
 Rect GivesWayToFigures::Seen(const Camera& viewer) {
     if (Area) return GivesWay::Seen(viewer);
+    const Rect onScreen = Drawn(viewer);
+    return onScreen.IsEmpty() ? GivesWay::Seen(viewer) : onScreen;
+}
+
+Rect GivesWayToFigures::Drawn(const Camera& viewer) {
     Rect onScreen = Rect::Nothing();
     if (!m_Graphics) m_Graphics = Node().GetComponentsInChildren<Graphic>(Search::All);
     for (const Ref<Graphic>& graphic : *m_Graphics) {
-        if (!graphic || !graphic->IsActiveAndEnabled()) continue;
+        if (!graphic || !graphic->IsActiveAndEnabled() || (Pointer && &graphic->Node() == &Pointer->Node())) continue;
         for (const Vec3& corner : graphic->Transform().WorldCorners())
             onScreen = onScreen.Including(Vec2(viewer.WorldToScreenPoint(corner)));
     }
-    return onScreen.IsEmpty() ? GivesWay::Seen(viewer) : onScreen;
+    return onScreen;
 }
 
 Rect GivesWayToFigures::AtRest(const Rect& onScreen, const Camera& viewer) {
@@ -131,8 +142,27 @@ Rect GivesWayToFigures::AtRest(const Rect& onScreen, const Camera& viewer) {
                         Vec2(viewer.WorldToScreenPoint(at + m_Up)).y - there.y};
     m_Screen = {Vec2(0), viewer.PixelSize()};
     m_OwnerShown.reset();
+    m_OwnerSeen = Rect::Nothing();
+    if (Owner) {
+        for (const Vec3& corner : Owner->WorldCorners())
+            m_OwnerSeen = m_OwnerSeen.Including(Vec2(viewer.WorldToScreenPoint(corner)));
+    }
+    m_PointerReach = 0;
+    m_PointerRoom = Vec2(0);
+    // As drawn unturned, so that the room kept for it does not change as it turns.
+    const Ref<RectTransform> frame = Area ? Area : Node().GetComponent<RectTransform>();
+    if (Pointer && frame && frame->Size().x > 0) {
+        m_PointerReach = std::max(Pointer->Size().x, Pointer->Size().y) * onScreen.Width() / frame->Size().x;
+        // The pointer stands by what is drawn of the label, which may be narrower than its frame.
+        m_Drawn = Drawn(viewer);
+        m_Drawn = m_Drawn.IsEmpty() ? Rect::Around(Vec2(0), onScreen.Size()) : m_Drawn.Moved(-onScreen.Center());
+        const float slack = onScreen.Width() / 2 - std::max(-m_Drawn.Min.x, m_Drawn.Max.x);
+        m_PointerRoom = {std::max(0.f, m_PointerReach * (1 - PointerOverlap) - slack),
+                         m_PointerReach * (1 - PointerOverlap)};
+    }
     if (const Ref<SceneObject> owner = Node().Parent()) {
         const Vec2 seen(viewer.WorldToScreenPoint(owner->Position()));
+        if (!Owner) m_OwnerSeen = Rect::Around(seen, Vec2(1));
         const std::vector<Rect>& cover = SystemOf<CanvasSystem>().KeepsLabelsOff();
         if (m_Screen.Contains(seen) &&
             std::ranges::none_of(cover, [&](const Rect& part) { return part.Contains(seen); }))
@@ -159,14 +189,20 @@ bool GivesWayToFigures::IsOver(const Rect& home, const Camera& viewer) const {
                        ? kept
                        : (std::abs(left) < std::abs(right) ? left : right);
     }
-    if (KeepsOffInterface && !IsClear(home.Moved(wanted))) wanted = ClearOfInterface(home, wanted).value_or(wanted);
+    // Moved, it may show its pointer, which needs room too.
+    const Vec2 room = Vec2(Margin / 2) + (wanted != Vec2(0) ? m_PointerRoom : Vec2(0));
+    if (KeepsOffInterface && !IsClear(home.Moved(wanted), room))
+        wanted = ClearOfInterface(home, wanted).value_or(wanted);
     m_Wanted = wanted;
     return wanted != Vec2(0);
 }
 
 bool GivesWayToFigures::IsClear(const Rect& onScreen) const {
     // Half the margin is enough here, so that a label placed a margin clear counts as clear, rounding and all.
-    const float room = Margin / 2;
+    return IsClear(onScreen, Vec2(Margin / 2));
+}
+
+bool GivesWayToFigures::IsClear(const Rect& onScreen, Vec2 room) const {
     const Rect inside{m_Screen.Min + room, m_Screen.Max - room};
     return inside.Including(onScreen) == inside &&
            std::ranges::none_of(SystemOf<CanvasSystem>().KeepsLabelsOff(), [&](const Rect& part) {
@@ -177,47 +213,58 @@ bool GivesWayToFigures::IsClear(const Rect& onScreen) const {
 std::optional<Vec2> GivesWayToFigures::ClearOfInterface(const Rect& home, Vec2 shift) const {
     // A label whose place is off the screen is not brought in: the player would look for its owner there.
     if (!m_Screen.Contains(home.Center()) || (!KeepsOffOverHiddenOwner && !m_OwnerShown)) return std::nullopt;
-    const Rect inside{m_Screen.Min + Margin, m_Screen.Max - Margin};
+    // Moved, it may show its pointer, which needs the room too, as far as it stands out of the frame.
+    const Vec2 margin = Margin + m_PointerRoom;
+    const Rect inside{m_Screen.Min + margin, m_Screen.Max - margin};
     const auto intoScreen = [&](const Rect& at) {
         return glm::max(inside.Min - at.Min, Vec2(0)) - glm::max(at.Max - inside.Max, Vec2(0));
     };
-    // Only toward the screen's middle, where the world is free, or along a side that it lies near the middle of.
-    const Vec2 toMiddle = m_Screen.Center() - home.Center();
-    const auto isTowardMiddle = [&](Vec2 push) {
-        const Vec2 along = push * toMiddle;
-        return (along.x >= 0 && along.y >= 0) ||
-               (push.x != 0 ? std::abs(toMiddle.x) < home.Width() : std::abs(toMiddle.y) < home.Height());
-    };
-    std::vector<Vec2>& tried = m_Tried;
-    tried.assign(1, shift + intoScreen(home.Moved(shift)));
-    std::optional<Vec2> best;
+    // By the side of the cover nearest its owner: a price over its pad, or by the button that hides the pad, is read as
+    // the pad's, where one on the far side of the cover would stand over the next thing there.
+    const Vec2 owner = m_OwnerSeen.IsEmpty() ? home.Center() : m_OwnerSeen.Center();
+    std::vector<Place>& tried = m_Tried;
+    tried.assign(1, {shift + intoScreen(home.Moved(shift)), -1});
+    std::optional<Place> best;
     float bestCost = 0;
     for (size_t i = 0; i < tried.size() && i < MostPlacesTried; ++i) {
-        const Vec2 at = tried[i];
+        const Vec2 at = tried[i].Shift;
         const Rect there = home.Moved(at);
-        if (IsClear(there)) {
-            // Where it stands already, unless another place is much nearer its own, so that it does not hop about.
+        if (IsClear(there, margin - Vec2(Margin / 2))) {
+            // Where it stands already, unless another place is much nearer its owner, so that it does not hop about.
             const bool isHop = m_Aside != Vec2(0) && glm::distance(at, m_Aside) > home.Width() / 2;
-            const float cost = glm::length(at) + (isHop ? home.Width() / 2 : 0);
-            if (!best || cost < bestCost) best = at, bestCost = cost;
+            const float cost = glm::distance(there.Center(), owner) + (isHop ? home.Width() / 2 : 0);
+            if (!best || cost < bestCost) best = tried[i], bestCost = cost;
             continue;
         }
         const std::vector<Rect>& cover = SystemOf<CanvasSystem>().KeepsLabelsOff();
         const auto under = std::ranges::find_if(cover, [&](const Rect& part) {
-            return !there.Intersection({part.Min - Margin, part.Max + Margin}).IsEmpty();
+            return !there.Intersection({part.Min - margin, part.Max + margin}).IsEmpty();
         });
         if (under == cover.end()) continue;
-        const Rect part{under->Min - Margin, under->Max + Margin};
+        const Rect part{under->Min - margin, under->Max + margin};
         for (const Vec2& push : {Vec2(part.Max.x - there.Min.x, 0), Vec2(part.Min.x - there.Max.x, 0),
                                  Vec2(0, part.Max.y - there.Min.y), Vec2(0, part.Min.y - there.Max.y)}) {
-            if (!isTowardMiddle(push)) continue;
             Vec2 next = at + push;
             next += intoScreen(home.Moved(next));
-            if (std::ranges::none_of(tried, [&](Vec2 seen) { return glm::distance(seen, next) < 1; }))
-                tried.push_back(next);
+            if (std::ranges::none_of(tried, [&](const Place& seen) { return glm::distance(seen.Shift, next) < 1; }))
+                tried.push_back({next, push.x != 0 ? 1 : 0});
         }
     }
-    return best;
+    if (!best) return std::nullopt;
+    // Then along the edge of the piece toward its owner, step by step while it stays clear: pushed out of a long piece
+    // such as the guidance line, it would otherwise stand where it was pushed out, however far along from its pad.
+    Vec2 at = best->Shift;
+    if (best->Along < 0) return at;
+    const int axis = best->Along;
+    const float way = owner[axis] - home.Moved(at).Center()[axis];
+    const float step = std::copysign(SlideStep, way);
+    for (float slid = SlideStep; slid <= std::abs(way); slid += SlideStep) {
+        Vec2 next = at;
+        next[axis] += step;
+        if (!IsClear(home.Moved(next), margin - Vec2(Margin / 2))) break;
+        at = next;
+    }
+    return at;
 }
 
 void GivesWayToFigures::GiveWay(bool) {
@@ -230,6 +277,7 @@ void GivesWayToFigures::GiveWay(bool) {
         m_Aside = m_Wanted;
     else
         m_Aside += gap * (step / length);
+    PointAtOwner(m_Home.Moved(m_Aside));
     // Moved only when it moves: a moved label is laid out and drawn anew.
     if (m_Aside == Vec2(0) || m_PointsPerMetre.x <= 0 || m_PointsPerMetre.y <= 0) {
         if (Node().LocalPosition() != *m_Rest) Node().SetLocalPosition(*m_Rest);
@@ -241,7 +289,32 @@ void GivesWayToFigures::GiveWay(bool) {
     if (Node().Position() != aside) Node().SetPosition(aside);
 }
 
+void GivesWayToFigures::PointAtOwner(const Rect& drawn) {
+    if (!Pointer) return;
+    // Beside a button that hides the middle of its pad, it points there too: the corner of the pad that is seen beside
+    // the button does not say whose price it is.
+    bool isAway = m_Aside != Vec2(0) && !m_OwnerSeen.IsEmpty() && !drawn.Contains(m_OwnerSeen.Center()) &&
+                  (drawn.Intersection(m_OwnerSeen).IsEmpty() || !m_OwnerShown);
+    const Ref<RectTransform> frame = Area ? Area : Node().GetComponent<RectTransform>();
+    isAway = isAway && frame && drawn.Width() > 0 && frame->Size().x > 0;
+    // From the middle of the label out to its edge on the way to the owner, and half the pointer beyond.
+    const Vec2 way = isAway ? Normalized(m_OwnerSeen.Center() - drawn.Center()) : Vec2(0);
+    const Vec2 half = glm::max(glm::abs(m_Drawn.Min), glm::abs(m_Drawn.Max));
+    const float toEdge = std::min(way.x != 0 ? half.x / std::abs(way.x) : half.x + half.y,
+                                  way.y != 0 ? half.y / std::abs(way.y) : half.x + half.y);
+    const Vec2 out = way * (toEdge + m_PointerReach * (0.5f - PointerOverlap));
+    // Over the interface, the pointer would keep the whole label from being drawn; on its way there, it is left out.
+    isAway = isAway && IsClear(Rect::Around(drawn.Center() + out, Vec2(m_PointerReach)));
+    if (Pointer->Node().IsActiveSelf() != isAway) Pointer->Node().SetActive(isAway);
+    if (!isAway) return;
+    const Vec2 at = out * (frame->Size().x / drawn.Width());
+    if (Pointer->AnchoredPosition() != at) Pointer->SetAnchoredPosition(at);
+    const float degrees = glm::degrees(std::atan2(way.y, way.x)) - 90;
+    if (Pointer->Node().LocalEulerAngles().z != degrees) Pointer->Node().SetLocalEulerAngles({0, 0, degrees});
+}
+
 void GivesWayToFigures::Restore() {
+    if (Pointer) Pointer->Node().SetActive(false);
     m_Aside = m_Wanted = Vec2(0);
     if (m_Rest) Node().SetLocalPosition(*m_Rest);
 }

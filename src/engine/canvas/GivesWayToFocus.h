@@ -87,9 +87,10 @@ private:
 // A label that stands in the world and is drawn over the scenery. While a figure stands in front of it
 // (`CanvasSystem::Figures`) and would be drawn under it, it steps aside, across the screen to the nearer side of the
 // figure, so that it is read beside the figure rather than worn on its face or lost behind it. Where its place lies
-// under the interface (`CanvasSystem::KeepsLabelsOff`) or is cut by the screen's edge, it stands instead at the nearest
-// free place beside what covers it, toward the screen's middle, so that it is not lost while its place is on the
-// screen. It comes back, eased, once its place is free.
+// under the interface (`CanvasSystem::KeepsLabelsOff`) or is cut by the screen's edge, it stands instead at the free
+// place beside what covers it that is nearest to what it belongs to, so that it is not lost while its place is on the
+// screen and is still read with its owner, not with whatever else stands beside the cover. Away from its owner, a
+// pointer at its edge points there. It comes back, eased, once its place is free.
 class GivesWayToFigures : public GivesWay {
 public:
     // The room left between the label and the figure, or what of the interface it keeps off, in screen points.
@@ -101,12 +102,20 @@ public:
     // Whether it does so also while what it stands over, its parent, lies under the interface or off the screen: a
     // price is wanted even then, a bubble over a guest that can not be seen would say nothing.
     bool KeepsOffOverHiddenOwner = true;
+    // What it belongs to, as a price to its pad, if that is more than the point of its parent.
+    Ref<RectTransform> Owner;
+    // Shown while it stands aside clear of its owner, or of the middle of it where the interface hides that: at its
+    // edge, turned from pointing up to point at the owner, so that a price beside a button that hides its pad is read
+    // as that pad's. Kept clear of the interface with it.
+    Ref<RectTransform> Pointer;
 
     void Describe(Fields& fields) override;
 
 protected:
     // What its texts and pictures take of the screen.
     Rect Seen(const Camera& viewer) override;
+    // Of that, what is drawn but the pointer, which stands out of it toward its owner; nothing if none is.
+    Rect Drawn(const Camera& viewer);
     // Looks for its texts and pictures again.
     void OnEnable() override { m_Graphics.reset(); }
     void OnChildrenChanged() override { m_Graphics.reset(); }
@@ -118,8 +127,13 @@ protected:
 private:
     // Whether a rectangle on the screen is inside it and clear of the interface, by the margin.
     bool IsClear(const Rect& onScreen) const;
-    // The nearest shift from its place, starting from that one, at which it is clear, if its place is on the screen.
+    // Whether it is clear by that much room, in screen points.
+    bool IsClear(const Rect& onScreen, Vec2 room) const;
+    // The shift from its place, starting from that one, at which it is clear and nearest its owner, if its place is on
+    // the screen.
     std::optional<Vec2> ClearOfInterface(const Rect& home, Vec2 shift) const;
+    // Turns and places the pointer, or hides it, for the label drawn there on the screen.
+    void PointAtOwner(const Rect& drawn);
 
     // On the screen, in screen points: how far it stands aside, and how far it should.
     Vec2 m_Aside{0};
@@ -129,6 +143,13 @@ private:
     Rect m_Screen;
     // Where its parent is seen, if that is on the screen and clear of the interface.
     std::optional<Vec2> m_OwnerShown;
+    // Where its owner is seen, on the screen or not, and how far the pointer reaches out of the label.
+    Rect m_OwnerSeen;
+    float m_PointerReach = 0;
+    // What it keeps clear around its frame for the pointer, across and up.
+    Vec2 m_PointerRoom{0};
+    // What is drawn of it but the pointer, in screen points from the middle of its frame.
+    Rect m_Drawn;
     // Screen points to a metre along the camera's right and up, and those directions.
     Vec2 m_PointsPerMetre{0};
     Vec3 m_Across{0};
@@ -137,7 +158,12 @@ private:
     // Active or not, found once: a sign's pieces are switched on and off as it is used.
     std::optional<std::vector<Ref<Graphic>>> m_Graphics;
     // The places tried, kept to spare allocating them each frame.
-    mutable std::vector<Vec2> m_Tried;
+    struct Place {
+        Vec2 Shift;
+        // The axis along the edge of the piece that it was last pushed out of, or -1.
+        int Along;
+    };
+    mutable std::vector<Place> m_Tried;
 };
 
 }  // namespace engine

@@ -35,6 +35,9 @@ constexpr float ArrowOrbit = 200;
 // and the sign that hangs over it, sunk as far as it goes, unless that is drawn already. A player who stands on the
 // pad under its sign is not pointed at.
 constexpr float GoalReach = 1;
+// Of the place's middle, which the view leans out at least, where it can not lean out the whole of it: a pad that a
+// button cuts is seen by its middle, with the sign over it.
+constexpr float MiddleReach = 0.5f;
 constexpr float PadHeight = 0.5f;
 constexpr float SignHeight = 2.1f;
 // Half the width of the sign itself, of its height.
@@ -296,7 +299,14 @@ void UIGuideTip::FindCover() {
 }
 
 void UIGuideTip::LeanToShowWhatIsLedTo(const GuideTipData* tip, const Camera& camera) {
-    if (tip && Lean(tip->FollowPos, GoalArea(tip->FollowPos, true, camera), camera)) return;
+    if (tip) {
+        const Vec3& place = tip->FollowPos;
+        const Vec3 middle(MiddleReach, 0, MiddleReach);
+        if (Lean(place, GoalArea(place, true, camera), camera) ||
+            Lean(place, CanvasSystem::BoxOnScreen(camera, place - middle, place + middle + Axis::Up * PadHeight),
+                 camera))
+            return;
+    }
     // A boost that lies in the world for a while is led to as well: under a button it would be missed.
     m_Pickups.clear();
     Lauch::Entity->GetEntities<AdRewardEntity>(

@@ -66,7 +66,8 @@ private:
     void ShowArrow(float seconds, bool isEdgeArrowShown);
     // What of the interface the arrows keep off, and what the view keeps the place clear of, in the form's space.
     void FindCover();
-    // Leans the view to show the tip's place or, if that needs nothing, a boost lying in the world.
+    // Leans the view to show the tip's place, or its middle where the whole would take the player out of the middle,
+    // or, if that needs nothing, a boost lying in the world.
     void LeanToShowWhatIsLedTo(const GuideTipData* tip, const Camera& camera);
     // Asks the view to lean aside as little as brings the place, seen as `areaOnScreen`, out from under the HUD,
     // keeping the player in the free middle, judged from the view as it would be without the lean; or asks nothing

@@ -153,9 +153,10 @@ TEST_F(Interface, LabelsStandingInTheWorldGiveWayToTheInterface) {
 }
 
 // A label that stands in the world, whose place a button, a counter or a caption covers or the screen's edge cuts, is
-// read beside what covers it, whole, toward the screen's middle, and holds still there while its place moves on under
-// the cover; once its place is free it eases back to it. One whose place is off the screen is not brought in, nor a
-// sign over an owner that the interface hides.
+// read beside what covers it, whole, on the side nearest what it stands over, and holds still there while its place
+// moves on under the cover; once its place is free it eases back to it. A price off its owner points at it, its
+// pointer clear of the interface too. One whose place is off the screen is not brought in, nor a sign over an owner
+// that the interface hides.
 TEST_F(Interface, CoveredLabelIsReadBesideTheCoverAndEasesBackOnceFree) {
     Add("{name: Settings, use: button, rect: {anchor: top-left, at: [24, -24], size: 100}}");
     Add("{rect: {anchor: top-left, at: [10, -112], size: [128, 32]}, components: {Label: {Text: Settings}}}");
@@ -175,7 +176,7 @@ TEST_F(Interface, CoveredLabelIsReadBesideTheCoverAndEasesBackOnceFree) {
         return std::ranges::count(SystemOf<CanvasSystem>().VisibleTexts(), text) == 1;
     };
     // A price over its pad, and a sign that stands over its owner's head and moves with him.
-    constexpr const char* Price = "{}";
+    constexpr const char* Price = "{Pointer: Tail}";
     constexpr const char* Sign = "{StepsAside: false, KeepsOffOverHiddenOwner: false}";
     const struct {
         const char* where;
@@ -190,6 +191,8 @@ TEST_F(Interface, CoveredLabelIsReadBesideTheCoverAndEasesBackOnceFree) {
         {"under the button's caption", {120, 1200}, true, true},
         {"under the counter", {400, 1285}, true, true},
         {"under the guidance line", {300, 1100}, true, true},
+        // Nearer the line's lower edge, but read by its owner, not below the line over whatever stands there.
+        {"under the guidance line, its owner above it", {300, 1105}, true, true, Price, -60},
         {"under Builds", {690, 60}, true, true},
         {"cut by the screen's edge", {30, 667}, true, true},
         {"in the free middle", {375, 667}, false, true},
@@ -205,12 +208,17 @@ TEST_F(Interface, CoveredLabelIsReadBesideTheCoverAndEasesBackOnceFree) {
         SceneObject& tag =
             Spawn(Format("{{position: [{0}, {1}, {2}], scale: 0.0075, rect: {{size: [120, 40]}}, components: {{Canvas: "
                          "{{FaceCamera: true}}, GivesWayToFigures: {3}}}, children: [{{rect: {{anchor: stretch}}, "
-                         "components: {{Label: {{Text: \"{4}\"}}}}}}]}}",
+                         "components: {{Label: {{Text: \"{4}\"}}}}}}, {{name: Tail, active: false, rect: {{size: "
+                         "[24, 20]}}, components: {{Image: {{RaycastTarget: false}}}}}}]}}",
                          over.x, over.y, over.z, each.kind, each.where),
                   &owner);
         const Rect home = onScreen(tag);
+        const SceneObject& tail = *tag.Find("Tail");
+        const Vec2 ownerAt = each.place - Vec2(0, each.above);
         Frames(2);
         const Rect shown = onScreen(tag);
+        EXPECT_EQ(tail.IsActiveSelf(), each.kind == Price && each.isAside && !shown.Contains(ownerAt))
+            << each.where << ": points at its owner once off it";
         EXPECT_EQ(isRead(each.where), each.isRead) << each.where;
         EXPECT_EQ(shown != home, each.isAside) << each.where << ": stands aside";
         if (each.isAside) {
@@ -218,8 +226,23 @@ TEST_F(Interface, CoveredLabelIsReadBesideTheCoverAndEasesBackOnceFree) {
             for (const Rect& part : SystemOf<CanvasSystem>().InterfaceCover())
                 EXPECT_TRUE(shown.Intersection(part).IsEmpty()) << each.where << ": clear of the interface";
             const Vec2 aside = shown.Center() - home.Center();
-            EXPECT_LT(glm::length(aside), 150) << each.where << ": near its place";
-            EXPECT_GE(glm::dot(aside, screen.Center() - home.Center()), 0) << each.where << ": toward the middle";
+            // With room for its pointer.
+            EXPECT_LT(glm::length(aside), 180) << each.where << ": near its place";
+            if (each.above != 0) {
+                EXPECT_GT(glm::dot(aside, ownerAt - home.Center()), 0) << each.where << ": toward its owner";
+            }
+            if (tail.IsActiveSelf()) {
+                const Rect pointer = onScreen(tail);
+                EXPECT_EQ(screen.Intersection(pointer), pointer) << each.where << ": its pointer on the screen";
+                for (const Rect& part : SystemOf<CanvasSystem>().InterfaceCover())
+                    EXPECT_TRUE(pointer.Intersection(part).IsEmpty()) << each.where << ": its pointer clear";
+                const Vec2 up = Vec2(camera.WorldToScreenPoint(tail.LocalToWorld({0, 1, 0})) -
+                                     camera.WorldToScreenPoint(tail.Position()));
+                EXPECT_GT(glm::dot(Normalized(up), Normalized(ownerAt - pointer.Center())), 0.95f)
+                    << each.where << ": its pointer points at its owner";
+                EXPECT_LT(glm::distance(pointer.Center(), shown.Center()), glm::length(shown.Size()))
+                    << each.where << ": its pointer by it";
+            }
 
             // Its place moves a little further under the cover, as the view carries it: the label stays put.
             const Vec2 deeper = glm::abs(aside.x) > glm::abs(aside.y) ? Vec2(-glm::sign(aside.x) * 6, 0)
@@ -236,6 +259,7 @@ TEST_F(Interface, CoveredLabelIsReadBesideTheCoverAndEasesBackOnceFree) {
         EXPECT_EQ(glm::distance(onScreen(tag).Center(), place) > 0.5f, each.isAside) << each.where << ": eases back";
         Play(1s);
         EXPECT_LT(glm::distance(onScreen(tag).Center(), place), 0.1f) << each.where << ": back in place";
+        EXPECT_FALSE(tail.IsActiveSelf()) << each.where << ": no pointer at its place";
         owner.Destroy();
         Frames(1);
     }

@@ -21,6 +21,9 @@ constexpr float ArrivalDistance = 0.1f;
 // Of the lean, in real seconds: how long it is asked before the view leans, how long unasked before it goes back, and
 // how soft it is, most of the way in or out in this time and settled in about half a second.
 constexpr float LeanDwell = 0.5f;
+// While he walks, how long it is asked before the view leans: a goal that stays under a button this long as he walks
+// is not one that the view carries past.
+constexpr float WalkingLeanDwell = 1.2f;
 constexpr float LeanLinger = 0.4f;
 constexpr float LeanSoftness = 0.16f;
 
@@ -80,13 +83,16 @@ void DataControlCamera::FollowPlayer(float elapseSeconds, float realElapseSecond
 
 void DataControlCamera::EaseLean(float realElapseSeconds) {
     const std::optional<Vec3> asked = std::exchange(m_AskedLean, std::nullopt);
-    // A lean that began or changed while the player walks would seem to be the view falling behind him: the wait
-    // begins once he stands, and meanwhile the lean stays as it is.
+    // A lean that changed with every step would seem to be the view falling behind the player: while he walks, the
+    // view leans only once a goal has stayed under the HUD for a while, and then holds that lean until he stands, when
+    // the wait for a change begins.
     const bool isSteered = Lauch::TouchScreen && Lauch::TouchScreen->ClientControlData &&
                            Lauch::TouchScreen->ClientControlData->PlayerInput != Vec2(0);
     m_LeanAskedFor = asked && !isSteered ? m_LeanAskedFor + realElapseSeconds : 0;
+    m_LeanAskedAtAllFor = asked ? m_LeanAskedAtAllFor + realElapseSeconds : 0;
     m_LeanUnaskedFor = asked ? 0 : m_LeanUnaskedFor + realElapseSeconds;
     if (asked && m_LeanAskedFor >= LeanDwell) m_WantedLean = *asked;
+    if (asked && isSteered && m_WantedLean == Vec3(0) && m_LeanAskedAtAllFor >= WalkingLeanDwell) m_WantedLean = *asked;
     if (m_LeanUnaskedFor >= LeanLinger) m_WantedLean = Vec3(0);
     Cinema->Lean = SmoothTowards(Cinema->Lean, m_WantedLean, m_LeanSpeed, LeanSoftness, realElapseSeconds);
 }
@@ -95,7 +101,7 @@ void DataControlCamera::DropLean(bool isKeptInView) {
     if (isKeptInView) followNode->SetPosition(followNode->Position() + Cinema->Lean);
     Cinema->Lean = m_WantedLean = m_LeanSpeed = Vec3(0);
     m_AskedLean.reset();
-    m_LeanAskedFor = m_LeanUnaskedFor = 0;
+    m_LeanAskedFor = m_LeanAskedAtAllFor = m_LeanUnaskedFor = 0;
 }
 
 void DataControlCamera::GlideBack(float elapseSeconds, float realElapseSeconds) {

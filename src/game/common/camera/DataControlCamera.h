@@ -27,8 +27,8 @@ public:
     // While it follows the player, the view may lean aside by so much of the world, so that what he is led to is not
     // left under the HUD. Asked in every frame while it is needed, the lean eases in once it has been asked for a
     // moment, so a goal that the view only carries past moves nothing, and eases back a moment after the asking has
-    // stopped. It never outlasts the following: a jump to the player drops it, and a glide sets off from where the
-    // view leans.
+    // stopped; while the player walks, only once it has been asked for a while, and then it holds. It never outlasts
+    // the following: a jump to the player drops it, and a glide sets off from where the view leans.
     void AskLean(const Vec3& lean) { m_AskedLean = lean; }
     // How far the view leaned when it was last placed, to judge what the view would be without it.
     Vec3 ShownLean() const;
@@ -62,8 +62,9 @@ private:
     std::optional<Vec3> m_AskedLean;
     Vec3 m_WantedLean{0};
     Vec3 m_LeanSpeed{0};
-    // Real seconds that the lean has been asked for, or not.
+    // Real seconds that the lean has been asked for while the player stands, or at all, or not.
     float m_LeanAskedFor = 0;
+    float m_LeanAskedAtAllFor = 0;
     float m_LeanUnaskedFor = 0;
 };
 
