@@ -492,6 +492,38 @@ TEST_F(PlayerTest, WalksByTheWindowWallAndBetweenTheFrontTablesAtEachLook) {
     }
 }
 
+// With a stack held out, the cook keeps off the window wall, at x -6.8, as far as he holds it; a walk up the screen
+// into the wall at a slant, by the pushed-back chairs of a front table beside it, slides him along the wall past them,
+// his hands drawn in where the chairs leave no room to keep it off, rather than holding him between wall and chairs.
+TEST_F(PlayerTest, CarriesAStackAlongTheWindowWallPastAPushedBackChair) {
+    constexpr float Along = 2.5f;
+    struct Case {
+        float z;
+        float slant;
+    };
+    const Case cases[] = {{3.3f, 36.5f}, {3.3f, 45}, {7.6f, 36.5f}, {7.6f, 45}};
+    for (int id = 1; id <= 4; ++id) Build(ModuleType::DiningTable, id);
+    OpenForBusiness();
+    for (const Ref<DiningTableEntityChild>& table :
+         WorldEntity::Current()->GetEntitiesChild<DiningTableEntityChild>()) {
+        for (const Ref<TableComponent>& seat : table->Root->GetComponentsInChildren<TableComponent>())
+            seat->ShowUsseAngle(false);
+    }
+    for (int i = 0; i < 8; ++i) Player().GetItem(NewItem(ProduceItemType::Pizza));
+    for (const auto& [z, slant] : cases) {
+        const float angle = glm::radians(slant);
+        const Vec3 from(-5.85f, 0, z);
+        Player().Node().SetPosition(from);
+        Steer({-std::cos(angle), -std::sin(angle)});
+        Play(2s);
+        Steer(Vec2(0));
+        Frames();
+        EXPECT_LT(Player().Node().Position().z, z - Along)
+            << "from z " << z << ", " << slant << " degrees into the wall: stopped at " << Player().Node().Position().x
+            << ", " << Player().Node().Position().z;
+    }
+}
+
 // What stands in the way is met where it is drawn: a straight walk close by it goes as far as one over open floor.
 TEST_F(PlayerTest, PassesCloseByTheBinAndTheEndOfAWallAsOverOpenFloor) {
     struct Case {
