@@ -5,6 +5,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Footprint.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/Camera.h"
 #include "game/common/ConstClassValue.h"
 #include "game/common/GameEvents.h"
 #include "progression/buffs/DataBuff.h"
@@ -491,6 +492,38 @@ TEST_F(PlayerTest, WalksByTheWindowWallAndBetweenTheFrontTablesAtEachLook) {
     }
 }
 
+// With a stack held out, the cook keeps off the window wall, at x -6.8, as far as he holds it; a walk up the screen
+// into the wall at a slant, by the pushed-back chairs of a front table beside it, slides him along the wall past them,
+// his hands drawn in where the chairs leave no room to keep it off, rather than holding him between wall and chairs.
+TEST_F(PlayerTest, CarriesAStackAlongTheWindowWallPastAPushedBackChair) {
+    constexpr float Along = 2.5f;
+    struct Case {
+        float z;
+        float slant;
+    };
+    const Case cases[] = {{3.3f, 36.5f}, {3.3f, 45}, {7.6f, 36.5f}, {7.6f, 45}};
+    for (int id = 1; id <= 4; ++id) Build(ModuleType::DiningTable, id);
+    OpenForBusiness();
+    for (const Ref<DiningTableEntityChild>& table :
+         WorldEntity::Current()->GetEntitiesChild<DiningTableEntityChild>()) {
+        for (const Ref<TableComponent>& seat : table->Root->GetComponentsInChildren<TableComponent>())
+            seat->ShowUsseAngle(false);
+    }
+    for (int i = 0; i < 8; ++i) Player().GetItem(NewItem(ProduceItemType::Pizza));
+    for (const auto& [z, slant] : cases) {
+        const float angle = glm::radians(slant);
+        const Vec3 from(-5.85f, 0, z);
+        Player().Node().SetPosition(from);
+        Steer({-std::cos(angle), -std::sin(angle)});
+        Play(2s);
+        Steer(Vec2(0));
+        Frames();
+        EXPECT_LT(Player().Node().Position().z, z - Along)
+            << "from z " << z << ", " << slant << " degrees into the wall: stopped at " << Player().Node().Position().x
+            << ", " << Player().Node().Position().z;
+    }
+}
+
 // What stands in the way is met where it is drawn: a straight walk close by it goes as far as one over open floor.
 TEST_F(PlayerTest, PassesCloseByTheBinAndTheEndOfAWallAsOverOpenFloor) {
     struct Case {
@@ -583,6 +616,62 @@ TEST_F(PlayerTest, WalksInAtTheDoorFromBesideTheMenuBoard) {
         Steer(Vec2(0));
         Frames();
         EXPECT_LT(Player().Node().Position().z, 9.5f - SolidRadius()) << "from x " << x;
+    }
+}
+
+// Seen from the street, whatever of the door stands over its doorway hides the floor behind it, the higher the further
+// in. Once the cook who walks in is past the awning's reach, his face is seen clear of the whole door, both on the
+// way straight in and on the way up the screen towards the front tables.
+TEST_F(PlayerTest, IsSeenClearOfTheDoorOnceInside) {
+    constexpr float FaceHeight = 1.2f, PastTheAwning = 1.4f, FurthestIn = 2.8f, Step = 0.2f;
+    constexpr Vec3 Doorway(3, 0, 10);
+    Build(ModuleType::Door);
+    OpenForBusiness();
+    std::vector<MeshItem> door;
+    for (const Ref<MeshRenderer>& mesh :
+         WorldEntity::Current()->Node().Find("Stations/Door")->GetComponentsInChildren<MeshRenderer>()) {
+        if (mesh->IsActiveAndEnabled()) door.push_back(mesh->Item());
+    }
+    ASSERT_FALSE(door.empty());
+    const Camera& camera = *Camera::Main();
+    const Vec3 eye = camera.Node().Position(), ahead = camera.Node().Forward();
+    const auto depth = [&](const Vec3& point) { return glm::dot(point - eye, ahead); };
+    const auto onScreen = [&](const Vec3& point) { return Vec2(camera.WorldToScreenPoint(point)); };
+    // Whether a triangle of the door nearer to the eye than the point is drawn over it.
+    const auto isHidden = [&](const Vec3& point) {
+        const Vec2 seen = onScreen(point);
+        for (const MeshItem& item : door) {
+            const Mesh& mesh = *item.Shape;
+            for (const std::vector<uint32_t>* triangles : {&mesh.Opaque, &mesh.Translucent}) {
+                for (size_t i = 0; i + 2 < triangles->size(); i += 3) {
+                    Vec3 corners[3];
+                    Vec2 seenCorners[3];
+                    for (int k = 0; k < 3; ++k) {
+                        corners[k] = Vec3(item.Place * Vec4(mesh.Vertices[(*triangles)[i + k]].Position, 1));
+                        seenCorners[k] = onScreen(corners[k]);
+                    }
+                    if (std::min({depth(corners[0]), depth(corners[1]), depth(corners[2])}) > depth(point)) continue;
+                    const auto side = [&](int a, int b) {
+                        const Vec2 edge = seenCorners[b] - seenCorners[a], to = seen - seenCorners[a];
+                        return edge.x * to.y - edge.y * to.x;
+                    };
+                    const float s0 = side(0, 1), s1 = side(1, 2), s2 = side(2, 0);
+                    if ((s0 >= 0 && s1 >= 0 && s2 >= 0) || (s0 <= 0 && s1 <= 0 && s2 <= 0)) return true;
+                }
+            }
+        }
+        return false;
+    };
+    // Up on the screen is away from the camera, as the joystick steers.
+    const float yaw = glm::radians(camera.Node().EulerAngles().y);
+    const std::pair<const char*, Vec2> ways[] = {{"straight in", {0, -1}},
+                                                 {"up the screen", {std::sin(yaw), std::cos(yaw)}}};
+    for (const auto& [way, direction] : ways) {
+        for (float in = PastTheAwning; in <= FurthestIn; in += Step) {
+            const Vec3 feet = Doorway + Vec3(direction.x, 0, direction.y) * (in / -direction.y);
+            EXPECT_FALSE(isHidden(feet + Vec3(0, FaceHeight, 0)))
+                << way << ", " << in << " in, at " << feet.x << ", " << feet.z;
+        }
     }
 }
 

@@ -32,6 +32,8 @@ constexpr std::array CornerTurns = {glm::radians(20.f), glm::radians(40.f), glm:
 constexpr int ReachRefinements = 4;
 // How many faces what the body holds out may be moved out of in one step: the two of a corner, and a post in it.
 constexpr int MostFacesMade = 3;
+// How far from straight out of the face that what he holds meets a step back may turn and still be taken.
+constexpr float MostTurnedStepBack = glm::radians(20.f);
 // A walk that meets a side nearly head on, this near its end (from the body's centre to where it would pass the end),
 // is led along it to pass the end at this part of its speed, as one who walks into the end of a table means to pass it;
 // nearer the middle of a long side, a counter's or a wall's, it stops as ever. A side no longer than a table's with its
@@ -621,7 +623,14 @@ void CharacterController::MakeRoomFor(const Vec3& way, float radius, float heigh
         if (into <= Slack) return;
         const Vec3 before = Node().Position();
         Move(Vec3(out->x, 0, out->y) * std::min(into, most));
-        if (Node().Position() == before) return;
+        const Vec2 stepped = OnFloor(Node().Position() - before);
+        if (stepped == Vec2(0)) return;
+        // A step back that something beside him turns aside, such as a chair pushed back by a wall that he walks
+        // along, would slide him back along his way and hold him there: he stays, and his hands draw in instead.
+        if (glm::dot(stepped, *out) < glm::length(stepped) * std::cos(MostTurnedStepBack)) {
+            Node().SetPosition(before);
+            return;
+        }
     }
 }
 
