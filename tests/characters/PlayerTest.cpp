@@ -196,14 +196,15 @@ TEST_F(PlayerTest, AnOwnedCostumeLetsThePlayerCarryMoreWithoutBeingWorn) {
 }
 
 // A stack is held out over what is lower than the hands, a counter or a rope, and he walks up to them as ever: to the
-// middle of the guests' side of the desk, whose front runs along z 0.9, clear of its rings and of its queue, and to
-// the queue's two ropes by where they meet, which run along x 5.9 from 2.15 to 7.35 and are 0.3 thick, too far from
-// either end to be led round them. Walls reach over the hands: seen from above, a stack held out over a low one seems
-// to stand in it, and drawn back from a tall one it goes through his face. So wherever he pushes it at a wall, the
-// dome of an oven or a corner post, and turning to face one from beside it, it stays out of every solid and at arm's
-// length, inside the hall's walls, whose inner faces are drawn at x -6.8 and 8.8 and z -5.8 and 9.8. He slides along a
-// wall that he walks into at a slant, and the end of the dome, which stands back from the oven's counter, leads the
-// stack past it as it would lead his body, on to the counter.
+// guests' side of the desk, whose front runs along z 0.9 and leads him on towards its open end, away from the queue's
+// rope, clear of its rings and of its queue, and from outside to the queue's two ropes, which run along x 5.9 from the
+// counter's front to z 6.1, 0.3 thick, and lead him on past where they meet towards their open end. Walls reach over
+// the hands: seen from above, a stack held out over a low one seems to stand in it, and drawn back from a tall one it
+// goes through his face. So wherever he pushes it at a wall, the dome of an oven or a corner post, and turning to face
+// one from beside it, it stays out of every solid and at arm's length, inside the hall's walls, whose inner faces are
+// drawn at x -6.8 and 8.8 and z -5.8 and 9.8. He slides along a wall that he walks into at a slant, and the end of the
+// dome, which stands back from the oven's counter, leads the stack past it as it would lead his body, on to the
+// counter.
 TEST_F(PlayerTest, HoldsItsStackOverCountersAndRopesAndNeverIntoAWallOrAStation) {
     struct Case {
         const char* what;
@@ -219,8 +220,8 @@ TEST_F(PlayerTest, HoldsItsStackOverCountersAndRopesAndNeverIntoAWallOrAStation)
     const float solid = SolidRadius();
     const Vec2 toViewer = SystemOf<Physics>().TowardViewer;
     const Case cases[] = {
-        {"the desk's counter", {4.3f, 0, 3}, {0, -1}, {}, -(0.9f + solid)},
-        {"the queue's ropes", {7.5f, 0, 4.45f}, {-1, 0}, {}, -(6.05f + solid)},
+        {"the desk's counter", {4.3f, 0, 5}, {0, -1}, {}, -(0.9f + solid)},
+        {"the queue's ropes", {7.5f, 0, 2.45f}, {-1, 0}, {}, -(6.05f + solid)},
         {"the street's low wall, which keeps him 0.3 further in", {0, 0, 8}, {0, 1}},
         {"the office's tall wall", {-4, 0, -3}, {0, -1}},
         {"the side wall by the first oven, at a slant", {7.6f, 0, -3.2f}, {1, 0.6f}, {}, {}, 1},
@@ -260,7 +261,8 @@ TEST_F(PlayerTest, HoldsItsStackOverCountersAndRopesAndNeverIntoAWallOrAStation)
         const Vec2 moved = OnFloor(Player().Node().Position() - c.from);
         if (c.stopsAt) {
             const float along = glm::dot(OnFloor(Player().Node().Position()), way);
-            EXPECT_NEAR(along, *c.stopsAt, 0.01f) << c.what;
+            // Led along a side, he keeps a hair further off it than one who stands against it.
+            EXPECT_NEAR(along, *c.stopsAt, 0.025f) << c.what;
         }
         if (c.slides > 0) {
             const Vec2 wall = way.x > 0 ? Vec2(0, 1) : Vec2(1, 0);
@@ -552,11 +554,13 @@ TEST_F(PlayerTest, PassesCloseByTheBinAndTheEndOfAWallAsOverOpenFloor) {
 }
 
 // The queue runs from the counter's front at z 0.9 along x 5, its rope at x 5.75 to 6.05 from the counter to z 6.1, and
-// its lane open to the dining room on the other side. Pushed on the joystick, screen right and
-// left, as a player who means to get past it does, the cook neither slips in from beside the counter's end nor stays
-// in the lane.
+// its lane open to the dining room on the other side. Pushed on the joystick as players push, screen right and left
+// to get past it, up the lane, or from the tables toward the oven into the corner between the counter and the rope, the
+// cook neither slips in from beside the counter's end nor stays in the lane: a push into the counter or the rope there
+// leads him to their open ends, out of it.
 TEST_F(PlayerTest, NeitherSlipsIntoTheQueuesLaneFromBesideTheCounterNorStaysInIt) {
-    const Vec2 right(110, 5), left(-110, -5);
+    const Vec2 right(110, 5), left(-110, -5), upTheLane(-69, -98), towardTheOven(-115, -15), intoTheCounter(-95, -73),
+        intoTheRope(-120, 20), atThePadPastTheRope(-120, -45);
     struct Case {
         const char* what;
         Vec3 from;
@@ -568,6 +572,18 @@ TEST_F(PlayerTest, NeitherSlipsIntoTheQueuesLaneFromBesideTheCounterNorStaysInIt
         {"from the head of the queue, away from the rope", {5, 0, 1.6f}, {right}},
         {"from the head of the queue, into the rope and back", {5, 0, 1.6f}, {left, right}},
         {"from the middle of the queue, into the rope and back", {5, 0, 4}, {left, right}},
+        {"from the tables into the corner, then into the counter",
+         {2, 0, 3.5f},
+         {towardTheOven, towardTheOven, intoTheCounter}},
+        {"from the tables into the corner, then into the rope",
+         {2, 0, 3.5f},
+         {towardTheOven, towardTheOven, intoTheRope, intoTheRope, intoTheRope}},
+        {"from the tail up to the head, then into the rope",
+         {5, 0, 7.5f},
+         {upTheLane, upTheLane, intoTheRope, left, left}},
+        {"from the middle of the queue, at the counter's pad past the rope",
+         {5, 0, 3},
+         {towardTheOven, atThePadPastTheRope, atThePadPastTheRope}},
     };
     OpenForBusiness();
     Play(1s);

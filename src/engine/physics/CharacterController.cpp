@@ -46,6 +46,12 @@ constexpr float EndReach = 1.7f;
 constexpr float ShortSide = 3;
 constexpr float AlongEndShare = 0.7f;
 constexpr float MostAgainstTheLean = glm::radians(15.f);
+// An end that has no room past it, as a queue's rope ends at its counter, closes the side there. One held by a side
+// closed at one end, longer than a short side and no longer than this, a counter's or a rope's, in a queue's lane or in
+// the corner between its rope and the counter, is led to the other end from anywhere along it, since that is the only
+// way on; so is one who meets it at a slant that would slide him into the closed end. Along a longer side, a room's
+// wall into whose corner he walks, he stops as ever; a short one keeps its own rule for a barred end.
+constexpr float MostClosedSide = 6;
 // A walk that meets a side at more of a slant, up to this, where part of the body is already past an end that the slide
 // would carry it away from, is led round that end instead: one who aims at the end of a counter means to pass it, not
 // to be slid the length of it the other way.
@@ -268,6 +274,19 @@ std::optional<Vec2> WayPastAnEnd(const Cylinder& body, BoxGrid& boxes, const Vec
     const float reach = isSlant || (isShort && barredEnd != Vec2(0)) ? 2 * body.Radius
                         : isShort                                    ? std::numeric_limits<float>::max()
                                                                      : EndReach;
+    const auto toEndOf = [&](float end) { return (end > 0 ? high - at : at - low) + body.Radius; };
+    // Where the body would stand once past an end, if it has room there and gets there along the side.
+    const auto pastEnd = [&](float end) -> std::optional<Cylinder> {
+        Cylinder past = body;
+        past.Center += along * (end * (toEndOf(end) + Touching));
+        if (!IsClear(past, boxes) || !IsWayOpen(body, past.Center, boxes)) return std::nullopt;
+        return past;
+    };
+    const auto isClosed = [&](float end) {
+        return (glm::dot(along * end, barredEnd) > Slack || !pastEnd(end)) &&
+               (!isSlant || glm::dot(along * end, ahead) > 0);
+    };
+    const bool isClosedSide = !isShort && high - low <= MostClosedSide;
     // The room to go on is looked for first the way the walk goes: past the end, a step that way must slide on for at
     // least half its length, as it does past a corner that it grazes, and not be held by the corner that it leans
     // back into. Where neither end has room so, and the walk is all but head on, straight past the end: one who leans
@@ -276,23 +295,26 @@ std::optional<Vec2> WayPastAnEnd(const Cylinder& body, BoxGrid& boxes, const Vec
         std::optional<Vec2> best;
         float leastDetour = std::numeric_limits<float>::max();
         for (const float end : {-1.f, 1.f}) {
-            const float toEnd = (end > 0 ? high - at : at - low) + body.Radius;
+            const float toEnd = toEndOf(end);
             const float detour = toEnd * (1 - glm::dot(along * end, ahead));
+            const bool isWayOut = isClosedSide && isClosed(-end);
             // Nor round a round corner that the walk meets within the slant to both of its sides: there he slides
             // round its rim, back onto this side, and the two would undo each other.
-            if (toEnd > reach || detour >= leastDetour || (isSlant && glm::dot(along * end, ahead) >= 0) ||
+            if ((toEnd > reach && !isWayOut) || detour >= leastDetour ||
+                (isSlant && !isWayOut && glm::dot(along * end, ahead) >= 0) ||
                 (isSlant && isRound && glm::dot(-along * end, ahead) > std::cos(MostSlantToBothSides)) ||
                 glm::dot(along * end, barredEnd) > Slack)
                 continue;
-            Cylinder past = body;
-            past.Center += along * (end * (toEnd + Touching));
-            if (!IsClear(past, boxes) || !IsWayOpen(body, past.Center, boxes)) continue;
-            Cylinder onwardPast = past;
-            onwardPast.Center += onward * body.Radius;
+            const std::optional<Cylinder> past = pastEnd(end);
+            if (!past) continue;
+            // The way out of a closed side goes on out past its end, round the corner that the walk leans back into.
+            const Vec2 goesOn = isWayOut ? along * end : onward;
+            Cylinder onwardPast = *past;
+            onwardPast.Center += goesOn * body.Radius;
             if (!PushOut(onwardPast, boxes, start) ||
-                glm::dot(onwardPast.Center - past.Center, onward) < body.Radius * MostSlowedByACorner)
+                glm::dot(onwardPast.Center - past->Center, goesOn) < body.Radius * MostSlowedByACorner)
                 continue;
-            Cylinder atTheEnd = past;
+            Cylinder atTheEnd = *past;
             atTheEnd.Center -= along * (end * Touching);
             if (looksOnward && WalksIntoANook(atTheEnd, ahead, boxes, start)) continue;
             leastDetour = detour;
