@@ -464,6 +464,14 @@ TEST_F(SecondOvenStep, ViewBringsTheGoalOutFromUnderTheGuidanceLineWhichStaysWho
     const Vec2 player(Camera::Main()->WorldToScreenPoint(Player().Node().Position()));
     EXPECT_TRUE(Rect({Vec2(100, 300), Vec2(650, 1000)}).Contains(player)) << "the player is in the middle";
     EXPECT_LT(glm::distance(OnScreen(words).Center(), line), 0.5f) << "in its place";
+    // The line's words pulse, and the view does not sway with them.
+    float least = lean(), most = lean();
+    for (double waited = 0; waited < 1; waited += Time::UnscaledDelta()) {
+        Frames(1);
+        least = std::min(least, lean());
+        most = std::max(most, lean());
+    }
+    EXPECT_LT(most - least, 0.02f) << "it holds still";
 
     showPriceAt(clear);
     Game().Wait(2);

@@ -297,8 +297,11 @@ void UIGuideTip::FindCover() {
     m_HudCover.clear();
     std::ranges::copy_if(m_Cover, std::back_inserter(m_HudCover),
                          [&](const Rect& part) { return line.Intersection(part) != part; });
-    // Faded or not, as the line may be for a pickup beneath it: a line without words covers nothing.
-    m_Line = lb->Node().GetComponent<Label>()->Text.empty() ? Rect::Nothing() : line;
+    // Faded or not, as the line may be for a pickup beneath it: a line without words covers nothing. Its words as they
+    // swell at the height of their pulse, so that the lean does not sway with it.
+    const Rect words = OnForm(OnScreen(*lb->Node().GetComponent<RectTransform>()));
+    const Rect swollen = Rect::Around(words.Center(), words.Size() * (PulseScale / lb->Node().LocalScale().x));
+    m_Line = lb->Node().GetComponent<Label>()->Text.empty() ? Rect::Nothing() : line.Including(swollen);
     m_GoalCover = m_HudCover;
     if (!m_Line.IsEmpty()) m_GoalCover.push_back(m_Line);
 }
