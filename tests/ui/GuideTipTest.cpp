@@ -125,18 +125,20 @@ TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignAtTheEdge) {
           Case{"by the button at the bottom left, with the button cutting its pad", {170, 250}, false, false, true},
           // Wholly clear of it, the player would be off the middle; its middle clear, its sign shows it.
           Case{"deep under the button at the bottom left", {60, 200}, false, false, true},
-          // As high over the player as this, the arrow over the goal reaches the guidance line however far it sinks.
-          Case{"in the middle, well above the player", middle + Vec2(120, 330), true},
-          // The line fades where it is, and the arrow over the goal is seen over it.
+          // As high over the player as this, the arrow over the goal reaches the guidance line however far it sinks,
+          // until the view leans down.
+          Case{"in the middle, well above the player", middle + Vec2(120, 330), false, false, true},
+          // The line stays whole, to be read, and the view leans down to bring the goal and its arrow below it.
           Case{"so near the guidance line that its arrow would give way",
                {line.Center().x + 60, line.Min.y - 60},
                false,
+               false,
                true},
-          // Seen through the faded line, but its arrow would reach the money counter, so the arrow at the edge points
-          // up at it from below the line.
-          Case{"under the guidance line", line.Center() + Vec2(100, 0), true, true, false, false},
-          // The view leans only across, and the counters stay whole over it; between them and the line there is no
-          // room for the arrow beside it.
+          // Brought below it, but the arrow over the money, heaped up high, still reaches it, so the arrow at the
+          // edge points at the goal.
+          Case{"under the guidance line", line.Center() + Vec2(100, 0), true, false, true},
+          // The view leans down only for the line, and the counters stay whole over it; between them and the line there
+          // is no room for the arrow beside it.
           Case{"under the money counter", money, true, false, false, false},
           Case{"just off the left edge", {-30, middle.y}, true},
           // The arrow at the edge stands nearer to the player than twice the orbit of the one beside him.
@@ -403,11 +405,11 @@ using UnlockStep = GuideStep<GameEventType::Unlock, Module, ID>;
 // The step that leads to the second oven, whose pad shows its price.
 class SecondOvenStep : public UnlockStep<ModuleType::Produce, 2> {};
 
-// The guidance line stays where it is read. Once the goal has lain under it for a moment while the player stands, it
-// fades there, words and pill alike, so that the goal and its arrow are seen through it; the goal's price is read
-// beside it, at full and faded. A while after the goal is clear it is back to full. A goal that the view only carries
-// past, as the player walks, changes nothing.
-TEST_F(SecondOvenStep, GuidanceLineFadesInPlaceOverTheGoalAndComesBackOnceItIsClear) {
+// The guidance line stays where it is read, and whole: words seen through are hard to read, and an arrow drawn through
+// them hides them. Once the goal has lain under it for a moment while the player stands, the view leans down as little
+// as brings the goal below it, the player still in the free middle; the goal's price is read beside the line
+// meanwhile. A goal that the view only carries past, as the player walks, changes nothing.
+TEST_F(SecondOvenStep, ViewBringsTheGoalOutFromUnderTheGuidanceLineWhichStaysWhole) {
     const SceneObject& tip = Lauch::UI->GetUIForm<UIGuideTip>()->Node();
     const CanvasGroup& fade = *tip.FindBelow("Line")->GetComponent<CanvasGroup>();
     const RectTransform& words = *tip.FindBelow("Text")->GetComponent<RectTransform>();
@@ -426,9 +428,17 @@ TEST_F(SecondOvenStep, GuidanceLineFadesInPlaceOverTheGoalAndComesBackOnceItIsCl
         player.SetPosition(player.Position() + OnFloor(Vec2(Camera::Main()->WorldToScreenPoint(tag)), tag.y) -
                            OnFloor(screenPoint, tag.y));
     };
-    const auto priceIsRead = [&] {
+    const auto lean = [] { return glm::length(Lauch::Cinema->ShownLean()); };
+    const auto isPriceClearOfTheLine = [&] {
+        Rect tag = Rect::Nothing();
+        for (const Vec3& corner : pad.Find("Front/Tag")->GetComponent<RectTransform>()->WorldCorners())
+            tag = tag.Including(Vec2(Camera::Main()->WorldToScreenPoint(corner)));
         const std::vector<std::string> texts = SystemOf<CanvasSystem>().VisibleTexts();
-        return std::ranges::find(texts, price) != texts.end();
+        return std::ranges::find(texts, price) != texts.end() && tag.Intersection(OnScreen(words)).IsEmpty();
+    };
+    const auto keepsMarkersOff = [&] {
+        return std::ranges::any_of(SystemOf<CanvasSystem>().InterfaceCover(),
+                                   [&](const Rect& part) { return !part.Intersection(OnScreen(words)).IsEmpty(); });
     };
     const Vec2 underTheLine = line + Vec2(60, 0), clear = line - Vec2(0, 400);
 
@@ -439,36 +449,34 @@ TEST_F(SecondOvenStep, GuidanceLineFadesInPlaceOverTheGoalAndComesBackOnceItIsCl
         showPriceAt(clear);
         Game().Wait(0.3);
     }
+    EXPECT_EQ(lean(), 0) << "carried past";
     showPriceAt(underTheLine);
     Game().Wait(0.3);
-    EXPECT_EQ(fade.Alpha, 1) << "not at once";
-    // Its price, whose place the line at full covers, is read beside it meanwhile.
-    const auto isPriceClearOfTheLine = [&] {
-        Rect tag = Rect::Nothing();
-        for (const Vec3& corner : pad.Find("Front/Tag")->GetComponent<RectTransform>()->WorldCorners())
-            tag = tag.Including(Vec2(Camera::Main()->WorldToScreenPoint(corner)));
-        return priceIsRead() && tag.Intersection(OnScreen(words)).IsEmpty();
-    };
-    const auto keepsMarkersOff = [&] {
-        return std::ranges::any_of(SystemOf<CanvasSystem>().InterfaceCover(),
-                                   [&](const Rect& part) { return !part.Intersection(OnScreen(words)).IsEmpty(); });
-    };
-    EXPECT_TRUE(isPriceClearOfTheLine()) << "beside the line at full";
-    EXPECT_TRUE(keepsMarkersOff()) << "at full";
-    Game().Wait(1);
-    // Faded, its words are still read, so the price stays beside them rather than under them, while the arrow over
-    // the goal is drawn through them.
-    EXPECT_FLOAT_EQ(fade.Alpha, 0.55f) << "faded over the goal";
-    EXPECT_TRUE(isPriceClearOfTheLine()) << "beside the faded line";
-    EXPECT_FALSE(keepsMarkersOff()) << "faded";
+    EXPECT_EQ(lean(), 0) << "not at once";
+    EXPECT_TRUE(isPriceClearOfTheLine()) << "beside the line meanwhile";
+    Game().Wait(2);
+    EXPECT_EQ(fade.Alpha, 1) << "whole over the goal";
+    EXPECT_TRUE(keepsMarkersOff()) << "no arrow or label is drawn over its words";
+    EXPECT_GT(lean(), 0) << "the view leans";
+    const Vec2 goal(Camera::Main()->WorldToScreenPoint(pad.Position()));
+    EXPECT_LT(goal.y, OnScreen(words).Min.y) << "the goal below the line";
+    EXPECT_TRUE(isPriceClearOfTheLine()) << "its price read below it";
+    const Vec2 player(Camera::Main()->WorldToScreenPoint(Player().Node().Position()));
+    EXPECT_TRUE(Rect({Vec2(100, 300), Vec2(650, 1000)}).Contains(player)) << "the player is in the middle";
     EXPECT_LT(glm::distance(OnScreen(words).Center(), line), 0.5f) << "in its place";
+    // The line's words pulse, and the view does not sway with them.
+    float least = lean(), most = lean();
+    for (double waited = 0; waited < 1; waited += Time::UnscaledDelta()) {
+        Frames(1);
+        least = std::min(least, lean());
+        most = std::max(most, lean());
+    }
+    EXPECT_LT(most - least, 0.02f) << "it holds still";
 
     showPriceAt(clear);
-    Game().Wait(0.3);
-    EXPECT_FLOAT_EQ(fade.Alpha, 0.55f) << "a moment longer";
-    Game().Wait(1);
-    EXPECT_EQ(fade.Alpha, 1) << "back once the goal is clear";
-    EXPECT_LT(glm::distance(OnScreen(words).Center(), line), 0.5f) << "in its place";
+    Game().Wait(2);
+    EXPECT_EQ(lean(), 0) << "back once the goal is clear";
+    EXPECT_EQ(fade.Alpha, 1);
 }
 
 // The step that leads to the hiring office, whose pad lies behind the kitchen's back wall, reached round through the

@@ -119,15 +119,16 @@ void UIGuideTip::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     const GuideTipData* tip = guideTipDataList.empty() ? nullptr : guideTipDataList.front().Get();
     ShowText(tip ? tip->Msg : std::string_view());
     FitBacking();
-    // The line lets the tip's place be seen through it, and while faded is no part of the interface over it: the
-    // player, who has read the line, sees where to go, with the arrow over it.
-    if (tip && !isBack) SystemOf<CanvasSystem>().AddFocus(GoalArea(tip->FollowPos, true, *camera));
     if (!clientCharacterEntity) clientCharacterEntity = Lauch::Entity->GetEntity<ClientCharacterEntity>();
     // While the view looks elsewhere, at the pads that Builds shows or at what a step reveals, the player is not where
     // the arrows would lead from, and one drawn over what is shown would seem to mean it.
     const bool isViewAway = !Lauch::Cinema->CanMove();
     if (!isViewAway) FindCover();
-    if (!isBack && !isViewAway && clientCharacterEntity) LeanToShowWhatIsLedTo(tip, *camera);
+    const bool isLeaned = !isBack && !isViewAway && clientCharacterEntity && LeanToShowWhatIsLedTo(tip, *camera);
+    // Where the view can not lean the tip's place out from under the line, the line lets it be seen through it, and
+    // while faded is no part of the interface over it: the player, who has read the line, sees where to go, with the
+    // arrow over it. Where it can, the line stays whole, as words half seen through a sign are hard to read.
+    if (tip && !isBack && !isLeaned) SystemOf<CanvasSystem>().AddFocus(GoalArea(tip->FollowPos, true, *camera));
     const bool isFar = tip && clientCharacterEntity && !isViewAway && AimArrow(tip->FollowPos, *camera);
     BindComponent->jiantou->Node().SetActive(isFar);
     // A place that can not be seen whole, with its sign, in the free part of the screen, under a button or off it, is
@@ -296,43 +297,62 @@ void UIGuideTip::FindCover() {
     m_HudCover.clear();
     std::ranges::copy_if(m_Cover, std::back_inserter(m_HudCover),
                          [&](const Rect& part) { return line.Intersection(part) != part; });
+    // Faded or not, as the line may be for a pickup beneath it: a line without words covers nothing. Its words as they
+    // swell at the height of their pulse, so that the lean does not sway with it.
+    const Rect words = OnForm(OnScreen(*lb->Node().GetComponent<RectTransform>()));
+    const Rect swollen = Rect::Around(words.Center(), words.Size() * (PulseScale / lb->Node().LocalScale().x));
+    m_Line = lb->Node().GetComponent<Label>()->Text.empty() ? Rect::Nothing() : line.Including(swollen);
+    m_GoalCover = m_HudCover;
+    if (!m_Line.IsEmpty()) m_GoalCover.push_back(m_Line);
 }
 
-void UIGuideTip::LeanToShowWhatIsLedTo(const GuideTipData* tip, const Camera& camera) {
+bool UIGuideTip::LeanToShowWhatIsLedTo(const GuideTipData* tip, const Camera& camera) {
     if (tip) {
         const Vec3& place = tip->FollowPos;
         const Vec3 middle(MiddleReach, 0, MiddleReach);
-        if (Lean(place, GoalArea(place, true, camera), camera) ||
+        // Below the line, the arrow over the place is brought out with it: drawn through the words, it would hide them.
+        // Judged without the lean, like the lean itself, so that the lean that brings it out holds.
+        const Rect withSign = GoalArea(place, false, camera);
+        const bool isUnderTheLine = !m_Line.Intersection(Unleaned(place, withSign, camera)).IsEmpty();
+        if (Lean(place, isUnderTheLine ? withSign : GoalArea(place, true, camera), camera, m_GoalCover) ||
             Lean(place, CanvasSystem::BoxOnScreen(camera, place - middle, place + middle + Axis::Up * PadHeight),
-                 camera))
-            return;
+                 camera, m_GoalCover))
+            return true;
     }
     // A boost that lies in the world for a while is led to as well: under a button it would be missed.
     m_Pickups.clear();
     Lauch::Entity->GetEntities<AdRewardEntity>(
         [](const AdRewardEntity& each) { return each.State == AdRewardEntity::StateType::Show; }, &m_Pickups);
     for (const Ref<AdRewardEntity>& pickup : m_Pickups) {
-        if (Lean(pickup->Node().Position(), pickup->SeenOnScreen(camera), camera)) return;
+        if (Lean(pickup->Node().Position(), pickup->SeenOnScreen(camera), camera, m_HudCover)) return false;
     }
+    return false;
 }
 
-bool UIGuideTip::Lean(const Vec3& place, const Rect& areaOnScreen, const Camera& camera) {
+Rect UIGuideTip::Unleaned(const Vec3& place, const Rect& onScreen, const Camera& camera) const {
+    // Without the lean, all that the view shows would stand that far the other way.
+    const Vec2 seen(camera.WorldToScreenPoint(place));
+    return OnForm(onScreen.Moved(Vec2(camera.WorldToScreenPoint(place + Lauch::Cinema->ShownLean())) - seen));
+}
+
+bool UIGuideTip::Lean(const Vec3& place, const Rect& areaOnScreen, const Camera& camera, std::span<const Rect> cover) {
     const Rect figure = Figure(camera);
     if (figure.IsEmpty()) return false;
     const Vec2 seen(camera.WorldToScreenPoint(place));
-    // Without the lean, all that the view shows would stand that far the other way.
-    const Vec2 leaned = Vec2(camera.WorldToScreenPoint(place + Lauch::Cinema->ShownLean())) - seen;
-    const auto unleaned = [&](const Rect& onScreen) { return OnForm(onScreen.Moved(leaned)); };
+    const auto unleaned = [&](const Rect& onScreen) { return Unleaned(place, onScreen, camera); };
     const Rect screen = FormRect().LocalRect();
     const Rect area = unleaned(areaOnScreen);
     // A place off the screen is pointed at from its edge; one that only its edge cuts has its sign to show where it is.
-    if (!screen.Contains(unleaned(Rect::Around(seen, Vec2(0))).Center()) || !IsUnder(m_HudCover, area)) return false;
-    // Only across: a view that leaned up or down would take the player off the line he walks along the screen, and
-    // he would misjudge his way.
+    if (!screen.Contains(unleaned(Rect::Around(seen, Vec2(0))).Center()) || !IsUnder(cover, area)) return false;
+    // Across: a view that leaned up or down would take the player off the line he walks along the screen, and he
+    // would misjudge his way. But a place under the guidance line, near the top, is brought below it, the view
+    // leaning down as little as that takes: the player is then still well above the bottom buttons.
     const Rect player = unleaned(figure);
-    const Rect room{{screen.At({FreeMiddleLow, 0}).x, player.Min.y - 1},
+    const bool isUnderTheLine = !m_Line.Intersection(area).IsEmpty();
+    const float lowest = isUnderTheLine ? screen.At({0, FreeMiddleLow}).y : player.Min.y - 1;
+    const Rect room{{screen.At({FreeMiddleLow, 0}).x, std::min(lowest, player.Min.y - 1)},
                     {screen.At({FreeMiddleHigh, 0}).x, player.Max.y + 1}};
-    const std::optional<Vec2> shift = ShiftToSee(area, screen, m_HudCover, player, room);
+    const std::optional<Vec2> shift = ShiftToSee(area, screen, cover, player, room);
     if (!shift) return false;
     // The camera goes the other way to the picture, by as much of the floor as the shift takes of the screen.
     const Vec2 perUnit = OnScreen(FormRect()).Size() / screen.Size();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "game/common/binding/UIFormLogicBindBehaviour.h"
 #include "progression/guide/GuideTipData.h"
@@ -67,12 +68,14 @@ private:
     // What of the interface the arrows keep off, and what the view keeps the place clear of, in the form's space.
     void FindCover();
     // Leans the view to show the tip's place, or its middle where the whole would take the player out of the middle,
-    // or, if that needs nothing, a boost lying in the world.
-    void LeanToShowWhatIsLedTo(const GuideTipData* tip, const Camera& camera);
-    // Asks the view to lean aside as little as brings the place, seen as `areaOnScreen`, out from under the HUD,
-    // keeping the player in the free middle, judged from the view as it would be without the lean; or asks nothing
-    // and gives false.
-    bool Lean(const Vec3& place, const Rect& areaOnScreen, const Camera& camera);
+    // or, if that needs nothing, a boost lying in the world. True while it leans for the tip's place.
+    bool LeanToShowWhatIsLedTo(const GuideTipData* tip, const Camera& camera);
+    // Asks the view to lean as little as brings the place, seen as `areaOnScreen`, out from under `cover`: aside, or
+    // down where it lies under the guidance line, keeping the player in the free middle, judged from the view as it
+    // would be without the lean; or asks nothing and gives false.
+    bool Lean(const Vec3& place, const Rect& areaOnScreen, const Camera& camera, std::span<const Rect> cover);
+    // Where what is seen as `onScreen`, by the place, would be seen without the lean, in the form's space.
+    Rect Unleaned(const Vec3& place, const Rect& onScreen, const Camera& camera) const;
     // False while the place can be seen, with its sign.
     bool AimEdgeArrow(const GuideTipData& tip, const Camera& camera);
     // Whether the arrow beside the player, led round a wall, points well away from the one at the edge, which it would
@@ -86,8 +89,12 @@ private:
     std::vector<Ref<GuideTipData>> guideTipDataList;
     Ref<ClientCharacterEntity> clientCharacterEntity;
     std::vector<Rect> m_Cover;
-    // Less the guidance line, which steps out of the place's way by itself.
+    // Less the guidance line, which a pickup under it sees through.
     std::vector<Rect> m_HudCover;
+    // The guidance line's words and pill, while it has any, and what the view keeps the tip's place clear of: the HUD
+    // and that line.
+    Rect m_Line = Rect::Nothing();
+    std::vector<Rect> m_GoalCover;
     // The bubbles and the guests, which the arrow at the edge keeps off where it can: over a guest it would seem to
     // point at him.
     std::vector<Rect> m_Labels;
