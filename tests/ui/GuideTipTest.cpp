@@ -479,6 +479,39 @@ TEST_F(SecondOvenStep, ViewBringsTheGoalOutFromUnderTheGuidanceLineWhichStaysWho
     EXPECT_EQ(fade.Alpha, 1);
 }
 
+// A boost lying under the line is leaned out from under it too, as the goal is, rather than fading the words.
+TEST_F(SecondOvenStep, PickupUnderTheGuidanceLineIsBroughtOutAndTheLineStaysWhole) {
+    const SceneObject& tip = Lauch::UI->GetUIForm<UIGuideTip>()->Node();
+    const CanvasGroup& fade = *tip.FindBelow("Line")->GetComponent<CanvasGroup>();
+    const RectTransform& words = *tip.FindBelow("Text")->GetComponent<RectTransform>();
+    const Ref<AdRewardEntity> pickup = Lauch::Entity->GetEntity<AdRewardEntity>(
+        [](const AdRewardEntity& each) { return each.BindComponent->AdRewardType == AdRewardType::Speed; });
+    ASSERT_TRUE(pickup);
+    pickup->State = AdRewardEntity::StateType::Active;
+    pickup->GM_ShowReward();
+    ASSERT_EQ(pickup->State, AdRewardEntity::StateType::Show);
+    // The goal, the oven's pad, lies clear below the line, so that only the pickup asks for the view to lean.
+    const SceneObject& pad =
+        WorldEntity::Current()
+            ->GetEntityChild<ProduceEntityChild>([](ProduceEntityChild& oven) { return oven.Data->ModuleID == 2; })
+            ->UnlockUINode();
+    SceneObject& player = Player().Node();
+    Lauch::Cinema->SetClientControl(player);
+    Frames(1);
+    const Vec2 line = OnScreen(words).Center();
+    player.SetPosition(player.Position() +
+                       OnFloor(Vec2(Camera::Main()->WorldToScreenPoint(pad.Position())), pad.Position().y) -
+                       OnFloor(line - Vec2(0, 400), pad.Position().y));
+    Game().Wait(1);
+    ASSERT_EQ(glm::length(Lauch::Cinema->ShownLean()), 0);
+    pickup->Node().SetPosition(OnFloor(line - Vec2(60, 70), pickup->Node().Position().y));
+    ASSERT_FALSE(pickup->SeenOnScreen(*Camera::Main()).Intersection(OnScreen(words)).IsEmpty());
+    Game().Wait(3);
+    EXPECT_GT(glm::length(Lauch::Cinema->ShownLean()), 0) << "the view leans";
+    EXPECT_TRUE(pickup->SeenOnScreen(*Camera::Main()).Intersection(OnScreen(words)).IsEmpty()) << "brought out";
+    EXPECT_EQ(fade.Alpha, 1) << "the line stays whole";
+}
+
 // The step that leads to the hiring office, whose pad lies behind the kitchen's back wall, reached round through the
 // dining room.
 class HiringOfficeStep : public UnlockStep<ModuleType::Hr, 1> {

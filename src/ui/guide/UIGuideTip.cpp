@@ -319,12 +319,13 @@ bool UIGuideTip::LeanToShowWhatIsLedTo(const GuideTipData* tip, const Camera& ca
                  camera, m_GoalCover))
             return true;
     }
-    // A boost that lies in the world for a while is led to as well: under a button it would be missed.
+    // A boost that lies in the world for a while is led to as well: under a button it would be missed, and under the
+    // guidance line it would fade the words, which its own price then stands over.
     m_Pickups.clear();
     Lauch::Entity->GetEntities<AdRewardEntity>(
         [](const AdRewardEntity& each) { return each.State == AdRewardEntity::StateType::Show; }, &m_Pickups);
     for (const Ref<AdRewardEntity>& pickup : m_Pickups) {
-        if (Lean(pickup->Node().Position(), pickup->SeenOnScreen(camera), camera, m_HudCover)) return false;
+        if (Lean(pickup->Node().Position(), pickup->SeenOnScreen(camera), camera, m_GoalCover)) return false;
     }
     return false;
 }
