@@ -635,6 +635,54 @@ TEST_F(PlayerTest, WalksInAtTheDoorFromBesideTheMenuBoard) {
     }
 }
 
+// One who walks at the doorway from the street is led into it, at whatever slant he comes, up to half a right angle
+// either side of straight up the screen: meeting a post's inner face, or the end of the wall beside it, he slides on
+// in, and is not led back out round the post along the street's wall. The door is the same in every world.
+TEST_F(PlayerTest, WalksInAtTheDoorFromTheStreetAtASlant) {
+    // The street's wall, and the posts in it, reach from this far inside the door's line to this far in front of it.
+    constexpr float WallBack = 0.5f, WallFace = 0.2f;
+    constexpr float Slants[] = {-45, -30, -20, -10, 0, 5, 10, 14, 18, 22, 26, 30, 35, 40, 45};
+    Build(ModuleType::Door);
+    OpenForBusiness();
+    for (const int worldID : {1, 8}) {
+        SCOPED_TRACE(Format("world {0}", worldID));
+        if (worldID != 1) {
+            for (int i = 2; i <= worldID; ++i) Lauch::World->AddNewWorld();
+            ASSERT_TRUE(Travel(worldID));
+            Build(ModuleType::Door);
+            Build(ModuleType::DiningTable);
+            Restart();
+            ASSERT_TRUE(Travel(worldID));
+            // The welcome back of a world that was left.
+            Play(1s);
+            if (Game().CanTap("btn_close")) Tap("btn_close");
+        }
+        const Vec3 doorway = WorldEntity::Current()->Node().Find("Stations/Door")->Position();
+        // Up on the screen is away from the camera, as the joystick steers, and right of it is across the screen.
+        const float yaw = glm::radians(Camera::Main()->Node().EulerAngles().y);
+        const Vec2 up(std::sin(yaw), std::cos(yaw)), right(std::cos(yaw), -std::sin(yaw));
+        for (const float slant : Slants) {
+            const float angle = glm::radians(slant);
+            const Vec2 way = up * std::cos(angle) + right * std::sin(angle);
+            for (const float aside : {-0.6f, 0.f, 0.6f}) {
+                // From just off the wall's face, and from further out on the pavement.
+                for (const float out : {0.6f, 2.f}) {
+                    const Vec3 through = doorway + Vec3(aside, 0, WallFace);
+                    const Vec3 from = through - Vec3(way.x, 0, way.y) * (out / -way.y);
+                    Player().Node().SetPosition(from);
+                    Steer(way);
+                    Play(6s);
+                    Steer(Vec2(0));
+                    Frames();
+                    EXPECT_LT(Player().Node().Position().z, doorway.z - WallBack - SolidRadius())
+                        << slant << " degrees right of up from " << from.x << ", " << from.z << " to "
+                        << Player().Node().Position().x << ", " << Player().Node().Position().z;
+                }
+            }
+        }
+    }
+}
+
 // Seen from the street, whatever of the door stands over its doorway hides the floor behind it, the higher the further
 // in. Once the cook who walks in is past the awning's reach, his face is seen clear of the whole door, both on the
 // way straight in and on the way up the screen towards the front tables.

@@ -2,11 +2,8 @@
 #pragma once
 
 #include "characters/hire/HireEntity.h"
-#include "game/shell/procedures/MapProcedures.h"
-#include "game/shell/procedures/PlayProcedures.h"
 #include "progression/orders/SpecialOrderManager.h"
 #include "support/ServiceTest.h"
-#include "tarnikhost/procedure/ProcedureComponent.h"
 
 namespace game {
 
@@ -36,14 +33,6 @@ struct StaffedRestaurant : ServiceTest {
         World().CashierDeskInfoList.at(0)->LevelInfo->Reset();
         World().HRRoomInfo->HireInfoList.at(0)->UnlockData->Unlock();
         Restart({}, caller);
-    }
-
-    // Through the map's transition, into the game of that world.
-    testing::AssertionResult Travel(int worldID) {
-        ProcedureWorldTransition::RequestWorld(worldID);
-        return PlayUntil(
-            [&] { return Lauch::Procedure->CurrentProcedure().As<ProcedureBattle>() && World().WorldID == worldID; },
-            10s);
     }
 
     template <class T>

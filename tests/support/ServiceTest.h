@@ -3,8 +3,11 @@
 
 #include "characters/customer/CustomerEntity.h"
 #include "characters/player/ClientCharacterEntity.h"
+#include "game/shell/procedures/MapProcedures.h"
+#include "game/shell/procedures/PlayProcedures.h"
 #include "support/GameTest.h"
 #include "tarnikhost/entity/EntityComponent.h"
+#include "tarnikhost/procedure/ProcedureComponent.h"
 #include "world/WorldEntity.h"
 #include "world/stations/CashierDeskEntityChild.h"
 #include "world/stations/DiningTableEntityChild.h"
@@ -27,6 +30,14 @@ protected:
         Restart({}, caller);
         Play(1s);
         if (Game().CanTap("btn_close")) Tap("btn_close");
+    }
+
+    // Through the map's transition, into the game of that world.
+    testing::AssertionResult Travel(int worldID) {
+        ProcedureWorldTransition::RequestWorld(worldID);
+        return PlayUntil(
+            [&] { return Lauch::Procedure->CurrentProcedure().As<ProcedureBattle>() && World().WorldID == worldID; },
+            10s);
     }
 
     static ClientCharacterEntity& Player() { return *WorldEntity::Current()->ClientCharacterEntity; }

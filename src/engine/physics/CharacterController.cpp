@@ -199,7 +199,7 @@ std::optional<Vec2> WayPastAnEnd(const Cylinder& body, BoxGrid& boxes, const Vec
     Vec2 out{0};
     // The side, from end to end and how far out it lies, of all that holds the body: a table's chairs and the table
     // itself make one.
-    float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest(), face = 0;
+    float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest(), face = 0, back = 0;
     bool isOfSeats = false;
     // What holds the body, and what lies in line with that within the reach of an end: the grid lists only what may
     // touch the body, and so missed the post of a door whose wall it touched where the two lie in different cells.
@@ -250,6 +250,7 @@ std::optional<Vec2> WayPastAnEnd(const Cylinder& body, BoxGrid& boxes, const Vec
         high = std::max(high, middle + half);
         const auto [across, depth] = SpanAlong(shape, side);
         face = across + depth;
+        back = across - depth;
     }
     if (!isHeld) return std::nullopt;
     const Vec2 along(-out.y, out.x);
@@ -287,6 +288,20 @@ std::optional<Vec2> WayPastAnEnd(const Cylinder& body, BoxGrid& boxes, const Vec
                (!isSlant || glm::dot(along * end, ahead) > 0);
     };
     const bool isClosedSide = !isShort && high - low <= MostClosedSide;
+    // Whether the face round an end runs on, in line, into a solid behind the side: round a door's post from inside its
+    // doorway lies the face of the wall that it stands in, with nothing to pass. Such an end leads nowhere against the
+    // way that the walk leans: one who comes at the doorway at a slant and meets the post, or the end of the wall,
+    // means to go in along it, not to be led back out round it and along the street's wall.
+    const auto runsOnInLine = [&](float end) {
+        const Vec2 onward = along * end;
+        const float edge = end > 0 ? high : -low;
+        return std::ranges::any_of(around, [&](const BoxGrid::Entry* box) {
+            const auto [middle, half] = SpanAlong(box->Shape, onward);
+            const auto [across, depth] = SpanAlong(box->Shape, out);
+            return std::abs(middle + half - edge) < Touching && across + depth < face - Touching &&
+                   across + depth > back - Touching;
+        });
+    };
     // The room to go on is looked for first the way the walk goes: past the end, a step that way must slide on for at
     // least half its length, as it does past a corner that it grazes, and not be held by the corner that it leans
     // back into. Where neither end has room so, and the walk is all but head on, straight past the end: one who leans
@@ -302,6 +317,7 @@ std::optional<Vec2> WayPastAnEnd(const Cylinder& body, BoxGrid& boxes, const Vec
             // round its rim, back onto this side, and the two would undo each other.
             if ((toEnd > reach && !isWayOut) || detour >= leastDetour ||
                 (isSlant && !isWayOut && glm::dot(along * end, ahead) >= 0) ||
+                (glm::dot(along * end, ahead) < 0 && runsOnInLine(end)) ||
                 (isSlant && isRound && glm::dot(-along * end, ahead) > std::cos(MostSlantToBothSides)) ||
                 glm::dot(along * end, barredEnd) > Slack)
                 continue;
