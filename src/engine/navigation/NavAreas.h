@@ -44,6 +44,9 @@ public:
     int Tag = 1;
     Vec3 Center{0};
     Vec3 Size{1};
+    // Cuts the box's corners as far as a box grown round its corners by this much reaches: a margin kept round a solid
+    // by what comes no nearer to it than a disc does is as wide at its corners as along its sides, and no wider.
+    float Rounding = 0;
 
     std::vector<Vec3> Outline() const override;
     void Paint(NavCell& cell) const override { cell.Tag = static_cast<std::uint8_t>(Tag); }

@@ -91,6 +91,25 @@ TEST_F(NavigationTest, WalksStraightThroughASolidThatBlocksNoPath) {
     EXPECT_NEAR(WalkTo(Beyond).value(), Beyond.x, 0.3f);
 }
 
+// A margin kept round what a round body meets is as wide at its corners as along its sides: the corners of the tagged
+// box are cut, so that it closes no way between its corner and another solid that the body goes through.
+TEST_F(NavigationTest, RoundedTagAreaLeavesItsCornersOut) {
+    NavTagArea& lane = *Floor.Find("Lane")->GetComponent<NavTagArea>();
+    lane.Rounding = 0.5f;
+    lane.Apply();
+    Paths.ScanNow();
+    struct Case {
+        const char* Name;
+        Vec3 FromMiddle;
+        bool IsTagged;
+    };
+    for (const Case& each :
+         {Case{"its corner", {0.875f, 0, 0.875f}, false}, Case{"another corner", {-0.875f, 0, -0.875f}, false},
+          Case{"beside the cut", {0.625f, 0, 0.875f}, true}, Case{"along a side", {0.875f, 0, 0.125f}, true}}) {
+        EXPECT_EQ(CellAt(Floor.Find("Lane")->Position() + each.FromMiddle).Tag == 2, each.IsTagged) << each.Name;
+    }
+}
+
 // Rounded corners are for the player, who slides round them; walkers keep off the whole box, so their ways stay put.
 TEST_F(NavigationTest, KeepsOffTheCornersOfASolidThatThePlayerMeetsRounded) {
     SceneObject& door = *Floor.Find("LeftDoor");
