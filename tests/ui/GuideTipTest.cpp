@@ -564,6 +564,41 @@ TEST_F(HiringOfficeStep, ArrowBesideThePlayerPointsTheWayHeCanWalk) {
     }
 }
 
+// The step that sends the player to the oven's ring, behind the counter from the dining room, once the first table
+// stands between the two.
+class TakeFromOvenStep : public GuideStep<GameEventType::GetItem, ModuleType::Produce, 1> {};
+
+// Round the first table the arrow beside the player shows the way he would take at a glance: round the table's near
+// end and past the counter's end, toward the oven off the screen. It never leads back away from the oven, as it did
+// along a bend a step round a chair, or round the table's far end where its chairs' ground had closed the way past the
+// counter that his body fits through.
+TEST_F(TakeFromOvenStep, ArrowBesideThePlayerLeadsTheNearWayRoundATable) {
+    struct Case {
+        const char* Name;
+        Vec3 FromTable;
+    };
+    for (const Case& each :
+         {Case{"beside the table, the counter beyond it", {-0.8f, 0, 2}},
+          Case{"before the table's middle", {0, 0, 1.5f}}, Case{"by its chair that faces the counter", {1.9f, 0, 0}}}) {
+        SceneObject& player = Player().Node();
+        player.SetPosition(Table().Root->Position() * Vec3(1, 0, 1) + each.FromTable);
+        Lauch::Cinema->SetClientControl(player);
+        Game().Wait(1);
+        const RectTransform& beside = *Lauch::UI->GetUIForm<UIGuideTip>()->BindComponent->jiantou;
+        ASSERT_TRUE(IsDrawn(beside)) << each.Name;
+        const Camera& camera = *Camera::Main();
+        const Vec2 seen(camera.WorldToScreenPoint(player.Position()));
+        const Vec2 toGoal = Normalized(Vec2(camera.WorldToScreenPoint(Goal())) - seen);
+        EXPECT_GT(glm::dot(PointsAlong(beside), toGoal), std::cos(glm::radians(45.f))) << each.Name << ": toward it";
+        // A step along it is one that he can take, not one into the table.
+        constexpr float Step = 1;
+        const Vec3 way = OnFloor(seen + PointsAlong(beside) * 100.f, player.Position().y) - player.Position();
+        CharacterController& body = *player.GetComponent<CharacterController>();
+        EXPECT_GE(body.ReachAlong(Normalized(way) * Step, body.Radius - body.SkinWidth, player.Position().y + 0.6f), 1)
+            << each.Name << ": open floor along it";
+    }
+}
+
 // The step that asks for the counter's first level, whose pad lies beside the counter's front, across the queue's rope
 // from the dining room.
 class CounterLevelStep : public GuideStep<GameEventType::Level, ModuleType::CashierDesk, 1> {};

@@ -49,6 +49,8 @@ constexpr float BodyHeight = 0.6f;
 // How near the place a way must end to count as leading there: one that stops further off, short of a fence, leads
 // nowhere, and the arrow points straight. A station's middle lies within its body.
 constexpr float WayEndReach = 2.5f;
+// How finely the way there is followed, in world units, to find how far along it he can walk straight.
+constexpr float WayStep = 0.25f;
 // How long the spot of the arrow beside the player must have been clear before it is drawn again, so that it does not
 // blink while it orbits along the edge of a button.
 constexpr float ArrowSettleSeconds = 0.3f;
@@ -251,10 +253,25 @@ Vec3 UIGuideTip::WayTo(const Vec3& place) {
     // his body, up to where the way ends: a station's middle lies within the station.
     const float radius = body->Radius - body->SkinWidth;
     if (body->ReachAlong(m_WayCorners.back() - here, radius, here.y + BodyHeight) >= 1) return place;
-    // A bend that he stands on is behind him.
-    const auto bend = std::ranges::find_if(
-        m_WayCorners, [&](const Vec3& corner) { return glm::distance(OnFloor(corner), OnFloor(here)) > radius; });
+    // The walkers' path bends a step round every chair and table corner it passes, so its first bend may lie aside of,
+    // or even away from, the way he would take at a glance. He is led to the furthest point along it that he can walk
+    // to straight: past the little bends, up to where the way turns out of his sight, round what stands between.
+    // Where even the first bend can not be walked to straight, as round a corner that he brushes, it is still the way.
+    const auto isBehind = [&](const Vec3& point) { return glm::distance(OnFloor(point), OnFloor(here)) <= radius; };
+    const auto bend = std::ranges::find_if_not(m_WayCorners, isBehind);
     if (bend != m_WayCorners.end()) m_Way.Heading = *bend;
+    Vec3 from = here;
+    for (const Vec3& corner : m_WayCorners) {
+        const float length = glm::distance(OnFloor(from), OnFloor(corner));
+        const int steps = std::max(1, static_cast<int>(std::ceil(length / WayStep)));
+        for (int step = 1; step <= steps; ++step) {
+            const Vec3 point = Lerp(from, corner, static_cast<float>(step) / static_cast<float>(steps));
+            if (isBehind(point)) continue;
+            if (body->ReachAlong(point - here, radius, here.y + BodyHeight) < 1) return m_Way.Heading;
+            m_Way.Heading = point;
+        }
+        from = corner;
+    }
     return m_Way.Heading;
 }
 
