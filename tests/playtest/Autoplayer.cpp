@@ -37,6 +37,10 @@ constexpr double ReadingSeconds = 0.4;
 constexpr double TransitionSeconds = 2;
 constexpr double SearchInterval = 0.25;
 constexpr float CloseEnough = 0.25f;
+// The walkers' paths run nearer to walls than a cook may go who holds a stack out: he stops short of such a corner and
+// would push at it for ever. Stopped for that long, less than that far, he aims past it for as long, as a player would.
+constexpr double StallSeconds = 1;
+constexpr float StalledReach = 0.2f;
 constexpr float JoystickPixels = 60;
 // The player can not pass a table's chairs, which walkers' paths lead through. It goes round them, and to a place by
 // the table where it fits and still reaches the table's trigger, by a little less than its body's radius.
@@ -333,7 +337,14 @@ void Autoplayer::RunErrand() {
     if (m_Path.empty() || glm::distance(OnFloor(here), OnFloor(m_Path.back())) < 3 * CloseEnough) {
         m_GiveUpAt = std::min(m_GiveUpAt, now + m_Errand->Patience);
     }
-    if (!m_Path.empty()) return SteerTowards(m_Path.front() - here);
+    if (now >= m_StallCheckAt) {
+        if (m_HoldsJoystick && glm::distance(OnFloor(here), OnFloor(m_StallFrom)) < StalledReach)
+            m_AimPastUntil = now + StallSeconds;
+        m_StallFrom = here;
+        m_StallCheckAt = now + StallSeconds;
+    }
+    if (!m_Path.empty())
+        return SteerTowards((now < m_AimPastUntil && m_Path.size() > 1 ? m_Path[1] : m_Path.front()) - here);
     LetGo();
     m_Driver.Frames();
 }

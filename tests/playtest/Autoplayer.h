@@ -54,6 +54,10 @@ private:
     double m_GiveUpAt = 0;
     std::vector<Vec3> m_Path;
     double m_NextSearchAt = 0;
+    // Whether the player has moved since the last look, and till when he aims past the path's next corner.
+    Vec3 m_StallFrom{0};
+    double m_StallCheckAt = 0;
+    double m_AimPastUntil = 0;
     double m_NextLookAt = 0;
     bool m_HoldsJoystick = false;
     Vec2 m_JoystickSpot{0};
