@@ -599,13 +599,48 @@ TEST_F(TakeFromOvenStep, ArrowBesideThePlayerLeadsTheNearWayRoundATable) {
     }
 }
 
-// The step that asks for the counter's first level, whose pad lies beside the counter's front, across the queue's rope
-// from the dining room.
-class CounterLevelStep : public GuideStep<GameEventType::Level, ModuleType::CashierDesk, 1> {};
+// The step that asks for the counter's first level, whose pad lies before the counter's front by the head of the queue,
+// on the dining room's side.
+class CounterLevelStep : public GuideStep<GameEventType::Level, ModuleType::CashierDesk, 1> {
+protected:
+    static SceneObject& Pad() {
+        return *WorldEntity::Current()
+                    ->GetEntityChild<CashierDeskEntityChild>([](const CashierDeskEntityChild& each) {
+                        return each.UnlockStationView::Record().ModuleID == 1;
+                    })
+                    ->Root->Find("LevelPad");
+    }
+};
 
-// From inside the queue's lane, a step from the pad, the rope stands between: the arrow beside the player, which a near
-// place does without, points down the lane, the way round. Across open floor, as near, it is not drawn.
+// Pushed at from the tables, the pad is reached without a step into the queue's lane, whose rope would hold him.
+TEST_F(CounterLevelStep, PadIsWalkedToFromTheTablesWithoutCrossingTheQueue) {
+    for (const Vec3& from : {Vec3(-1.6f, 0, 4.75f), Vec3(-1.6f, 0, 0.6f), Vec3(2.4f, 0, 8.6f)}) {
+        Player().Node().SetPosition(from);
+        Lauch::Cinema->SetClientControl(Player().Node());
+        Game().Wait(0.5);
+        bool isInTheLane = false;
+        Game().Press({375, 900});
+        for (int frame = 0; frame < 300 && glm::distance(Player().Node().Position(), Goal()) > 0.3f; ++frame) {
+            const Camera& camera = *Camera::Main();
+            const Vec2 toPad =
+                Vec2(camera.WorldToScreenPoint(Goal())) - Vec2(camera.WorldToScreenPoint(Player().Node().Position()));
+            // The screen's y runs up, the joystick's down.
+            Game().Move(Vec2(375, 900) + Normalized(Vec2(toPad.x, -toPad.y)) * 110.f);
+            Frames(1);
+            const Vec3 at = Player().Node().Position();
+            isInTheLane = isInTheLane || (at.x > 4.5f && at.x < 6.05f && at.z > 0.9f && at.z < 6.1f);
+        }
+        Game().Release();
+        EXPECT_LT(glm::distance(Player().Node().Position(), Goal()), 0.3f) << from.x << ", " << from.z;
+        EXPECT_FALSE(isInTheLane) << from.x << ", " << from.z;
+    }
+}
+
+// From inside the queue's lane, a step from a pad put across the rope, the rope stands between: the arrow beside the
+// player, which a near place does without, points down the lane, the way round. Across open floor, as near, it is not
+// drawn.
 TEST_F(CounterLevelStep, ArrowBesideThePlayerLeadsRoundWhatStandsBetweenHimAndANearPlace) {
+    Pad().SetPosition({7, 0, 2.1f});
     struct Case {
         const char* Name;
         Vec3 Standing;
