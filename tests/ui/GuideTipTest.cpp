@@ -24,6 +24,7 @@
 #include "world/WorldEntity.h"
 #include "world/money/MoneyKuangChild.h"
 #include "world/pickups/AdRewardEntity.h"
+#include "world/stations/Rooms.h"
 
 namespace game {
 namespace {
@@ -137,9 +138,9 @@ TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignAtTheEdge) {
           // Brought below it, but the arrow over the money, heaped up high, still reaches it, so the arrow at the
           // edge points at the goal.
           Case{"under the guidance line", line.Center() + Vec2(100, 0), true, false, true},
-          // The view leans down only for the line, and the counters stay whole over it; between them and the line there
-          // is no room for the arrow beside it.
-          Case{"under the money counter", money, true, false, false, false},
+          // The line lies between it and the player: the view leans down as well as across to bring it out from
+          // under the counter, which stays whole, but the arrow over the money, heaped up high, still reaches the HUD.
+          Case{"under the money counter", money, true, false, true, false},
           Case{"just off the left edge", {-30, middle.y}, true},
           // The arrow at the edge stands nearer to the player than twice the orbit of the one beside him.
           Case{"far off the left, level with the player", {-600, middle.y}, true},
@@ -510,6 +511,53 @@ TEST_F(SecondOvenStep, PickupUnderTheGuidanceLineIsBroughtOutAndTheLineStaysWhol
     EXPECT_GT(glm::length(Lauch::Cinema->ShownLean()), 0) << "the view leans";
     EXPECT_TRUE(pickup->SeenOnScreen(*Camera::Main()).Intersection(OnScreen(words)).IsEmpty()) << "brought out";
     EXPECT_EQ(fade.Alpha, 1) << "the line stays whole";
+}
+
+// The step that builds the manager's office, whose pad lies in the kitchen's far corner, high on the screen.
+class OfficeStep : public UnlockStep<ModuleType::UpgradeOffice, 1> {};
+
+// A goal above the guidance line, under the counters, would only slide along under them were the view to lean across:
+// it leans down as well, as little as brings the pad out below the line and clear of the counters, the player still
+// well inside the screen, the line whole and the price by its pad.
+TEST_F(OfficeStep, ViewBringsTheGoalFromUnderTheCountersBelowTheGuidanceLine) {
+    const SceneObject& tip = Lauch::UI->GetUIForm<UIGuideTip>()->Node();
+    const CanvasGroup& fade = *tip.FindBelow("Line")->GetComponent<CanvasGroup>();
+    const RectTransform& words = *tip.FindBelow("Text")->GetComponent<RectTransform>();
+    const SceneObject& pad = Station<UpgradeOfficeEntityChild>().UnlockUINode();
+    const SceneObject& tag = *pad.Find("Front/Tag");
+    const std::string price = tag.GetComponentInChildren<Label>()->Text;
+    ASSERT_FALSE(price.empty());
+    const auto seen = [](const Vec3& place) { return Vec2(Camera::Main()->WorldToScreenPoint(place)); };
+    const auto tagOnScreen = [&] {
+        Rect drawn = Rect::Nothing();
+        for (const Vec3& corner : tag.GetComponent<RectTransform>()->WorldCorners())
+            drawn = drawn.Including(seen(corner));
+        return drawn;
+    };
+    const Rect line = OnScreen(words);
+    // Under the diamond and hanger counters, and under the money counter, with the line between the pad and him.
+    for (const Vec2& at : {Vec2(610, 1194), Vec2(300, 1204)}) {
+        SceneObject& player = Player().Node();
+        Lauch::Cinema->SetClientControl(player);
+        Frames(1);
+        player.SetPosition(player.Position() + OnFloor(seen(pad.Position()), pad.Position().y) -
+                           OnFloor(at, pad.Position().y));
+        Game().Wait(3);
+        const std::string where = Format("pad at {0}, {1}", at.x, at.y);
+        EXPECT_GT(glm::length(Lauch::Cinema->ShownLean()), 0) << where << ": the view leans";
+        EXPECT_EQ(fade.Alpha, 1) << where << ": the line stays whole";
+        EXPECT_LT(glm::distance(OnScreen(words).Center(), line.Center()), 0.5f) << where << ": in its place";
+        const Vec2 goal = seen(pad.Position());
+        EXPECT_LT(goal.y, OnScreen(words).Min.y) << where << ": the pad below the line";
+        const Rect priced = tagOnScreen();
+        for (const Rect& part : SystemOf<CanvasSystem>().InterfaceCover())
+            EXPECT_TRUE(priced.Intersection(part).IsEmpty()) << where << ": its price clear of the HUD and the line";
+        const std::vector<std::string> texts = SystemOf<CanvasSystem>().VisibleTexts();
+        EXPECT_NE(std::ranges::find(texts, price), texts.end()) << where << ": its price read";
+        EXPECT_LT(glm::distance(priced.Center(), goal), 150) << where << ": by its pad";
+        EXPECT_TRUE(Rect({Vec2(100, 200), Vec2(650, 1000)}).Contains(seen(player.Position())))
+            << where << ": the player well inside the screen";
+    }
 }
 
 // The step that leads to the hiring office, whose pad lies behind the kitchen's back wall, reached round through the

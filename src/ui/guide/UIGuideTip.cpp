@@ -327,11 +327,11 @@ bool UIGuideTip::LeanToShowWhatIsLedTo(const GuideTipData* tip, const Camera& ca
     if (tip) {
         const Vec3& place = tip->FollowPos;
         const Vec3 middle(MiddleReach, 0, MiddleReach);
-        // Below the line, the arrow over the place is brought out with it: drawn through the words, it would hide them.
+        // Brought below the line, the arrow over the place comes with it: drawn through the words, it would hide them.
         // Judged without the lean, like the lean itself, so that the lean that brings it out holds.
         const Rect withSign = GoalArea(place, false, camera);
-        const bool isUnderTheLine = !m_Line.Intersection(Unleaned(place, withSign, camera)).IsEmpty();
-        if (Lean(place, isUnderTheLine ? withSign : GoalArea(place, true, camera), camera, m_GoalCover) ||
+        const bool isAtTheLine = IsAtOrBeyondTheLine(Unleaned(place, withSign, camera));
+        if (Lean(place, isAtTheLine ? withSign : GoalArea(place, true, camera), camera, m_GoalCover) ||
             Lean(place, CanvasSystem::BoxOnScreen(camera, place - middle, place + middle + Axis::Up * PadHeight),
                  camera, m_GoalCover))
             return true;
@@ -345,6 +345,12 @@ bool UIGuideTip::LeanToShowWhatIsLedTo(const GuideTipData* tip, const Camera& ca
         if (Lean(pickup->Node().Position(), pickup->SeenOnScreen(camera), camera, m_GoalCover)) return false;
     }
     return false;
+}
+
+bool UIGuideTip::IsAtOrBeyondTheLine(const Rect& area) const {
+    if (m_Line.IsEmpty()) return false;
+    const bool isAcross = area.Min.x < m_Line.Max.x && area.Max.x > m_Line.Min.x;
+    return isAcross && area.Max.y > m_Line.Min.y;
 }
 
 Rect UIGuideTip::Unleaned(const Vec3& place, const Rect& onScreen, const Camera& camera) const {
@@ -363,11 +369,11 @@ bool UIGuideTip::Lean(const Vec3& place, const Rect& areaOnScreen, const Camera&
     // A place off the screen is pointed at from its edge; one that only its edge cuts has its sign to show where it is.
     if (!screen.Contains(unleaned(Rect::Around(seen, Vec2(0))).Center()) || !IsUnder(cover, area)) return false;
     // Across: a view that leaned up or down would take the player off the line he walks along the screen, and he
-    // would misjudge his way. But a place under the guidance line, near the top, is brought below it, the view
-    // leaning down as little as that takes: the player is then still well above the bottom buttons.
+    // would misjudge his way. But a place under the guidance line, near the top, or above it under the counters, with
+    // the line between it and him, is brought below it, the view leaning down as little as that takes: the player is
+    // then still well above the bottom buttons. Across alone, such a place would only slide along under the counters.
     const Rect player = unleaned(figure);
-    const bool isUnderTheLine = !m_Line.Intersection(area).IsEmpty();
-    const float lowest = isUnderTheLine ? screen.At({0, FreeMiddleLow}).y : player.Min.y - 1;
+    const float lowest = IsAtOrBeyondTheLine(area) ? screen.At({0, FreeMiddleLow}).y : player.Min.y - 1;
     const Rect room{{screen.At({FreeMiddleLow, 0}).x, std::min(lowest, player.Min.y - 1)},
                     {screen.At({FreeMiddleHigh, 0}).x, player.Max.y + 1}};
     const std::optional<Vec2> shift = ShiftToSee(area, screen, cover, player, room);

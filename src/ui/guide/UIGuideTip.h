@@ -71,9 +71,11 @@ private:
     // or, if that needs nothing, a boost lying in the world. True while it leans for the tip's place.
     bool LeanToShowWhatIsLedTo(const GuideTipData* tip, const Camera& camera);
     // Asks the view to lean as little as brings the place, seen as `areaOnScreen`, out from under `cover`: aside, or
-    // down where it lies under the guidance line, keeping the player in the free middle, judged from the view as it
-    // would be without the lean; or asks nothing and gives false.
+    // down where it lies under the guidance line or beyond it, keeping the player in the free middle, judged from the
+    // view as it would be without the lean; or asks nothing and gives false.
     bool Lean(const Vec3& place, const Rect& areaOnScreen, const Camera& camera, std::span<const Rect> cover);
+    // Whether the area, in the form's space, lies under the guidance line or above it, across from the player below.
+    bool IsAtOrBeyondTheLine(const Rect& area) const;
     // Where what is seen as `onScreen`, by the place, would be seen without the lean, in the form's space.
     Rect Unleaned(const Vec3& place, const Rect& onScreen, const Camera& camera) const;
     // False while the place can be seen, with its sign.
