@@ -637,17 +637,18 @@ TEST_F(PlayerTest, WalksInAtTheDoorFromBesideTheMenuBoard) {
 
 // One who walks at the doorway from the street is led into it, at whatever slant he comes, up to half a right angle
 // either side of straight up the screen: meeting a post's inner face, or the end of the wall beside it, he slides on
-// in, and is not led back out round the post along the street's wall. The door is the same in every world.
+// in, and is not led back out round the post along the street's wall, nor held off the wall past the doorway by what
+// stands on the pavement. The door is the same in every world, near the hall's side wall in some of them.
 TEST_F(PlayerTest, WalksInAtTheDoorFromTheStreetAtASlant) {
     // The street's wall, and the posts in it, reach from this far inside the door's line to this far in front of it.
     constexpr float WallBack = 0.5f, WallFace = 0.2f;
     constexpr float Slants[] = {-45, -30, -20, -10, 0, 5, 10, 14, 18, 22, 26, 30, 35, 40, 45};
     Build(ModuleType::Door);
     OpenForBusiness();
-    for (const int worldID : {1, 8}) {
+    for (const int worldID : {1, 2, 3, 4, 5, 6, 7, 8, 9}) {
         SCOPED_TRACE(Format("world {0}", worldID));
         if (worldID != 1) {
-            for (int i = 2; i <= worldID; ++i) Lauch::World->AddNewWorld();
+            while (Lauch::World->MaxWorldID->Value() < worldID) Lauch::World->AddNewWorld();
             ASSERT_TRUE(Travel(worldID));
             Build(ModuleType::Door);
             Build(ModuleType::DiningTable);
@@ -658,6 +659,7 @@ TEST_F(PlayerTest, WalksInAtTheDoorFromTheStreetAtASlant) {
             if (Game().CanTap("btn_close")) Tap("btn_close");
         }
         const Vec3 doorway = WorldEntity::Current()->Node().Find("Stations/Door")->Position();
+        const float inside = doorway.z - WallBack - SolidRadius();
         // Up on the screen is away from the camera, as the joystick steers, and right of it is across the screen.
         const float yaw = glm::radians(Camera::Main()->Node().EulerAngles().y);
         const Vec2 up(std::sin(yaw), std::cos(yaw)), right(std::cos(yaw), -std::sin(yaw));
@@ -671,10 +673,10 @@ TEST_F(PlayerTest, WalksInAtTheDoorFromTheStreetAtASlant) {
                     const Vec3 from = through - Vec3(way.x, 0, way.y) * (out / -way.y);
                     Player().Node().SetPosition(from);
                     Steer(way);
-                    Play(6s);
+                    Game().WaitUntil([&] { return Player().Node().Position().z < inside; }, 6);
                     Steer(Vec2(0));
                     Frames();
-                    EXPECT_LT(Player().Node().Position().z, doorway.z - WallBack - SolidRadius())
+                    EXPECT_LT(Player().Node().Position().z, inside)
                         << slant << " degrees right of up from " << from.x << ", " << from.z << " to "
                         << Player().Node().Position().x << ", " << Player().Node().Position().z;
                 }

@@ -330,9 +330,13 @@ std::optional<Vec2> WayPastAnEnd(const Cylinder& body, BoxGrid& boxes, const Vec
             if (!PushOut(onwardPast, boxes, start) ||
                 glm::dot(onwardPast.Center - past->Center, goesOn) < body.Radius * MostSlowedByACorner)
                 continue;
+            // The way in from a doorway's post, whose other end leads only back out along the street's wall, is the
+            // only way on, also where the room's own wall stands close inside the doorway: he is led in and meets it
+            // there rather than be turned out.
+            const bool isWayIn = glm::dot(along * end, ahead) > 0 && runsOnInLine(-end);
             Cylinder atTheEnd = *past;
             atTheEnd.Center -= along * (end * Touching);
-            if (looksOnward && WalksIntoANook(atTheEnd, ahead, boxes, start)) continue;
+            if (looksOnward && !isWayIn && WalksIntoANook(atTheEnd, ahead, boxes, start)) continue;
             leastDetour = detour;
             best = along * end;
         }
