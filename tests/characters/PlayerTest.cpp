@@ -526,6 +526,43 @@ TEST_F(PlayerTest, CarriesAStackAlongTheWindowWallPastAPushedBackChair) {
     }
 }
 
+// From the lane by the window wall, a walk at a slant into the near end of a table's row of chairs goes on round that
+// end the way it leans, also where the table's own edge lies in line with the chairs', rather than being carried the
+// length of the row the other way.
+TEST_F(PlayerTest, WalksOnRoundTheNearEndOfARowOfChairsThatItMeetsAtASlant) {
+    constexpr float Lane = -6.1f, Slant = glm::radians(17.5f), Round = 0.5f;
+    for (int id = 1; id <= 4; ++id) Build(ModuleType::DiningTable, id);
+    OpenForBusiness();
+    const Vec2 way(std::cos(Slant), std::sin(Slant));
+    for (const bool isPushedBack : {false, true}) {
+        for (const Ref<DiningTableEntityChild>& table :
+             WorldEntity::Current()->GetEntitiesChild<DiningTableEntityChild>()) {
+            for (const Ref<TableComponent>& seat : table->Root->GetComponentsInChildren<TableComponent>())
+                isPushedBack ? seat->ShowUsseAngle(false) : seat->ShowInitAngle(false);
+        }
+        Frames();
+        for (const Ref<DiningTableEntityChild>& table :
+             WorldEntity::Current()->GetEntitiesChild<DiningTableEntityChild>()) {
+            if (table->Data->ModuleID > 4) continue;
+            const Footprint chairs = table->Root->Find("Unlock/Chairs")->GetComponent<BoxCollider>()->WorldFootprint();
+            // Only the rows whose ends leave the lane by the wall.
+            if (chairs.Center.x - chairs.HalfSize.x > Lane + 2 * SolidRadius() + Round) continue;
+            const float nearEnd = chairs.Center.y - chairs.HalfSize.y;
+            for (const float from : {nearEnd - 0.2f, nearEnd + 0.1f}) {
+                Player().Node().SetPosition({Lane, 0, from});
+                Steer(way);
+                Play(1s);
+                Steer(Vec2(0));
+                Frames();
+                const Vec3 at = Player().Node().Position();
+                EXPECT_TRUE(at.z < nearEnd && at.x > chairs.Center.x - chairs.HalfSize.x + Round)
+                    << "from z " << from << " by the row at z " << chairs.Center.y
+                    << (isPushedBack ? ", chairs pushed back" : "") << ": stopped at " << at.x << ", " << at.z;
+            }
+        }
+    }
+}
+
 // What stands in the way is met where it is drawn: a straight walk close by it goes as far as one over open floor.
 TEST_F(PlayerTest, PassesCloseByTheBinAndTheEndOfAWallAsOverOpenFloor) {
     struct Case {

@@ -205,6 +205,33 @@ TEST_F(Floor, FigureHiddenBehindSomethingShowsFaintlyThroughItButWhatItCarriesDo
     EXPECT_EQ(SeenAt(0.3f, 0), Pixel(0, 255, 0, 255)) << "the load over him";
 }
 
+// Seen at a slant, a table or a counter in front of the player hides his legs as it would anyone's, with no ghost over
+// it; a tall station there still shows him through it, legs and all.
+TEST_F(Floor, OnlyWhatStandsAboveACountersHeightShowsTheFigureThroughIt) {
+    constexpr float Pitch = 50;
+    m_Camera->Node().SetEulerAngles({Pitch, 0, 0});
+    m_Camera->Node().SetPosition(Vec3(0, std::sin(glm::radians(Pitch)), -std::cos(glm::radians(Pitch))) * 30.0f);
+    SceneObject& figure = Spawn("{components: {SeenThrough: {}}}");
+    Block("#0000FF", {0, 0, 0}, &Spawn("{components: {SeenThrough: {Ghost: true}}}", &figure));
+    const Vec3 legs(0, 0.4f, -0.5f);
+    struct Case {
+        const char* What;
+        float Height;
+        bool IsGhostSeen;
+    };
+    for (const Case& in :
+         {Case{"a table", 0.75f, false}, Case{"a counter", 0.95f, false}, Case{"a tall station", 2.5f, true}}) {
+        SceneObject& hider = Block("#FF0000", {0, 0, -1.2f});
+        hider.SetLocalScale({1, in.Height / 2, 1});
+        m_Driver.Frames();
+        const Pixels picture = m_Driver.Draw();
+        const glm::ivec2 point(m_Camera->WorldToScreenPoint(legs));
+        const Pixel seen = picture.At(point.x, picture.Height - 1 - point.y);
+        EXPECT_EQ(seen != Red, in.IsGhostSeen) << in.What;
+        hider.Destroy();
+    }
+}
+
 // Walking away from the eye, a character's own back would hide all that he carries: it is seen over him, whole. A wall
 // or a counter in front of it still hides it, also one that stands between the load and him, and so does another
 // character who walks in front of it with a load of his own.

@@ -14,9 +14,9 @@ class StaticBatch : public Component {};
 
 // The meshes at and below this object make up a figure that is drawn after the rest: a character with what he carries.
 // Those below a second `SeenThrough` are his body, and what he carries is drawn over it, so that his own back does not
-// hide how much he holds. Where anything but the figure itself stands in front of the meshes below a `Ghost` part, they
-// are drawn faintly over it, so that the figure that the eye follows is not lost behind a wall, an awning or a crowd;
-// what he carries is not.
+// hide how much he holds. Where anything but the figure itself stands in front of the meshes below a `Ghost` part,
+// higher than a counter, they are drawn faintly over it, so that the figure that the eye follows is not lost behind a
+// wall, an awning or a crowd, while low furniture hides his legs as it would anyone's; what he carries is not.
 class SeenThrough : public Component {
 public:
     bool Ghost = false;

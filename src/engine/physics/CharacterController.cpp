@@ -288,10 +288,11 @@ std::optional<Vec2> WayPastAnEnd(const Cylinder& body, BoxGrid& boxes, const Vec
                (!isSlant || glm::dot(along * end, ahead) > 0);
     };
     const bool isClosedSide = !isShort && high - low <= MostClosedSide;
-    // Whether the face round an end runs on, in line, into a solid behind the side: round a door's post from inside its
-    // doorway lies the face of the wall that it stands in, with nothing to pass. Such an end leads nowhere against the
-    // way that the walk leans: one who comes at the doorway at a slant and meets the post, or the end of the wall,
-    // means to go in along it, not to be led back out round it and along the street's wall.
+    // Whether the face round an end runs on, in line, into a solid behind the side and on past its back: round a door's
+    // post from inside its doorway lies the face of the wall that it stands in, with nothing to pass. A table that
+    // stands within the row of its chairs, its edge in line with theirs, carries no face on past them. Such an end
+    // leads nowhere against the way that the walk leans: one who comes at the doorway at a slant and meets the post, or
+    // the end of the wall, means to go in along it, not to be led back out round it and along the street's wall.
     const auto runsOnInLine = [&](float end) {
         const Vec2 onward = along * end;
         const float edge = end > 0 ? high : -low;
@@ -299,7 +300,7 @@ std::optional<Vec2> WayPastAnEnd(const Cylinder& body, BoxGrid& boxes, const Vec
             const auto [middle, half] = SpanAlong(box->Shape, onward);
             const auto [across, depth] = SpanAlong(box->Shape, out);
             return std::abs(middle + half - edge) < Touching && across + depth < face - Touching &&
-                   across + depth > back - Touching;
+                   across + depth > back - Touching && across - depth < back - Touching;
         });
     };
     // The room to go on is looked for first the way the walk goes: past the end, a step that way must slide on for at

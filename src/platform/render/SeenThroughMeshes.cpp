@@ -1,12 +1,16 @@
 #include "platform/render/SeenThroughMeshes.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace platform {
 namespace {
 
 // How far in front of the figure a thing must stand to hide it: less, and the floor and the pads he stands on would.
 constexpr float HiderDepth = 0.15f;
+// How high above his feet the furniture stands that hides only his legs, as it would anyone's: tables, chairs, counters
+// and the bin, but not a wall or a tall station.
+constexpr float LowFurnitureHeight = 1.0f;
 // A cool tint that reads over the warm walls and the guests alike, and how much of it covers what hides him.
 constexpr Vec3 GhostColour(0.46f, 0.55f, 0.86f);
 constexpr float GhostStrength = 0.55f;
@@ -20,6 +24,8 @@ SeenThroughMeshes::SeenThroughMeshes(std::string_view ghostShader, DrawCounts& c
       m_Program("shaders/seen_through.glsl", ghostShader),
       m_ViewProjection(m_Program.Uniform("uViewProjection")),
       m_TowardEye(m_Program.Uniform("uTowardEye")),
+      m_HiderDepth(m_Program.Uniform("uHiderDepth")),
+      m_LowTop(m_Program.Uniform("uLowTop")),
       m_Colour(m_Program.Uniform("uColour")) {}
 
 void SeenThroughMeshes::Add(const MeshItem& item, const void* figure, bool isBody, bool isGhost) {
@@ -80,6 +86,10 @@ void SeenThroughMeshes::DrawFigures(const View& view, MovingMeshes& moving, bool
 void SeenThroughMeshes::DrawGhost(const View& view) {
     m_Vertices.clear();
     m_Indices.clear();
+    float feet = std::numeric_limits<float>::max();
+    for (const Figure& figure : m_Figures) {
+        if (figure.HasGhost && !figure.Body.IsEmpty()) feet = std::min(feet, figure.Body.Min.y);
+    }
     for (const Part& part : m_Parts) {
         if (!part.IsGhost || part.Item.Tint.a < 1) continue;
         const uint32_t first = AppendVertices(part.Item, m_Vertices);
@@ -90,8 +100,10 @@ void SeenThroughMeshes::DrawGhost(const View& view) {
 
     m_Program.Use();
     glUniformMatrix4fv(m_ViewProjection, 1, GL_FALSE, &view.ViewProjection[0].x);
-    const Vec3 towardEye = -view.Forward * HiderDepth;
+    const Vec3 towardEye = -view.Forward;
     glUniform3fv(m_TowardEye, 1, &towardEye.x);
+    glUniform1f(m_HiderDepth, HiderDepth);
+    glUniform1f(m_LowTop, feet + LowFurnitureHeight);
     glDepthFunc(GL_GREATER);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);

@@ -43,6 +43,8 @@ private:
     Program m_Program;
     GLint m_ViewProjection;
     GLint m_TowardEye;
+    GLint m_HiderDepth;
+    GLint m_LowTop;
     GLint m_Colour;
     MeshBuffers m_Buffers;
 
