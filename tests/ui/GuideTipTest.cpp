@@ -302,6 +302,29 @@ TEST_F(GoalArrows, PickupUnderAButtonIsBroughtOutFromUnderIt) {
     EXPECT_FALSE(leansFrom(Player() + Vec2(150, 0)));
 }
 
+// The arrow at the edge does not lie on a boost that lies in view there: it would hide it and seem to point at it.
+TEST_F(GoalArrows, ArrowAtTheEdgeKeepsOffAPickup) {
+    const Ref<AdRewardEntity> pickup = Lauch::Entity->GetEntity<AdRewardEntity>(
+        [](const AdRewardEntity& each) { return each.BindComponent->AdRewardType == AdRewardType::Money; });
+    ASSERT_TRUE(pickup);
+    // Its point is taken as open: the test puts it where it wants it.
+    World().AreaInfoList.at(0)->UnlockInfo->Unlock();
+    WorldEntity::Current()->AdSpawnPoints.at(0)->ID = 1;
+    pickup->State = AdRewardEntity::StateType::Active;
+    pickup->GM_ShowReward();
+    ASSERT_EQ(pickup->State, AdRewardEntity::StateType::Show);
+    Frames(2);
+    const Vec2 middle = Player();
+    ShowGoalAt({2000, middle.y});
+    Game().Wait(SettleSeconds);
+    const RectTransform& edge = *Tip().EdgeArrow;
+    ASSERT_TRUE(IsDrawn(edge));
+    pickup->Node().SetPosition(OnFloor(OnScreen(edge).Center(), pickup->Node().Position().y));
+    Game().Wait(SettleSeconds);
+    ASSERT_TRUE(IsDrawn(edge));
+    EXPECT_TRUE(OnScreen(edge).Intersection(pickup->SeenOnScreen(*Camera::Main())).IsEmpty());
+}
+
 // A goal that the player brings into view from beyond the edge has the arrow over it at once: a flat arrow from across
 // the floor, standing in for it meanwhile, would seem to point at something else.
 TEST_F(GoalArrows, GoalBroughtIntoViewHasItsSignAtOnce) {
@@ -488,6 +511,9 @@ TEST_F(SecondOvenStep, PickupUnderTheGuidanceLineIsBroughtOutAndTheLineStaysWhol
     const Ref<AdRewardEntity> pickup = Lauch::Entity->GetEntity<AdRewardEntity>(
         [](const AdRewardEntity& each) { return each.BindComponent->AdRewardType == AdRewardType::Speed; });
     ASSERT_TRUE(pickup);
+    // Its point is taken as open: the test puts it where it wants it.
+    World().AreaInfoList.at(0)->UnlockInfo->Unlock();
+    WorldEntity::Current()->AdSpawnPoints.at(0)->ID = 1;
     pickup->State = AdRewardEntity::StateType::Active;
     pickup->GM_ShowReward();
     ASSERT_EQ(pickup->State, AdRewardEntity::StateType::Show);

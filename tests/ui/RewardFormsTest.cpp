@@ -188,21 +188,47 @@ TEST_F(RewardForms, LevelRewardCanBeDoubledFromTheThirdLevel) {
     EXPECT_TRUE(Lauch::IsAutoShowUINoAds);
 }
 
-// With too few diamonds the doubling for diamonds looks like a price that can not be paid, and a press says why.
-TEST_F(RewardForms, LevelRewardForDiamondsIsGreyWhileTheyAreTooFew) {
-    const auto pay = [] {
-        return Lauch::UI->GetUIForm<UILevel>()->BindComponent->btn_diamond->GetComponent<BtnTakeTextComponent>();
+// With too few diamonds a reward's price in diamonds looks like one that can not be paid, in every form that offers
+// one, and a press says why.
+TEST_F(RewardForms, PricesInDiamondsAreGreyWhileTheyAreTooFew) {
+    struct Case {
+        std::string_view Button;
+        std::function<Ref<UIForm>()> Open;
     };
-    Open<UILevel>(World().LevelInfo->RowOf(5));
-    EXPECT_EQ(pay()->State(), BtnState::NoEnough);
-    Tap("btn_diamond");
-    EXPECT_TRUE(IsOpen<UILevel>());
-    EXPECT_EQ(Diamonds(), 0);
-    Lauch::UI->CloseUIForm<UILevel>();
-    Play(1s);
-    SetDiamonds(DiamondCost);
-    Open<UILevel>(World().LevelInfo->RowOf(5));
-    EXPECT_EQ(pay()->State(), BtnState::Init);
+    const Case cases[] = {
+        {"btn_diamond", [this] { return Open<UILevel>(World().LevelInfo->RowOf(5))->UIForm(); }},
+        {"CurrencyButtonView",
+         [this] { return Open<UIAdReward>(AdRewardInfoData::Create(AdRewardType::Money, 100, 0))->UIForm(); }},
+        {"CurrencyButtonView",
+         [this] {
+             OfferOfflineGold();
+             return Lauch::UI->GetUIForm<UIOfflineReward>()->UIForm();
+         }},
+        {"CurrencyButtonView", [this] { return Open<UICleanBot>()->UIForm(); }},
+    };
+    for (const Case& each : cases) {
+        const auto priceOf = [&](const UIForm& form) {
+            for (const Ref<BtnTakeTextComponent>& button :
+                 form.Node().GetComponentsInChildren<BtnTakeTextComponent>(Search::All)) {
+                if (button->Node().Name == each.Button) return button->State();
+            }
+            ADD_FAILURE() << "no " << each.Button;
+            return BtnState::Max;
+        };
+        for (const double diamonds : {0.0, DiamondCost}) {
+            SetDiamonds(diamonds);
+            const Ref<UIForm> form = each.Open();
+            SCOPED_TRACE(Format("{0} with {1} diamonds", form->Node().Name, diamonds));
+            EXPECT_EQ(priceOf(*form), diamonds < DiamondCost ? BtnState::NoEnough : BtnState::Init);
+            if (diamonds < DiamondCost) {
+                Tap(each.Button);
+                EXPECT_TRUE(form->IsOpen());
+                EXPECT_EQ(Diamonds(), 0);
+            }
+            Lauch::UI->CloseUIForm(form.Get());
+            Play(1s);
+        }
+    }
 }
 
 TEST_F(RewardForms, PassGuidesToTheFreeRewardAndAsksTwoAdsForTheBest) {

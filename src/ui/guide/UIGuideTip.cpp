@@ -305,6 +305,14 @@ void UIGuideTip::FindCover() {
         const Rect figure = camera ? FigureOf(guest->Node(), *camera) : Rect::Nothing();
         if (!figure.IsEmpty()) m_Labels.push_back(OnForm(figure));
     }
+    // A boost that lies in view is something to walk to as well: the arrow at the edge, laid on it, would hide it and
+    // seem to point at it.
+    m_Pickups.clear();
+    Lauch::Entity->GetEntities<AdRewardEntity>(
+        [](const AdRewardEntity& each) { return each.State == AdRewardEntity::StateType::Show; }, &m_Pickups);
+    for (const Ref<AdRewardEntity>& pickup : m_Pickups) {
+        if (camera) m_Labels.push_back(OnForm(pickup->SeenOnScreen(*camera)));
+    }
     // The line's words and their pill.
     constexpr float Rounding = 1;
     Rect drawn = OnScreen(*lb->Node().GetComponent<RectTransform>());

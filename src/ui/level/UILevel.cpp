@@ -11,7 +11,6 @@
 #include "tarnikhost/localization/LocalizationComponent.h"
 #include "tarnikhost/tables/DataTableComponent.h"
 #include "tarnikhost/util/SceneNodeExtension.h"
-#include "ui/widgets/BtnTakeTextComponent.h"
 #include "world/model/DataWorld.h"
 #include "world/model/WorldInfo.h"
 
@@ -104,12 +103,7 @@ void UILevel::ShowLevelInfo() {
     bind.btn_diamond->SetActive(canDouble);
     bind.btn_close->SetActive(canDouble);
     bind.btn_get->SetActive(!canDouble);
-    // With too few diamonds it is grey, as a price that can not be paid; a press still says why.
-    if (const Ref<BtnTakeTextComponent> pay = bind.btn_diamond->GetComponent<BtnTakeTextComponent>()) {
-        pay->interactableCanTouch = true;
-        const bool canPay = Lauch::PlayerData->CheckEnoughCount(GoodType::Diamond, DiamondCost);
-        pay->SetBtnState(canPay ? BtnState::Init : BtnState::NoEnough);
-    }
+    ShowDiamondPrice(*bind.btn_diamond);
 }
 
 void UILevel::ShowLevelUpIconInfo() {

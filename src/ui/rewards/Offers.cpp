@@ -7,6 +7,7 @@
 #include "tarnikhost/events/EventComponent.h"
 #include "tarnikhost/ui/UIComponent.h"
 #include "ui/general/UIMessage.h"
+#include "ui/widgets/BtnTakeTextComponent.h"
 
 namespace game {
 namespace {
@@ -23,6 +24,15 @@ bool PayDiamonds(double count) {
     }
     Lauch::PlayerData->CostPrize(price);
     return true;
+}
+
+void ShowDiamondPrice(SceneObject& button, double count) {
+    const Ref<BtnTakeTextComponent> pay = button.GetComponent<BtnTakeTextComponent>();
+    if (!pay) return;
+    pay->interactableCanTouch = true;
+    pay->SetMessage(ToText(count));
+    const bool canPay = Lauch::PlayerData->CheckEnoughCount(GoodStruct(GoodType::Diamond, count));
+    pay->SetBtnState(canPay ? BtnState::Init : BtnState::NoEnough);
 }
 
 void WatchAd(std::string_view placement, std::function<void()> grant) {

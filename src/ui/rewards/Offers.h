@@ -19,6 +19,9 @@ inline constexpr double DiamondCost = 3;
 
 // False, after a toast, if the player has too few.
 bool PayDiamonds(double count = DiamondCost);
+// The button that pays that many diamonds, grey while the player has too few; a press still says why. Every form
+// that offers a reward for diamonds shows its price so.
+void ShowDiamondPrice(SceneObject& button, double count = DiamondCost);
 // If the ad is watched to its end: grants, and scores the challenge's point for it.
 void WatchAd(std::string_view placement, std::function<void()> grant);
 void ScoreAdPoint();

@@ -6,6 +6,7 @@
 #include "tarnik/utility/BigNumber.h"
 #include "tarnikhost/events/EventComponent.h"
 #include "tarnikhost/localization/LocalizationComponent.h"
+#include "ui/widgets/BtnTakeTextComponent.h"
 #include "world/model/DataWorld.h"
 #include "world/model/WorldInfo.h"
 
@@ -79,6 +80,9 @@ void UIAdReward::OnOpen(const UserData& userData) {
     const UIAdRewardBind& bind = *BindComponent;
     const LocalizationComponent& texts = *Lauch::Localization;
     bind.PriceText->SetText(ToText(DiamondCost));
+    // The price lies on the button that pays it.
+    if (const Ref pay = bind.PriceText->Node().GetComponentInParent<BtnTakeTextComponent>(Search::All))
+        ShowDiamondPrice(pay->Node());
     bind.TitleText->SetText(texts.GetString(Format("AdRewardTitle_{0}", reward.AdRewardType)));
     bind.lb_Tip->SetText(texts.GetString(Format("AdRewardTip_{0}", reward.AdRewardType)));
     bind.RewardText->SetText(texts.GetString(Format("AdRewardContent_{0}", reward.AdRewardType), AmountOf(reward)));

@@ -21,7 +21,7 @@ void UIOfflineReward::OnOpen(const UserData& userData) {
     const WorldInfo& world = *Lauch::World->WorldInfo;
     const double gold = world.WorldOfflineManager->OfferedGold(Lauch::World->IsDoubleOfflineReward->Value());
     BindComponent->RewardText->SetText(BigNumber(std::floor(gold)).ToString());
-    BindComponent->CurrencyButtonView->SetMessage(ToText(DiamondCost));
+    ShowDiamondPrice(BindComponent->CurrencyButtonView->Node());
 
     m_Offer = OneTimeOffer(
         [gold, wallet = world.GoldData, from = ScreenPointOf(Node()), close = CloserOf(*this)](bool isBought) {

@@ -33,7 +33,7 @@ void UICleanBotBind::Describe(Fields& fields) {
 
 void UICleanBot::OnOpen(const UserData& userData) {
     UIFormLogicBindBehaviour::OnOpen(userData);
-    BindComponent->CurrencyButtonView->SetMessage(ToText(DiamondCost));
+    ShowDiamondPrice(BindComponent->CurrencyButtonView->Node());
     isCloseing = false;
     RefreshTime();
     BindComponent->lb_adAddTime->SetText(
