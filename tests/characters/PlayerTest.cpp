@@ -629,6 +629,7 @@ TEST_F(PlayerTest, IsNeitherCaughtByTheQueuesRopeNorHeldShakingByIt) {
     const Case cases[] = {
         {"from the takings, re-aimed at the pad", takings, {}, true},
         {"from beside the rope by the counter, re-aimed at the pad", {6.43f, 0, 1.67f}, {}, true},
+        {"from behind the takings, re-aimed at the pad", {7.56f, 0, -0.87f}, {}, true},
         {"from the takings, held the pad's way", takings, {pushFor(takings, pad), pushFor(takings, pad)}},
         {"from beside the rope, left and up", {6.5f, 0, 2.5f}, {left, up}},
         {"from the middle of the lane, left", {5, 0, 3}, {left, left}},
