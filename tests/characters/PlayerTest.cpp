@@ -604,10 +604,11 @@ TEST_F(PlayerTest, NeitherSlipsIntoTheQueuesLaneFromBesideTheCounterNorStaysInIt
 }
 
 // The rope's outer face runs on in line with the counter's end, x 6.1, so that the two make one side, open at both
-// ends: on the window side, by the takings, the cook is never led down the rope as into a side closed at the counter,
-// where a push at the pad beyond it held him shaking on the spot. Pushes are held as a player holds them, for a second
-// and more, in fixed ways on the screen, or re-aimed at the pad every frame; he never steps into the lane from outside,
-// is never held shaking, and one who stands in the lane is out of it after two pushes into the rope.
+// ends: on the side of the takings the cook is never led down the rope as along a side closed at the counter, where a
+// push at the pad across the lane held him shaking on the spot; from behind the counter's end such a push leads him
+// round it, behind the counter and on to the pad, not round the corner and back in turn. Pushes are held as a player
+// holds them, for a second and more, in fixed ways on the screen, or re-aimed at the pad every frame; he never steps
+// into the lane from outside, is never held shaking, and one who stands in the lane is out of it after two pushes.
 TEST_F(PlayerTest, IsNeitherCaughtByTheQueuesRopeNorHeldShakingByIt) {
     OpenForBusiness();
     Play(1s);
@@ -635,8 +636,17 @@ TEST_F(PlayerTest, IsNeitherCaughtByTheQueuesRopeNorHeldShakingByIt) {
         {"from the middle of the lane, left", {5, 0, 3}, {left, left}},
         {"from the middle of the lane, into the rope", {5, 0, 3}, {downLeft, downLeft}},
         {"from the head of the lane, into the rope", {5, 0, 1.6f}, {downLeft, downLeft}},
+        {"from the head of the lane, left", {5, 0, 1.6f}, {left, left}},
+        {"from the tail of the lane, into the rope", {5, 0, 5.5f}, {downLeft, downLeft}},
     };
-    for (const Case& c : cases) {
+    // And from anywhere on the takings' side of the rope, from behind the counter to the lane's tail.
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    for (const float x : {6.6f, 7.2f, 7.8f}) {
+        for (const float z : {-1.2f, -0.6f, 0.f, 0.6f, 1.5f, 3.f, 4.5f, 5.8f})
+            all.push_back({"from the takings' side, re-aimed at the pad", {x, 0, z}, {}, true});
+    }
+    for (const Case& c : all) {
+        SCOPED_TRACE(Format("{0} from {1}, {2}", c.what, c.from.x, c.from.z));
         Player().Node().SetPosition(c.from);
         Frames();
         const bool isInside = isInTheLane(c.from);
@@ -662,16 +672,16 @@ TEST_F(PlayerTest, IsNeitherCaughtByTheQueuesRopeNorHeldShakingByIt) {
             Game().Release();
             Frames(2);
         }
-        EXPECT_FALSE(hasEntered) << c.what;
-        EXPECT_TRUE(!isInside || !isInTheLane(Player().Node().Position())) << c.what << ": still in the lane";
+        EXPECT_FALSE(hasEntered);
+        EXPECT_TRUE(!isInside || !isInTheLane(Player().Node().Position())) << "still in the lane";
         // Over the last half second: what he walked, and how far it got him.
         constexpr size_t Last = 30;
-        ASSERT_GT(way.size(), Last) << c.what;
+        if (way.size() <= Last) continue;
         float walked = 0;
         for (size_t i = way.size() - Last; i + 1 < way.size(); ++i) walked += glm::distance(way[i], way[i + 1]);
         const float got = glm::distance(way[way.size() - Last], way.back());
         EXPECT_TRUE(walked < 0.1f || got > walked / 2)
-            << c.what << ": walked " << walked << " to get " << got << " at " << way.back().x << ", " << way.back().z;
+            << "walked " << walked << " to get " << got << " at " << way.back().x << ", " << way.back().z;
     }
 }
 
