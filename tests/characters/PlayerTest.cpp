@@ -221,7 +221,7 @@ TEST_F(PlayerTest, HoldsItsStackOverCountersAndRopesAndNeverIntoAWallOrAStation)
     const Vec2 toViewer = SystemOf<Physics>().TowardViewer;
     const Case cases[] = {
         {"the desk's counter", {4.3f, 0, 5}, {0, -1}, {}, -(0.9f + solid)},
-        {"the queue's ropes", {7.5f, 0, 2.45f}, {-1, 0}, {}, -(6.05f + solid)},
+        {"the queue's ropes", {7.5f, 0, 2.45f}, {-1, 0}, {}, -(6.1f + solid)},
         {"the street's low wall, which keeps him 0.3 further in", {0, 0, 8}, {0, 1}},
         {"the office's tall wall", {-4, 0, -3}, {0, -1}},
         {"the side wall by the first oven, at a slant", {7.6f, 0, -3.2f}, {1, 0.6f}, {}, {}, 1},
@@ -637,6 +637,88 @@ TEST_F(PlayerTest, NeitherSlipsIntoTheQueuesLaneFromBesideTheCounterNorStaysInIt
         const Vec3 at = Player().Node().Position();
         EXPECT_FALSE(at.x > 4.5f && at.x < 6.05f && at.z > 0.9f && at.z < 6.1f)
             << c.what << ": at " << at.x << ", " << at.z;
+    }
+}
+
+// The rope's outer face runs on in line with the counter's end, x 6.1, so that the two make one side, open at both
+// ends: on the side of the takings the cook is never led down the rope as along a side closed at the counter, where a
+// push at the pad across the lane held him shaking on the spot; from behind the counter's end such a push leads him
+// round it, behind the counter and on to the pad, not round the corner and back in turn. Pushes are held as a player
+// holds them, for a second and more, in fixed ways on the screen, or re-aimed at the pad every frame; he never steps
+// into the lane from outside, is never held shaking, and one who stands in the lane is out of it after two pushes.
+TEST_F(PlayerTest, IsNeitherCaughtByTheQueuesRopeNorHeldShakingByIt) {
+    OpenForBusiness();
+    Play(1s);
+    const Camera& camera = *Camera::Main();
+    // The screen's y runs up, the joystick's down.
+    const auto pushFor = [&](const Vec3& at, const Vec3& to) {
+        const Vec2 way = Vec2(camera.WorldToScreenPoint(to)) - Vec2(camera.WorldToScreenPoint(at));
+        return Normalized(Vec2(way.x, -way.y)) * 110.f;
+    };
+    const auto isInTheLane = [](const Vec3& at) { return at.x > 4.5f && at.x < 6.1f && at.z > 0.9f && at.z < 6.1f; };
+    const Vec3 pad(3.6f, 0, 2.3f), takings(7.1f, 0, -0.1f);
+    const Vec2 left(-110, 0), downLeft(-78, 78), up(0, -110);
+    struct Case {
+        const char* what;
+        Vec3 from;
+        std::vector<Vec2> pushes;
+        bool isReAimed = false;
+    };
+    const Case cases[] = {
+        {"from the takings, re-aimed at the pad", takings, {}, true},
+        {"from beside the rope by the counter, re-aimed at the pad", {6.43f, 0, 1.67f}, {}, true},
+        {"from behind the takings, re-aimed at the pad", {7.56f, 0, -0.87f}, {}, true},
+        {"from the takings, held the pad's way", takings, {pushFor(takings, pad), pushFor(takings, pad)}},
+        {"from beside the rope, left and up", {6.5f, 0, 2.5f}, {left, up}},
+        {"from the middle of the lane, left", {5, 0, 3}, {left, left}},
+        {"from the middle of the lane, into the rope", {5, 0, 3}, {downLeft, downLeft}},
+        {"from the head of the lane, into the rope", {5, 0, 1.6f}, {downLeft, downLeft}},
+        {"from the head of the lane, left", {5, 0, 1.6f}, {left, left}},
+        {"from the tail of the lane, into the rope", {5, 0, 5.5f}, {downLeft, downLeft}},
+    };
+    // And from anywhere on the takings' side of the rope, from behind the counter to the lane's tail.
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    for (const float x : {6.6f, 7.2f, 7.8f}) {
+        for (const float z : {-1.2f, -0.6f, 0.f, 0.6f, 1.5f, 3.f, 4.5f, 5.8f})
+            all.push_back({"from the takings' side, re-aimed at the pad", {x, 0, z}, {}, true});
+    }
+    for (const Case& c : all) {
+        SCOPED_TRACE(Format("{0} from {1}, {2}", c.what, c.from.x, c.from.z));
+        Player().Node().SetPosition(c.from);
+        Frames();
+        const bool isInside = isInTheLane(c.from);
+        bool hasEntered = false;
+        std::vector<Vec3> way;
+        const auto frame = [&] {
+            Frames(1);
+            way.push_back(Player().Node().Position());
+            hasEntered = hasEntered || (!isInside && isInTheLane(way.back()));
+        };
+        if (c.isReAimed) {
+            Game().Press({375, 900});
+            for (int i = 0; i < 300 && glm::distance(Player().Node().Position(), pad) > 0.3f; ++i) {
+                Game().Move(Vec2(375, 900) + pushFor(Player().Node().Position(), pad));
+                frame();
+            }
+            Game().Release();
+        }
+        for (const Vec2& push : c.pushes) {
+            Game().Press({375, 900});
+            Game().Move(Vec2(375, 900) + push);
+            for (int i = 0; i < 75; ++i) frame();
+            Game().Release();
+            Frames(2);
+        }
+        EXPECT_FALSE(hasEntered);
+        EXPECT_TRUE(!isInside || !isInTheLane(Player().Node().Position())) << "still in the lane";
+        // Over the last half second: what he walked, and how far it got him.
+        constexpr size_t Last = 30;
+        if (way.size() <= Last) continue;
+        float walked = 0;
+        for (size_t i = way.size() - Last; i + 1 < way.size(); ++i) walked += glm::distance(way[i], way[i + 1]);
+        const float got = glm::distance(way[way.size() - Last], way.back());
+        EXPECT_TRUE(walked < 0.1f || got > walked / 2)
+            << "walked " << walked << " to get " << got << " at " << way.back().x << ", " << way.back().z;
     }
 }
 

@@ -326,10 +326,17 @@ std::optional<Vec2> WayPastAnEnd(const Cylinder& body, BoxGrid& boxes, const Vec
             if (!past) continue;
             // The way out of a closed side goes on out past its end, round the corner that the walk leans back into.
             const Vec2 goesOn = isWayOut ? along * end : onward;
+            // Led round an end at a slant, he looks for room on from where he stands wholly past it: just past the
+            // corner his way on still grazes it, and whether that slid him on by half a stride turned with each small
+            // change of his aim, as at a pad across the counter, which led him round the end and back along the side
+            // in turn.
             Cylinder onwardPast = *past;
+            if (isSlant && !isWayOut) onwardPast.Center += along * (end * body.Radius);
+            const Vec2 goesFrom = onwardPast.Center;
+            if (!IsClear(onwardPast, boxes)) continue;
             onwardPast.Center += goesOn * body.Radius;
             if (!PushOut(onwardPast, boxes, start) ||
-                glm::dot(onwardPast.Center - past->Center, goesOn) < body.Radius * MostSlowedByACorner)
+                glm::dot(onwardPast.Center - goesFrom, goesOn) < body.Radius * MostSlowedByACorner)
                 continue;
             // The way in from a doorway's post, whose other end leads only back out along the street's wall, is the
             // only way on, also where the room's own wall stands close inside the doorway: he is led in and meets it
