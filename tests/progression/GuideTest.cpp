@@ -227,28 +227,34 @@ TEST_F(Guide, KeepsALineAndASignThroughTheFirstTables) {
     }
 }
 
-// Once the tables are cleared the step that asks for plates has none to show until guests have eaten. Meanwhile it
-// points at a table where they eat, and then at whichever table they leave dirty.
+// The step that asks for plates points at the table that guests left dirty. Once none is dirty (a waiter took the
+// plates), it has none to show until guests have eaten: meanwhile it points at a table where they eat, and then at
+// whichever table they leave dirty.
 TEST_F(Guide, AsksForPlatesAtATableWhoseGuestsEat) {
     const auto tableWhere = [](ModuleWorkType state) {
         return WorldEntity::Current()->GetEntityChild<DiningTableEntityChild>(
             [state](const DiningTableEntityChild& each) { return each.State == state; });
     };
+    const auto isPointedAt = [](const Ref<DiningTableEntityChild>& table) {
+        return Arrow() && table &&
+               glm::distance(Arrow()->Node().Position() * Vec3(1, 0, 1), table->Root->Position() * Vec3(1, 0, 1)) <
+                   1.5f;
+    };
     GameEventInfo& clearing = Step(GameEventType::GetItem, ModuleType::DiningTable);
     playtest::Autoplayer player(Game(), playtest::Spending::ByTheGuide);
     player.PlayUntil([&] { return clearing.IsRunning() && tableWhere(ModuleWorkType::HaveDinner); });
-    ASSERT_FALSE(tableWhere(ModuleWorkType::WaitClear)) << DescribePlay();
     Play(100ms);
-    const Ref eating = tableWhere(ModuleWorkType::HaveDinner);
-    ASSERT_TRUE(Arrow() && eating);
-    EXPECT_NEAR(glm::distance(Arrow()->Node().Position() * Vec3(1, 0, 1), eating->Root->Position() * Vec3(1, 0, 1)), 0,
-                1.5f);
+    if (const Ref dirty = tableWhere(ModuleWorkType::WaitClear)) {
+        EXPECT_TRUE(isPointedAt(dirty)) << DescribePlay();
+        while (const Ref<ItemEntity> plate = dirty->PutOutItem()) Lauch::Entity->HideEntity(*plate);
+        Play(100ms);
+    }
+    ASSERT_FALSE(tableWhere(ModuleWorkType::WaitClear)) << DescribePlay();
+    ASSERT_TRUE(clearing.IsRunning());
+    EXPECT_TRUE(isPointedAt(tableWhere(ModuleWorkType::HaveDinner))) << DescribePlay();
     ASSERT_TRUE(PlayUntil([&] { return tableWhere(ModuleWorkType::WaitClear); }, 60s));
     Play(100ms);
-    const Ref dirty = tableWhere(ModuleWorkType::WaitClear);
-    ASSERT_TRUE(Arrow());
-    EXPECT_NEAR(glm::distance(Arrow()->Node().Position() * Vec3(1, 0, 1), dirty->Root->Position() * Vec3(1, 0, 1)), 0,
-                1.5f);
+    EXPECT_TRUE(isPointedAt(tableWhere(ModuleWorkType::WaitClear))) << DescribePlay();
 }
 
 // Steps put into the first level's line later, to walk the round of oven and counter again, are missing from a save
