@@ -36,6 +36,16 @@ protected:
     }
 
     // The body that solids meet: the figure as drawn, within the radius at which triggers are touched.
+    // The chairs of the front room's four tables, all pushed back as after a meal or all in place, as they are drawn.
+    void PoseFrontChairs(bool isPushedBack) {
+        for (const Ref<DiningTableEntityChild>& table :
+             WorldEntity::Current()->GetEntitiesChild<DiningTableEntityChild>()) {
+            if (table->Data->ModuleID > 4) continue;
+            for (const Ref<TableComponent>& seat : table->Root->GetComponentsInChildren<TableComponent>())
+                isPushedBack ? seat->ShowUsseAngle(false) : seat->ShowInitAngle(false);
+        }
+        Frames();
+    }
     static float SolidRadius() {
         const CharacterController& body = *Player().Node().GetComponent<CharacterController>();
         return body.Radius - body.SkinWidth;
@@ -449,13 +459,7 @@ TEST_F(PlayerTest, WalksByTheWindowWallAndBetweenTheFrontTablesAtEachLook) {
         for (const bool isPushedBack : {false, true}) {
             // The chairs' boxes of each row, from the wall's side: they grow over the seats as they are drawn.
             std::map<float, std::vector<Footprint>> rows;
-            for (const Ref<DiningTableEntityChild>& table :
-                 WorldEntity::Current()->GetEntitiesChild<DiningTableEntityChild>()) {
-                if (table->Data->ModuleID > 4) continue;
-                for (const Ref<TableComponent>& seat : table->Root->GetComponentsInChildren<TableComponent>())
-                    isPushedBack ? seat->ShowUsseAngle(false) : seat->ShowInitAngle(false);
-            }
-            Frames();
+            PoseFrontChairs(isPushedBack);
             for (const Ref<DiningTableEntityChild>& table :
                  WorldEntity::Current()->GetEntitiesChild<DiningTableEntityChild>()) {
                 if (table->Data->ModuleID > 4) continue;
@@ -535,12 +539,7 @@ TEST_F(PlayerTest, WalksOnRoundTheNearEndOfARowOfChairsThatItMeetsAtASlant) {
     OpenForBusiness();
     const Vec2 way(std::cos(Slant), std::sin(Slant));
     for (const bool isPushedBack : {false, true}) {
-        for (const Ref<DiningTableEntityChild>& table :
-             WorldEntity::Current()->GetEntitiesChild<DiningTableEntityChild>()) {
-            for (const Ref<TableComponent>& seat : table->Root->GetComponentsInChildren<TableComponent>())
-                isPushedBack ? seat->ShowUsseAngle(false) : seat->ShowInitAngle(false);
-        }
-        Frames();
+        PoseFrontChairs(isPushedBack);
         for (const Ref<DiningTableEntityChild>& table :
              WorldEntity::Current()->GetEntitiesChild<DiningTableEntityChild>()) {
             if (table->Data->ModuleID > 4) continue;

@@ -55,6 +55,19 @@ Vec2 PointsAlong(const RectTransform& arrow) {
                            UIComponent::UICamera->WorldToScreenPoint(arrow.Node().Position())));
 }
 
+// Shows the boost of that kind at the first of the world's points for them, taken as open; the test then puts it where
+// it wants it. Null if it can not be shown.
+Ref<AdRewardEntity> ShowPickup(AdRewardType type) {
+    const Ref<AdRewardEntity> pickup = Lauch::Entity->GetEntity<AdRewardEntity>(
+        [type](const AdRewardEntity& each) { return each.BindComponent->AdRewardType == type; });
+    if (!pickup) return nullptr;
+    Lauch::World->WorldInfo->AreaInfoList.at(0)->UnlockInfo->Unlock();
+    WorldEntity::Current()->AdSpawnPoints.at(0)->ID = 1;
+    pickup->State = AdRewardEntity::StateType::Active;
+    pickup->GM_ShowReward();
+    return pickup->State == AdRewardEntity::StateType::Show ? pickup : nullptr;
+}
+
 // The first step of a new game points at the starting money; the player is put where that lands at a chosen point of
 // the screen.
 class GoalArrows : public support::GameTest {
@@ -304,15 +317,8 @@ TEST_F(GoalArrows, PickupUnderAButtonIsBroughtOutFromUnderIt) {
 
 // The arrow at the edge does not lie on a boost that lies in view there: it would hide it and seem to point at it.
 TEST_F(GoalArrows, ArrowAtTheEdgeKeepsOffAPickup) {
-    const Ref<AdRewardEntity> pickup = Lauch::Entity->GetEntity<AdRewardEntity>(
-        [](const AdRewardEntity& each) { return each.BindComponent->AdRewardType == AdRewardType::Money; });
+    const Ref<AdRewardEntity> pickup = ShowPickup(AdRewardType::Money);
     ASSERT_TRUE(pickup);
-    // Its point is taken as open: the test puts it where it wants it.
-    World().AreaInfoList.at(0)->UnlockInfo->Unlock();
-    WorldEntity::Current()->AdSpawnPoints.at(0)->ID = 1;
-    pickup->State = AdRewardEntity::StateType::Active;
-    pickup->GM_ShowReward();
-    ASSERT_EQ(pickup->State, AdRewardEntity::StateType::Show);
     Frames(2);
     const Vec2 middle = Player();
     ShowGoalAt({2000, middle.y});
@@ -508,15 +514,8 @@ TEST_F(SecondOvenStep, PickupUnderTheGuidanceLineIsBroughtOutAndTheLineStaysWhol
     const SceneObject& tip = Lauch::UI->GetUIForm<UIGuideTip>()->Node();
     const CanvasGroup& fade = *tip.FindBelow("Line")->GetComponent<CanvasGroup>();
     const RectTransform& words = *tip.FindBelow("Text")->GetComponent<RectTransform>();
-    const Ref<AdRewardEntity> pickup = Lauch::Entity->GetEntity<AdRewardEntity>(
-        [](const AdRewardEntity& each) { return each.BindComponent->AdRewardType == AdRewardType::Speed; });
+    const Ref<AdRewardEntity> pickup = ShowPickup(AdRewardType::Speed);
     ASSERT_TRUE(pickup);
-    // Its point is taken as open: the test puts it where it wants it.
-    World().AreaInfoList.at(0)->UnlockInfo->Unlock();
-    WorldEntity::Current()->AdSpawnPoints.at(0)->ID = 1;
-    pickup->State = AdRewardEntity::StateType::Active;
-    pickup->GM_ShowReward();
-    ASSERT_EQ(pickup->State, AdRewardEntity::StateType::Show);
     // The goal, the oven's pad, lies clear below the line, so that only the pickup asks for the view to lean.
     const SceneObject& pad =
         WorldEntity::Current()
