@@ -23,6 +23,7 @@
 #include "tarnikhost/tables/FrameworkTables.h"
 #include "tarnikhost/touch/TouchScreenComponent.h"
 #include "tarnikhost/ui/AutoAddListenerButton.h"
+#include "tarnikhost/ui/HiddenWhileCovered.h"
 #include "tarnikhost/ui/UIComponent.h"
 #include "tarnikhost/util/LookCamera.h"
 
@@ -30,6 +31,7 @@ namespace tarnikhost {
 
 void RegisterTarnikHostTypes() {
     Types::RegisterAll<UIComponent, DefaultUIFormHelper, UIFormLogic, WindowInfo, AutoAddListenerButton>();
+    Types::Register<HiddenWhileCovered>();
     Types::Register<TouchScreenComponent>();
     Types::RegisterAll<SettingComponent, DefaultSettingHelper, DataNodeComponent, DataTableComponent>();
     Types::RegisterAll<EntitiesConfig, LanguageConfig, SoundConfig, SpriteConfig, UIFormConfig>();

@@ -214,8 +214,8 @@ TEST_F(Overlays, TipLineStandsBackWhileTheGuidesHandLeadsToAControl) {
 }
 
 // Also a page that does not dim the world dims the form that it was opened over, whose ribbon and buttons would seem to
-// be in use, and goes on doing so when that form is opened again beneath it; the close button beneath does not show.
-// When it closes, the form beneath is as it was.
+// be in use, and goes on doing so when that form is opened again beneath it; nothing of the window beneath shows round
+// the one over it. When it closes, the form beneath is as it was.
 TEST_F(Overlays, PageOpenedOverAnotherFormDimsIt) {
     const Ref<SceneObject> dim = Lauch::UI->GetBg("Modal");
     for (const auto& [lower, openLower] : Pages) {
@@ -230,7 +230,7 @@ TEST_F(Overlays, PageOpenedOverAnotherFormDimsIt) {
             EXPECT_TRUE(dim->IsActiveSelf());
             EXPECT_EQ(dim->SiblingIndex() + 1, Showing(upper)->Node().SiblingIndex());
             EXPECT_THAT(TappableForms(), Not(Contains(lower)));
-            EXPECT_FALSE(IsCloseDrawn(lower)) << "two close buttons, one out of reach";
+            EXPECT_FALSE(IsDrawn(lower)) << "two windows, one out of reach";
             EXPECT_TRUE(IsCloseDrawn(upper));
             openLower();
             Play(1s);
@@ -244,6 +244,7 @@ TEST_F(Overlays, PageOpenedOverAnotherFormDimsIt) {
                 EXPECT_EQ(dim->SiblingIndex() + 1, Showing(lower)->Node().SiblingIndex());
             }
             EXPECT_TRUE(IsCloseDrawn(lower));
+            EXPECT_TRUE(IsDrawn(lower));
             Lauch::UI->CloseUIForm(Showing(lower));
             Play(0.5s);
             EXPECT_FALSE(dim->IsActiveSelf());

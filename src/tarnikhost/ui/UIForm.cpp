@@ -5,6 +5,7 @@
 #include "tarnik/utility/Cast.h"
 #include "tarnikhost/events/EventComponent.h"
 #include "tarnikhost/ui/AutoAddListenerButton.h"
+#include "tarnikhost/ui/HiddenWhileCovered.h"
 #include "tarnikhost/ui/UIComponent.h"
 
 namespace tarnikhost {
@@ -53,9 +54,11 @@ void UIForm::OnInit(int serialId, std::string_view uiFormAssetName, IUIGroup& ui
     for (const Ref<AutoAddListenerButton>& button :
          Node().GetComponentsInChildren<AutoAddListenerButton>(Search::All)) {
         if (button->listenerType == ListenerType::Close) {
-            m_CloseButtons.push_back(&button->Node().GetOrAddComponent<CanvasGroup>());
+            m_HiddenWhileCovered.push_back(&button->Node().GetOrAddComponent<CanvasGroup>());
         }
     }
+    for (const Ref<HiddenWhileCovered>& part : Node().GetComponentsInChildren<HiddenWhileCovered>(Search::All))
+        m_HiddenWhileCovered.push_back(&part->Node().GetOrAddComponent<CanvasGroup>());
     Run("OnInit", [&] { m_UIFormLogic->OnInit(info->UserData); });
 }
 
@@ -111,17 +114,17 @@ void UIForm::OnRecycle() {
 }
 
 void UIForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {
-    HideCloseWhileCovered();
+    HideWhileCovered();
     Run("OnUpdate", [&] { m_UIFormLogic->OnUpdate(elapseSeconds, realElapseSeconds); });
 }
 
-// Two dialogs of about one size, one over the other, would show two close buttons side by side, one of them dimmed and
-// out of reach, and seem to offer a choice of which to close.
-void UIForm::HideCloseWhileCovered() {
+// Two dialogs, one over the other, would show two close buttons side by side, one of them dimmed and out of reach, and
+// seem to offer a choice of which to close; a window would show round a smaller one over it as well.
+void UIForm::HideWhileCovered() {
     const bool isCovered = IsDialog() && IsOpen() && UI().IsCovered(*this);
-    if (std::exchange(m_IsCloseHidden, isCovered) == isCovered) return;
-    for (const Ref<CanvasGroup>& button : m_CloseButtons) {
-        if (button) button->Alpha = isCovered ? 0 : 1;
+    if (std::exchange(m_IsHidden, isCovered) == isCovered) return;
+    for (const Ref<CanvasGroup>& part : m_HiddenWhileCovered) {
+        if (part) part->Alpha = isCovered ? 0 : 1;
     }
 }
 

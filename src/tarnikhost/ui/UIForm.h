@@ -64,7 +64,7 @@ private:
     template <class Step>
     bool Run(const char* stepName, Step step);
     static Routine Close(Ref<UIForm> form, Routine animation);
-    void HideCloseWhileCovered();
+    void HideWhileCovered();
 
     int m_SerialId = 0;
     std::string m_UIFormAssetName;
@@ -74,9 +74,9 @@ private:
     Ref<CanvasGroup> canvasGroup;
     Ref<WindowInfo> windowInfo;
     FormAnimation m_Animation;
-    // Its close buttons, which do not show while another dialog lies over it.
-    std::vector<Ref<CanvasGroup>> m_CloseButtons;
-    bool m_IsCloseHidden = false;
+    // Its close buttons and any window of it, which do not show while another dialog lies over it.
+    std::vector<Ref<CanvasGroup>> m_HiddenWhileCovered;
+    bool m_IsHidden = false;
     Stage m_Stage = Stage::Closed;
     RoutineId m_CloseRoutine = RoutineId::None;
 };
