@@ -637,6 +637,34 @@ TEST_F(HiringOfficeStep, ArrowBesideThePlayerPointsTheWayHeCanWalk) {
     }
 }
 
+// The office's pad under the buttons at the top left, beside the guidance line and at its height, is brought out from
+// under them once he stands: across alone it would slide under the line, so the view leans down as well, and the line
+// stays whole rather than fading over it.
+TEST_F(HiringOfficeStep, PadUnderTheUpperButtonsBesideTheLineIsBroughtOut) {
+    SceneObject& player = Player().Node();
+    const SceneObject& tip = Lauch::UI->GetUIForm<UIGuideTip>()->Node();
+    const CanvasGroup& fade = *tip.FindBelow("Line")->GetComponent<CanvasGroup>();
+    const Rect words = OnScreen(*tip.FindBelow("Text")->GetComponent<RectTransform>());
+    for (const Vec2& seenAt : {Vec2(60, words.Center().y - 60), Vec2(40, words.Center().y - 35)}) {
+        SCOPED_TRACE(Format("the pad seen at {0}, {1}", seenAt.x, seenAt.y));
+        Lauch::Cinema->SetClientControl(player);
+        Frames(1);
+        const Vec3 goal = Goal();
+        player.SetPosition(player.Position() + OnFloor(Vec2(Camera::Main()->WorldToScreenPoint(goal)), goal.y) -
+                           OnFloor(seenAt, goal.y));
+        Lauch::Cinema->SetClientControl(player);
+        Game().Wait(3);
+        EXPECT_GT(glm::length(Lauch::Cinema->ShownLean()), 0) << "the view leans";
+        EXPECT_EQ(fade.Alpha, 1) << "the line stays whole";
+        const Vec2 pad(Camera::Main()->WorldToScreenPoint(goal));
+        for (const Rect& part : SystemOf<CanvasSystem>().InterfaceCover())
+            EXPECT_FALSE(part.Contains(pad)) << "the pad is clear of the HUD";
+        EXPECT_FALSE(words.Contains(pad)) << "and of the line";
+        const Vec2 standing(Camera::Main()->WorldToScreenPoint(player.Position()));
+        EXPECT_TRUE(Rect({Vec2(100, 300), Vec2(650, 1000)}).Contains(standing)) << "the player is in the middle";
+    }
+}
+
 // The step that sends the player to the oven's ring, behind the counter from the dining room, once the first table
 // stands between the two.
 class TakeFromOvenStep : public GuideStep<GameEventType::GetItem, ModuleType::Produce, 1> {};

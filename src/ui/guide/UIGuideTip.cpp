@@ -379,9 +379,11 @@ bool UIGuideTip::Lean(const Vec3& place, const Rect& areaOnScreen, const Camera&
     // Across: a view that leaned up or down would take the player off the line he walks along the screen, and he
     // would misjudge his way. But a place under the guidance line, near the top, or above it under the counters, with
     // the line between it and him, is brought below it, the view leaning down as little as that takes: the player is
-    // then still well above the bottom buttons. Across alone, such a place would only slide along under the counters.
+    // then still well above the bottom buttons. Across alone, such a place would only slide along under the counters,
+    // and one under the buttons beside the line, at its height, would slide under the line.
     const Rect player = unleaned(figure);
-    const float lowest = IsAtOrBeyondTheLine(area) ? screen.At({0, FreeMiddleLow}).y : player.Min.y - 1;
+    const bool isAtTheLinesHeight = !m_Line.IsEmpty() && area.Max.y > m_Line.Min.y;
+    const float lowest = isAtTheLinesHeight ? screen.At({0, FreeMiddleLow}).y : player.Min.y - 1;
     const Rect room{{screen.At({FreeMiddleLow, 0}).x, std::min(lowest, player.Min.y - 1)},
                     {screen.At({FreeMiddleHigh, 0}).x, player.Max.y + 1}};
     const std::optional<Vec2> shift = ShiftToSee(area, screen, cover, player, room);
