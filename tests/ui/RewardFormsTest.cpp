@@ -329,6 +329,52 @@ TEST_F(RewardForms, HiringOneWhoseTurnHasNotComeNamesTheOneBefore) {
     EXPECT_EQ(priceOf("Leo"), BtnState::Init);
 }
 
+// A price on a row follows the wallet while the form is open: money spent on another row, or earned meanwhile, greys it
+// or makes it payable again.
+TEST_F(RewardForms, PricesFollowTheWalletWhileTheFormIsOpen) {
+    saved::Write("UIHrChild_IsShowGuide", true);
+    World().HRRoomInfo->HireInfoList.at(0)->UnlockData->Unlock();
+    const auto buttonOf = [](const SceneObject& part, std::string_view button) {
+        for (const Ref<BtnTakeTextComponent>& each : part.GetComponentsInChildren<BtnTakeTextComponent>(Search::All)) {
+            if (each->Node().Name == button && each->Node().IsActiveInHierarchy()) return each;
+        }
+        throw std::runtime_error("no button");
+    };
+    struct Case {
+        const char* Form;
+        double Cost;
+        // Opens the form, and gives the price of one row.
+        std::function<Ref<BtnTakeTextComponent>()> Price;
+    };
+    const Case cases[] = {
+        {"hiring, the second hire's price", World().HRRoomInfo->HireInfoList.at(1)->ConfigInfo->UnlockCost,
+         [&]() -> Ref<BtnTakeTextComponent> {
+             // The first row, who is hired, is levelled up; the second is hired.
+             const UIHr& form = *Open<UIHr>();
+             for (const Ref<UIHrChild>& row : form.Node().GetComponentsInChildren<UIHrChild>()) {
+                 if (row->BindComponent->Name->Text() == "Leo") return buttonOf(row->Node(), "UpgradeCost");
+             }
+             throw std::runtime_error("no row");
+         }},
+        {"the office, the speed's price", World().UpgradeOfficeInfo->Level_MoveSpeed->GetLevelUpCost().Count,
+         [&] { return buttonOf(Open<UIUpgrade>()->Node(), "Button1"); }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.Form);
+        World().GoldData->SetCount(each.Cost);
+        const Ref<BtnTakeTextComponent> price = each.Price();
+        EXPECT_EQ(price->State(), BtnState::Init);
+        World().GoldData->AddCount(-1);
+        Frames(2);
+        EXPECT_EQ(price->State(), BtnState::NoEnough) << "spent elsewhere";
+        World().GoldData->AddCount(1);
+        Frames(2);
+        EXPECT_EQ(price->State(), BtnState::Init) << "earned back";
+        Lauch::UI->CloseUIForm(price->Node().GetComponentInParent<UIForm>());
+        Play(1s);
+    }
+}
+
 // Each form that points at a control the first time it opens, and each control in turn where there are several: the
 // guide's hand stays whole on the screen while it bobs, off the middle of the control, and off the words of the level
 // choices that it does not point at.

@@ -75,6 +75,11 @@ void UIHrChild::OnShow(const UserData& userData) {
         Refresh();
     });
     Register(*model->UnlockShowAdCount, [this](int) { ShowUnlockInfo(); });
+    // Money spent on another row, or earned while the form is open, changes which prices can be paid: a price that
+    // still looked payable would seem not to answer.
+    Subscribe<ShowGoodsChangeEventArgs>([this](const ShowGoodsChangeEventArgs& e) {
+        if (e.Type == GoodType::Gold || e.Type == GoodType::Diamond) ShowUnlockInfo();
+    });
     ShowHireInfo();
     Refresh();
     if (model->ConfigInfo->ID == 1) Tween::After(*this, GuideDelay, {this, &UIHrChild::ShowGuide});

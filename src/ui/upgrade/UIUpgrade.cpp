@@ -1,5 +1,6 @@
 #include "ui/upgrade/UIUpgrade.h"
 
+#include "game/common/GameEvents.h"
 #include "game/shell/Lauch.h"
 #include "tarnik/utility/BigNumber.h"
 #include "tarnikhost/localization/LocalizationComponent.h"
@@ -42,10 +43,18 @@ void UIUpgrade::OnInit(const UserData& userData) {
 void UIUpgrade::OnOpen(const UserData& userData) {
     UIFormLogicBindBehaviour::OnOpen(userData);
     HoldGuidePause();
-    for (size_t i = 0; i < upgradeChilds.size(); ++i) ShowUpgradeInfo(*upgradeChilds[i], *TrackOf(i));
+    ShowAll();
+    // A level bought on one row leaves less for the others, which must not still look payable.
+    Subscribe<ShowGoodsChangeEventArgs>([this](const ShowGoodsChangeEventArgs& e) {
+        if (e.Type == GoodType::Gold) ShowAll();
+    });
     if (Lauch::World->CurrentWorldID->Value() == 1 && TrackOf(CapacityRow)->Level() == 0) {
         Tween::After(*this, GuideDelay, {this, &UIUpgrade::ShowGuide});
     }
+}
+
+void UIUpgrade::ShowAll() {
+    for (size_t i = 0; i < upgradeChilds.size(); ++i) ShowUpgradeInfo(*upgradeChilds[i], *TrackOf(i));
 }
 
 void UIUpgrade::OnClick(const std::string& name, Button& btnNode) {

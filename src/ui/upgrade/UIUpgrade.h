@@ -32,6 +32,8 @@ private:
     void OnInit(const UserData& userData) override;
     void OnOpen(const UserData& userData) override;
     void OnClick(const std::string& name, Button& btnNode) override;
+    // Every row, as its level and the wallet stand.
+    void ShowAll();
     void ShowGuide();
 
     std::vector<Ref<UIUpgradeChildBind>> upgradeChilds;
