@@ -409,6 +409,40 @@ TEST_F(GoalArrows, ArrowBesideThePlayerGivesWayToWhatLiesAtItsSpot) {
     expectDrawnAgain("the bubble gone");
 }
 
+// Nor does it stand on what stands on the floor at its spot, furniture or a pile of money, over which it would seem to
+// point at that: it keeps to its way from the player, nearer or further along it.
+TEST_F(GoalArrows, ArrowBesideThePlayerKeepsOffWhatStandsAtItsSpot) {
+    Frames(2);
+    // Far up and to the right, across open floor.
+    ShowGoalAt({700, 1100});
+    Game().Wait(SettleSeconds);
+    const RectTransform& beside = *Tip().jiantou;
+    ASSERT_TRUE(IsDrawn(beside));
+    const Vec2 way = PointsAlong(beside);
+    const Vec3 at = OnFloor(OnScreen(beside).Center(), 0);
+    struct Case {
+        const char* Name;
+        const char* Box;
+        float Height;
+    };
+    for (const Case& each : {Case{"a bin", "Size: [0.6, 1.1, 0.6]", 1.1f},
+                             Case{"a pile of money", "Size: [0.6, 1, 0.6], IsTrigger: true, DrawnHeight: 1.4", 1.4f}}) {
+        SCOPED_TRACE(each.Name);
+        SceneObject& thing = Instantiate(Engine::Current().Content().Prototype(ContentNode::Parse(
+            Format("{{position: [{0}, 0, {1}], components: {{BoxCollider: {{{2}}}}}}}", at.x, at.z, each.Box),
+            "thing")));
+        Game().Wait(1);
+        const Rect seen =
+            CanvasSystem::BoxOnScreen(*Camera::Main(), at - Vec3(0.3f, 0, 0.3f), at + Vec3(0.3f, each.Height, 0.3f));
+        EXPECT_TRUE(IsDrawn(beside));
+        EXPECT_TRUE(OnScreen(beside).Intersection(seen).IsEmpty()) << "off it";
+        EXPECT_GT(glm::dot(PointsAlong(beside), way), 0.99f) << "pointing the same way";
+        EXPECT_GT(glm::dot(Normalized(OnScreen(beside).Center() - Player()), way), 0.99f) << "along its way";
+        thing.Destroy();
+        Game().Wait(1);
+    }
+}
+
 // The guide's step of that kind for that station runs, with everything before it done.
 template <GameEventType Type, ModuleType Module, int ID>
 class GuideStep : public ServiceTest {

@@ -25,6 +25,11 @@ public:
     float TouchDistance(const BoxCollider& trigger, const Footprint& shape, const Vec2& point) const;
     // How far behind a trigger, away from the viewer, feet touch it: by its reach below zero, or where it is drawn.
     float BehindReach(const BoxCollider& trigger) const;
+    // Every box, solid or a trigger, that may lie within `reach` of the point of the floor, once, and some further off:
+    // for a look at what stands round a place. Valid until the next query.
+    std::span<BoxGrid::Entry* const> Near(const Vec2& floorPoint, float reach) {
+        return m_Boxes.Near({floorPoint, reach, 0, 0});
+    }
 
 private:
     friend class Collider;

@@ -12,6 +12,7 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Footprint.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Engine.h"
 #include "game/common/GameEvents.h"
 #include "game/common/camera/DataControlCamera.h"
@@ -31,6 +32,16 @@ constexpr float PulseSeconds = 0.5f;
 // In the canvas's units.
 constexpr float NearEnough = 500;
 constexpr float ArrowOrbit = 200;
+// How near and how far along its way it may stand instead, where something stands at its orbit, and in what steps: the
+// clear place nearest to the orbit is taken.
+constexpr float NearestOrbit = 100;
+constexpr float FurthestOrbit = 420;
+constexpr float OrbitStep = 20;
+// How far round the player, in world units, what stands on the floor is looked at: as far as the arrow's orbits reach.
+constexpr float ThingsReach = 5;
+// Of a solid that the arrow keeps off, the most that its footprint reaches from its middle either way: furniture, not
+// the walls.
+constexpr float FurnitureReach = 2;
 // Of what must be seen of a tip's place, in world units, without which an arrow points: its pad or ring with its price,
 // and the sign that hangs over it, sunk as far as it goes, unless that is drawn already. A player who stands on the
 // pad under its sign is not pointed at.
@@ -229,7 +240,24 @@ bool UIGuideTip::AimArrow(const Vec3& place, const Camera& camera) {
     m_ArrowFrom = player;
     m_ArrowWay = Normalized(way);
     arrow.Node().SetLocalEulerAngles({0, 0, glm::degrees(std::atan2(way.y, way.x)) - 90});
-    arrow.SetAnchoredPosition(Lerp(arrow.AnchoredPosition(), player + Normalized(way) * ArrowOrbit, 0.5f));
+    // As it is drawn, turned.
+    const Vec2 across = glm::abs(m_ArrowWay), drawn = arrow.Size();
+    const Vec2 size(drawn.x * across.y + drawn.y * across.x, drawn.x * across.x + drawn.y * across.y);
+    const auto isClearAt = [&](float orbit) {
+        return !IsUnder(m_Things, Rect::Around(player + m_ArrowWay * orbit, size));
+    };
+    float orbit = ArrowOrbit;
+    for (float off = 0; ArrowOrbit - off >= NearestOrbit || ArrowOrbit + off <= FurthestOrbit; off += OrbitStep) {
+        if (ArrowOrbit - off >= NearestOrbit && isClearAt(ArrowOrbit - off)) {
+            orbit = ArrowOrbit - off;
+            break;
+        }
+        if (ArrowOrbit + off <= FurthestOrbit && isClearAt(ArrowOrbit + off)) {
+            orbit = ArrowOrbit + off;
+            break;
+        }
+    }
+    arrow.SetAnchoredPosition(Lerp(arrow.AnchoredPosition(), player + m_ArrowWay * orbit, 0.5f));
     return true;
 }
 
@@ -313,6 +341,7 @@ void UIGuideTip::FindCover() {
     for (const Ref<AdRewardEntity>& pickup : m_Pickups) {
         if (camera) m_Labels.push_back(OnForm(pickup->SeenOnScreen(*camera)));
     }
+    FindThings();
     // The line's words and their pill.
     constexpr float Rounding = 1;
     Rect drawn = OnScreen(*lb->Node().GetComponent<RectTransform>());
@@ -329,6 +358,28 @@ void UIGuideTip::FindCover() {
     m_Line = lb->Node().GetComponent<Label>()->Text.empty() ? Rect::Nothing() : line.Including(swollen);
     m_GoalCover = m_HudCover;
     if (!m_Line.IsEmpty()) m_GoalCover.push_back(m_Line);
+}
+
+void UIGuideTip::FindThings() {
+    m_Things = m_Labels;
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !clientCharacterEntity) return;
+    m_Things.push_back(OnForm(Figure(*camera)));
+    const Vec3 here = clientCharacterEntity->Node().Position();
+    for (const BoxGrid::Entry* box : SystemOf<Physics>().Near({here.x, here.z}, ThingsReach)) {
+        const Footprint& shape = box->Shape;
+        const float drawnHeight = box->Box->DrawnHeight;
+        const bool isPile = box->Box->IsTrigger && drawnHeight > 0;
+        const bool isFurniture = !box->Box->IsTrigger && std::max(shape.Reach().x, shape.Reach().y) <= FurnitureReach;
+        if ((!isPile && !isFurniture) ||
+            glm::distance(shape.Center, Vec2(here.x, here.z)) > ThingsReach + FurnitureReach)
+            continue;
+        const Vec2 reach = shape.Reach();
+        const float top = std::max(shape.Top, shape.Bottom + drawnHeight);
+        m_Things.push_back(OnForm(
+            CanvasSystem::BoxOnScreen(*camera, {shape.Center.x - reach.x, shape.Bottom, shape.Center.y - reach.y},
+                                      {shape.Center.x + reach.x, top, shape.Center.y + reach.y})));
+    }
 }
 
 bool UIGuideTip::LeanToShowWhatIsLedTo(const GuideTipData* tip, const Camera& camera) {

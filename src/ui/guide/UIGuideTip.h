@@ -67,6 +67,8 @@ private:
     void ShowArrow(float seconds, bool isEdgeArrowShown);
     // What of the interface the arrows keep off, and what the view keeps the place clear of, in the form's space.
     void FindCover();
+    // What the arrow beside the player keeps off where it can.
+    void FindThings();
     // Leans the view to show the tip's place, or its middle where the whole would take the player out of the middle,
     // or, if that needs nothing, a boost lying in the world. True while it leans for the tip's place.
     bool LeanToShowWhatIsLedTo(const GuideTipData* tip, const Camera& camera);
@@ -101,6 +103,10 @@ private:
     // point at him.
     std::vector<Rect> m_Labels;
     std::vector<Ref<AdRewardEntity>> m_Pickups;
+    // What stands on the floor round the player, the furniture and the piles of money, with the bubbles, the guests and
+    // the player himself: the arrow beside him keeps off them where it can, as over one of them it would seem to point
+    // at it.
+    std::vector<Rect> m_Things;
     std::vector<Ref<CustomerEntity>> m_Guests;
     float m_ArrowClearFor = 0;
     // Where the arrow beside the player points from and which way, in the form's space.
