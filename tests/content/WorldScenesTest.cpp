@@ -878,8 +878,10 @@ TEST_P(WorldScene, TheCookOnARingHidesNoLevelPad) {
             }
         }
         for (const auto& [feet, boxes] : cooks) {
-            // Whoever stands on the pad itself is paying for it.
-            if (physics.TouchDistance(trigger, trigger.WorldFootprint(), feet) < m_Body.Radius) continue;
+            // Nor does he pay for a level while he takes: a pad that lay on a neighbour's ring filled under him.
+            const bool onThePad = physics.TouchDistance(trigger, trigger.WorldFootprint(), feet) < m_Body.Radius;
+            EXPECT_FALSE(onThePad) << ui.Path() << " lies under the ring at " << feet.x << ", " << feet.y;
+            if (onThePad) continue;
             // The figure and the sign come first, then the stack held each way.
             const auto stacks = boxes.begin() + 2;
             std::ptrdiff_t covered = 0;
