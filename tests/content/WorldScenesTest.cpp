@@ -7,6 +7,7 @@
 
 #include "content/ShippedTables.h"
 #include "engine/animation/Spline.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/model/MeshRenderer.h"
 #include "engine/navigation/NavAreas.h"
@@ -16,9 +17,12 @@
 #include "engine/physics/FloorViewer.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/FollowRig.h"
+#include "game/common/ConstClassValue.h"
 #include "game/common/RandomPointComponent.h"
+#include "game/shell/Lauch.h"
 #include "game/shell/Tuning.h"
 #include "world/StationViews.h"
+#include "world/model/HireInfo.h"
 #include "world/model/LevelInfo.h"
 #include "world/money/MoneyKuangChild.h"
 #include "world/scene/AreaShowComponent.h"
@@ -789,6 +793,108 @@ TEST_P(WorldScene, NoSceneryHidesFromTheCameraWhatThePlayerStandsOn) {
     for (const Mark& mark : marks) {
         EXPECT_LE(mark.Worst.Share, MostlyHidden)
             << mark.Node->Path() << " is hidden from the camera, most by " << mark.Worst.Most->Path();
+    }
+}
+
+// The cook who takes from a station stands on its ring, where the camera shows him over what lies behind him, up the
+// picture: his figure, the stack that he holds up in front of him, whichever way he faces, and the sign over his head
+// that says why his hands are refused. A level pad that lay straight behind the second oven's ring was hidden whole by
+// the cook who stood there with his hands full: he saw the refusal and no pad. Every level pad shows at least half of
+// its face, whichever ring he stands on, of its own station or a neighbour's.
+TEST_P(WorldScene, TheCookOnARingHidesNoLevelPad) {
+    // Half the face shows a side of the frame, the arrow and the fill, which a glance knows for a level pad.
+    constexpr float MostlyHidden = 0.5f;
+    // The figure that the camera shows, hat and all, and half the width of the widest thing carried.
+    constexpr float FigureRadius = 0.35f, FigureHeight = 1.9f, HeldRadius = 0.36f;
+    // The most that he carries without a boost: the office's capacity all bought, and a costume's.
+    constexpr int FullStack = UpgradeOfficeInfo::BaseCapacity + ConstClassValue::CapacityMaxLevel + 1;
+    // Points across the face, and the ways that he may face.
+    constexpr int Across = 9, Facings = 8;
+    SceneObject& start = m_Engine.Content().Prototype("scenes/start");
+    const std::vector<float>& heights = start.GetComponentInChildren<Lauch>()->ItemHeightList;
+    const float stackHeight = *std::ranges::max_element(heights) * FullStack;
+    const SceneObject& player = m_Engine.Content().Prototype("templates/characters/player");
+    const Vec3 hands = player.Find("Hands")->LocalPosition();
+    const SceneObject& refused = *player.Find("Refused");
+    const SceneObject& tag = *refused.Find("Tag");
+    const RectTransform& tagRect = *tag.GetComponent<RectTransform>();
+    const float signScale = refused.LocalScale().x;
+    const float signAt = refused.LocalPosition().y + tagRect.AnchoredPosition().y * signScale;
+    const Vec2 signHalf = tagRect.SizeDelta() * tag.LocalScale().x * signScale / 2.f;
+    // The camera is orthographic: what is drawn over a point lies straight toward the viewer from it.
+    const Mat4 toEye = glm::inverse(start.Find("MainCamera")->WorldMatrix());
+    const auto onScreen = [&](const Vec3& point) { return Vec2(toEye * Vec4(point, 1)); };
+    BuildEverything();
+    ViewTheFloorAsTheGameDoes();
+    const Physics& physics = SystemOf<Physics>();
+
+    struct Box {
+        Vec2 Min{std::numeric_limits<float>::max()}, Max{std::numeric_limits<float>::lowest()};
+        void Include(const Vec2& point) {
+            Min = glm::min(Min, point);
+            Max = glm::max(Max, point);
+        }
+        bool Holds(const Vec2& point) const {
+            return glm::all(glm::greaterThanEqual(point, Min)) && glm::all(glm::lessThanEqual(point, Max));
+        }
+    };
+    const auto upright = [&](const Vec3& foot, float radius, float bottom, float top) {
+        Box box;
+        for (const float x : {-radius, radius}) {
+            for (const float z : {-radius, radius}) {
+                for (const float y : {bottom, top}) box.Include(onScreen(foot + Vec3(x, y, z)));
+            }
+        }
+        return box;
+    };
+    // What the cook on each ring covers, in each way that he may face.
+    std::vector<std::pair<Vec2, std::vector<Box>>> cooks;
+    for (const Ref<TriggerComponent>& spot : m_World.GetComponentsInChildren<TriggerComponent>()) {
+        const Ref<SceneObject> ring = spot->Node().Find("Mark");
+        if (!ring) continue;
+        const Vec3 foot = ring->Position() * Vec3(1, 0, 1);
+        std::vector<Box>& boxes = cooks.emplace_back(OnFloor(foot), std::vector<Box>{}).second;
+        boxes.push_back(upright(foot, FigureRadius, 0, FigureHeight));
+        const Vec2 over = onScreen(foot + Axis::Up * signAt);
+        boxes.push_back({over - signHalf, over + signHalf});
+        for (int facing = 0; facing < Facings; ++facing) {
+            const float angle = glm::two_pi<float>() * static_cast<float>(facing) / Facings;
+            boxes.push_back(upright(foot + Vec3(std::sin(angle), 0, std::cos(angle)) * hands.z, HeldRadius, hands.y,
+                                    hands.y + stackHeight));
+        }
+    }
+    for (const Ref<BaseUnlockModuleBind>& station : m_Stations | std::views::values) {
+        const auto* levelled = dynamic_cast<const BaseLevelModuleBind*>(station.Get());
+        if (!levelled) continue;
+        const SceneObject& ui = *levelled->LevelUIBind->UI;
+        const BoxCollider& trigger = *ui.GetComponent<BoxCollider>();
+        // Of the canvas 200 wide.
+        const float half = 100 * ui.Find("Face")->LocalScale().x;
+        std::vector<Vec2> face;
+        for (int x = 0; x < Across; ++x) {
+            for (int z = 0; z < Across; ++z) {
+                const Vec2 at = (Vec2(x, z) / static_cast<float>(Across - 1) * 2.f - 1.f) * half;
+                face.push_back(onScreen(ui.LocalToWorld(Vec3(at.x, 0, at.y))));
+            }
+        }
+        for (const auto& [feet, boxes] : cooks) {
+            // Nor does he pay for a level while he takes: a pad that lay on a neighbour's ring filled under him.
+            const bool onThePad = physics.TouchDistance(trigger, trigger.WorldFootprint(), feet) < m_Body.Radius;
+            EXPECT_FALSE(onThePad) << ui.Path() << " lies under the ring at " << feet.x << ", " << feet.y;
+            if (onThePad) continue;
+            // The figure and the sign come first, then the stack held each way.
+            const auto stacks = boxes.begin() + 2;
+            std::ptrdiff_t covered = 0;
+            for (auto stack = stacks; stack != boxes.end(); ++stack) {
+                covered = std::max(covered, std::ranges::count_if(face, [&](const Vec2& point) {
+                                       return stack->Holds(point) ||
+                                              std::any_of(boxes.begin(), stacks,
+                                                          [&](const Box& box) { return box.Holds(point); });
+                                   }));
+            }
+            EXPECT_LE(static_cast<float>(covered) / static_cast<float>(face.size()), MostlyHidden)
+                << ui.Path() << " is hidden by the cook who stands at " << feet.x << ", " << feet.y;
+        }
     }
 }
 
