@@ -436,6 +436,8 @@ TEST_F(GoalArrows, ArrowBesideThePlayerKeepsOffWhatStandsAtItsSpot) {
             CanvasSystem::BoxOnScreen(*Camera::Main(), at - Vec3(0.3f, 0, 0.3f), at + Vec3(0.3f, each.Height, 0.3f));
         EXPECT_TRUE(IsDrawn(beside));
         EXPECT_TRUE(OnScreen(beside).Intersection(seen).IsEmpty()) << "off it";
+        const Rect arrow = OnScreen(beside);
+        EXPECT_EQ(arrow.Intersection({Vec2(0), Vec2(750, 1334)}), arrow) << "whole on the screen";
         EXPECT_GT(glm::dot(PointsAlong(beside), way), 0.99f) << "pointing the same way";
         EXPECT_GT(glm::dot(Normalized(OnScreen(beside).Center() - Player()), way), 0.99f) << "along its way";
         thing.Destroy();

@@ -243,8 +243,10 @@ bool UIGuideTip::AimArrow(const Vec3& place, const Camera& camera) {
     // As it is drawn, turned.
     const Vec2 across = glm::abs(m_ArrowWay), drawn = arrow.Size();
     const Vec2 size(drawn.x * across.y + drawn.y * across.x, drawn.x * across.x + drawn.y * across.y);
+    const Rect screen = FormRect().LocalRect();
     const auto isClearAt = [&](float orbit) {
-        return !IsUnder(m_Things, Rect::Around(player + m_ArrowWay * orbit, size));
+        const Rect at = Rect::Around(player + m_ArrowWay * orbit, size);
+        return screen.Intersection(at) == at && !IsUnder(m_Things, at);
     };
     float orbit = ArrowOrbit;
     for (float off = 0; ArrowOrbit - off >= NearestOrbit || ArrowOrbit + off <= FurthestOrbit; off += OrbitStep) {
