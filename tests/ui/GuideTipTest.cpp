@@ -100,6 +100,14 @@ protected:
     }
 
     static UIGuideTipBind& Tip() { return *Lauch::UI->GetUIForm<UIGuideTip>()->BindComponent; }
+
+    // With the goal seen there, once things have settled.
+    const RectTransform& ArrowBesideThePlayerFor(Vec2 goal) {
+        Frames(2);
+        ShowGoalAt(goal);
+        Game().Wait(SettleSeconds);
+        return *Tip().jiantou;
+    }
 };
 
 // A goal under the HUD, or off the screen, is pointed at by a flat arrow from the free edge, as is one whose sign, the
@@ -370,11 +378,8 @@ TEST_F(GoalArrows, ArrowsStandBackWhileTheViewLooksElsewhere) {
 // over a bubble such as "No seat!", it is not drawn, so that what lies there is read; the goal is in view with the
 // arrow over it meanwhile. Once its spot is clear it is drawn again.
 TEST_F(GoalArrows, ArrowBesideThePlayerGivesWayToWhatLiesAtItsSpot) {
-    Frames(2);
     // Far below and to the right, in view.
-    ShowGoalAt({650, 80});
-    Game().Wait(SettleSeconds);
-    const RectTransform& beside = *Tip().jiantou;
+    const RectTransform& beside = ArrowBesideThePlayerFor({650, 80});
     ASSERT_TRUE(IsDrawn(beside));
     ASSERT_FALSE(IsDrawn(*Tip().EdgeArrow));
     const Vec2 spot = OnScreen(beside).Center();
@@ -412,11 +417,8 @@ TEST_F(GoalArrows, ArrowBesideThePlayerGivesWayToWhatLiesAtItsSpot) {
 // Nor does it stand on what stands on the floor at its spot, furniture or a pile of money, over which it would seem to
 // point at that: it keeps to its way from the player, nearer or further along it.
 TEST_F(GoalArrows, ArrowBesideThePlayerKeepsOffWhatStandsAtItsSpot) {
-    Frames(2);
     // Far up and to the right, across open floor.
-    ShowGoalAt({700, 1100});
-    Game().Wait(SettleSeconds);
-    const RectTransform& beside = *Tip().jiantou;
+    const RectTransform& beside = ArrowBesideThePlayerFor({700, 1100});
     ASSERT_TRUE(IsDrawn(beside));
     const Vec2 way = PointsAlong(beside);
     const Vec3 at = OnFloor(OnScreen(beside).Center(), 0);
