@@ -589,7 +589,7 @@ TEST_F(PlayerTest, PassesCloseByTheBinAndTheEndOfAWallAsOverOpenFloor) {
     }
 }
 
-// The queue runs from the counter's front at z 0.9 along x 5, its rope at x 5.75 to 6.05 from the counter to z 6.1, and
+// The queue runs from the counter's front at z 0.9 along x 5, its rope at x 5.8 to 6.1 from the counter to z 6.1, and
 // its lane open to the dining room on the other side. Pushed on the joystick as players push, screen right and left
 // to get past it, up the lane, or from the tables toward the oven into the corner between the counter and the rope, the
 // cook neither slips in from beside the counter's end nor stays in the lane: a push into the counter or the rope there
