@@ -589,7 +589,7 @@ TEST_F(PlayerTest, PassesCloseByTheBinAndTheEndOfAWallAsOverOpenFloor) {
     }
 }
 
-// The queue runs from the counter's front at z 0.9 along x 5, its rope at x 5.75 to 6.05 from the counter to z 6.1, and
+// The queue runs from the counter's front at z 0.9 along x 5, its rope at x 5.8 to 6.1 from the counter to z 6.1, and
 // its lane open to the dining room on the other side. Pushed on the joystick as players push, screen right and left
 // to get past it, up the lane, or from the tables toward the oven into the corner between the counter and the rope, the
 // cook neither slips in from beside the counter's end nor stays in the lane: a push into the counter or the rope there
@@ -639,85 +639,161 @@ TEST_F(PlayerTest, NeitherSlipsIntoTheQueuesLaneFromBesideTheCounterNorStaysInIt
     }
 }
 
-// The rope's outer face runs on in line with the counter's end, x 6.1, so that the two make one side, open at both
-// ends: on the side of the takings the cook is never led down the rope as along a side closed at the counter, where a
-// push at the pad across the lane held him shaking on the spot; from behind the counter's end such a push leads him
-// round it, behind the counter and on to the pad, not round the corner and back in turn. Pushes are held as a player
-// holds them, for a second and more, in fixed ways on the screen, or re-aimed at the pad every frame; he never steps
-// into the lane from outside, is never held shaking, and one who stands in the lane is out of it after two pushes.
+// A counter's queue runs from its front, half a unit in from the middle of its length towards one end, and its rope
+// runs from the front beside it, its outer face in line with that end, so that the two make one side, open at both
+// ends. Where they are out of line, or the rope stops short of the end, the cook who walks there is led down the rope
+// as along a side closed at the counter, or caught in the pocket beside it, while a push at a place across the lane
+// turns him back, and he stands shaking on the spot. So at the counters of the pizzeria's hall and its garden and of
+// the third, eighth and ninth worlds' halls, pushes are held as a player holds them, for a second and more, in fixed
+// ways on the screen, or re-aimed every frame at a place across the lane; he never steps into the lane from outside,
+// is never held shaking, and one who stands in the lane is out of it after two pushes. Places are given in the
+// counter's own frame: x along it towards the rope's end and z out of its front, from its middle. The fixed ways are
+// those of the first world's hall, whose counter runs across the screen, and turn with a counter that stands otherwise.
 TEST_F(PlayerTest, IsNeitherCaughtByTheQueuesRopeNorHeldShakingByIt) {
-    OpenForBusiness();
-    Play(1s);
-    const Camera& camera = *Camera::Main();
-    // The screen's y runs up, the joystick's down.
-    const auto pushFor = [&](const Vec3& at, const Vec3& to) {
-        const Vec2 way = Vec2(camera.WorldToScreenPoint(to)) - Vec2(camera.WorldToScreenPoint(at));
-        return Normalized(Vec2(way.x, -way.y)) * 110.f;
-    };
-    const auto isInTheLane = [](const Vec3& at) { return at.x > 4.5f && at.x < 6.1f && at.z > 0.9f && at.z < 6.1f; };
-    const Vec3 pad(3.6f, 0, 2.3f), takings(7.1f, 0, -0.1f);
+    // The lane, between the queue's side and the rope's outer face, from the counter's front to the rope's end.
+    const auto isInTheLane = [](const Vec2& at) { return at.x > 0 && at.x < 1.6f && at.y > 0.6f && at.y < 5.8f; };
+    const Vec2 acrossTheLane(-0.9f, 2), pastTheEnd(2.6f, -0.4f);
     const Vec2 left(-110, 0), downLeft(-78, 78), up(0, -110);
     struct Case {
         const char* what;
-        Vec3 from;
+        Vec2 from;
         std::vector<Vec2> pushes;
         bool isReAimed = false;
+        // Held the way from `from` to the place across the lane, as it is seen on the screen.
+        bool isHeldAcross = false;
     };
-    const Case cases[] = {
-        {"from the takings, re-aimed at the pad", takings, {}, true},
-        {"from beside the rope by the counter, re-aimed at the pad", {6.43f, 0, 1.67f}, {}, true},
-        {"from behind the takings, re-aimed at the pad", {7.56f, 0, -0.87f}, {}, true},
-        {"from the takings, held the pad's way", takings, {pushFor(takings, pad), pushFor(takings, pad)}},
-        {"from beside the rope, left and up", {6.5f, 0, 2.5f}, {left, up}},
-        {"from the middle of the lane, left", {5, 0, 3}, {left, left}},
-        {"from the middle of the lane, into the rope", {5, 0, 3}, {downLeft, downLeft}},
-        {"from the head of the lane, into the rope", {5, 0, 1.6f}, {downLeft, downLeft}},
-        {"from the head of the lane, left", {5, 0, 1.6f}, {left, left}},
-        {"from the tail of the lane, into the rope", {5, 0, 5.5f}, {downLeft, downLeft}},
+    std::vector<Case> cases = {
+        {"from past the counter's end, where its takings lie, re-aimed across the lane", pastTheEnd, {}, true},
+        {"from beside the rope by the counter, re-aimed across the lane", {1.93f, 1.37f}, {}, true},
+        {"from behind the takings, re-aimed across the lane", {3.06f, -1.17f}, {}, true},
+        {"from the takings, held the way across the lane", pastTheEnd, {}, false, true},
+        {"from beside the rope, left and up", {2, 2.2f}, {left, up}},
+        {"from the middle of the lane, left", {0.5f, 2.7f}, {left, left}},
+        {"from the middle of the lane, into the rope", {0.5f, 2.7f}, {downLeft, downLeft}},
+        {"from the head of the lane, into the rope", {0.5f, 1.3f}, {downLeft, downLeft}},
+        {"from the head of the lane, left", {0.5f, 1.3f}, {left, left}},
+        {"from the tail of the lane, into the rope", {0.5f, 5.2f}, {downLeft, downLeft}},
     };
     // And from anywhere on the takings' side of the rope, from behind the counter to the lane's tail.
-    std::vector<Case> all(std::begin(cases), std::end(cases));
-    for (const float x : {6.6f, 7.2f, 7.8f}) {
-        for (const float z : {-1.2f, -0.6f, 0.f, 0.6f, 1.5f, 3.f, 4.5f, 5.8f})
-            all.push_back({"from the takings' side, re-aimed at the pad", {x, 0, z}, {}, true});
+    for (const float x : {2.1f, 2.7f, 3.3f}) {
+        for (const float z : {-1.5f, -0.9f, -0.3f, 0.3f, 1.2f, 2.7f, 4.2f, 5.5f})
+            cases.push_back({"from the takings' side, re-aimed across the lane", {x, z}, {}, true});
     }
-    for (const Case& c : all) {
-        SCOPED_TRACE(Format("{0} from {1}, {2}", c.what, c.from.x, c.from.z));
-        Player().Node().SetPosition(c.from);
-        Frames();
-        const bool isInside = isInTheLane(c.from);
-        bool hasEntered = false;
-        std::vector<Vec3> way;
-        const auto frame = [&] {
-            Frames(1);
-            way.push_back(Player().Node().Position());
-            hasEntered = hasEntered || (!isInside && isInTheLane(way.back()));
+    const auto tryEach = [&](int deskID) {
+        // The welcome back of a world that was left, which may come after a moment.
+        Play(1s);
+        while (Game().CanTap("btn_close")) {
+            Tap("btn_close");
+            Play(500ms);
+        }
+        const Camera& camera = *Camera::Main();
+        const auto& desk = *WorldEntity::Current()->GetEntityChild<CashierDeskEntityChild>(
+            [&](CashierDeskEntityChild& view) { return view.Data->ModuleID == deskID; });
+        const Footprint counter =
+            desk.BindComponent->Unlock->Find("Body")->GetComponent<BoxCollider>()->SolidFootprint();
+        Ref<BoxCollider> rope;
+        for (const Ref<BoxCollider>& box : WorldEntity::Current()->Node().GetComponentsInChildren<BoxCollider>()) {
+            const auto distance = [&](const Ref<BoxCollider>& it) {
+                return glm::distance(it->SolidFootprint().Center, counter.Center);
+            };
+            if (box->Node().Name.starts_with("Rope") && (!rope || distance(box) < distance(rope))) rope = box;
+        }
+        ASSERT_TRUE(rope);
+        const Vec2 head = OnFloor((*desk.BindComponent->LineupHire)[0].Position());
+        const Vec2 along =
+            counter.Across * glm::sign(glm::dot(rope->SolidFootprint().Center - counter.Center, counter.Across));
+        const Vec2 out = counter.Along() * glm::sign(glm::dot(head - counter.Center, counter.Along()));
+        const auto inWorld = [&](const Vec2& at) {
+            const Vec2 place = counter.Center + along * at.x + out * at.y;
+            return Vec3(place.x, 0, place.y);
         };
-        if (c.isReAimed) {
-            Game().Press({375, 900});
-            for (int i = 0; i < 300 && glm::distance(Player().Node().Position(), pad) > 0.3f; ++i) {
-                Game().Move(Vec2(375, 900) + pushFor(Player().Node().Position(), pad));
-                frame();
+        const auto inFrame = [&](const Vec3& at) {
+            const Vec2 place = OnFloor(at) - counter.Center;
+            return Vec2(glm::dot(place, along), glm::dot(place, out));
+        };
+        // The screen's y runs up, the joystick's down.
+        const auto pushFor = [&](const Vec3& at, const Vec3& to) {
+            const Vec2 way = Vec2(camera.WorldToScreenPoint(to)) - Vec2(camera.WorldToScreenPoint(at));
+            return Normalized(Vec2(way.x, -way.y)) * 110.f;
+        };
+        // Up on the screen is away from the camera, as the joystick steers.
+        const float yaw = glm::radians(camera.Node().EulerAngles().y);
+        const Vec2 right(std::cos(yaw), -std::sin(yaw)), forward(std::sin(yaw), std::cos(yaw));
+        const auto turned = [&](const Vec2& push) {
+            const Vec2 way = right * push.x - forward * push.y;
+            const Vec2 here = along * way.x + out * way.y;
+            return Vec2(glm::dot(here, right), -glm::dot(here, forward));
+        };
+        const Vec3 target = inWorld(acrossTheLane);
+        // How far the cook got from where a push began, at the most: nothing on the screen holds the joystick.
+        float farthest = 0;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(Format("{0} from {1}, {2}", c.what, c.from.x, c.from.y));
+            const Vec3 from = inWorld(c.from);
+            Player().Node().SetPosition(from);
+            Frames();
+            const bool isInside = isInTheLane(c.from);
+            bool hasEntered = false;
+            std::vector<Vec3> way;
+            const auto frame = [&] {
+                Frames(1);
+                way.push_back(Player().Node().Position());
+                hasEntered = hasEntered || (!isInside && isInTheLane(inFrame(way.back())));
+            };
+            if (c.isReAimed) {
+                Game().Press({375, 900});
+                for (int i = 0; i < 300 && glm::distance(Player().Node().Position(), target) > 0.3f; ++i) {
+                    Game().Move(Vec2(375, 900) + pushFor(Player().Node().Position(), target));
+                    frame();
+                }
+                Game().Release();
             }
-            Game().Release();
+            std::vector<Vec2> pushes;
+            for (const Vec2& push : c.pushes) pushes.push_back(turned(push));
+            if (c.isHeldAcross) pushes.assign(2, pushFor(from, target));
+            for (const Vec2& push : pushes) {
+                Game().Press({375, 900});
+                Game().Move(Vec2(375, 900) + push);
+                for (int i = 0; i < 75; ++i) frame();
+                Game().Release();
+                Frames(2);
+            }
+            for (size_t i = 0; i + 1 < way.size(); ++i)
+                farthest = std::max(farthest, glm::distance(way[0], way[i + 1]));
+            EXPECT_FALSE(hasEntered);
+            EXPECT_TRUE(!isInside || !isInTheLane(inFrame(Player().Node().Position()))) << "still in the lane";
+            // Over the last half second: what he walked, and how far it got him.
+            constexpr size_t Last = 30;
+            if (way.size() <= Last) continue;
+            float walked = 0;
+            for (size_t i = way.size() - Last; i + 1 < way.size(); ++i) walked += glm::distance(way[i], way[i + 1]);
+            const float got = glm::distance(way[way.size() - Last], way.back());
+            const Vec2 at = inFrame(way.back());
+            EXPECT_TRUE(walked < 0.1f || got > walked / 2)
+                << "walked " << walked << " to get " << got << " at " << at.x << ", " << at.y;
         }
-        for (const Vec2& push : c.pushes) {
-            Game().Press({375, 900});
-            Game().Move(Vec2(375, 900) + push);
-            for (int i = 0; i < 75; ++i) frame();
-            Game().Release();
-            Frames(2);
-        }
-        EXPECT_FALSE(hasEntered);
-        EXPECT_TRUE(!isInside || !isInTheLane(Player().Node().Position())) << "still in the lane";
-        // Over the last half second: what he walked, and how far it got him.
-        constexpr size_t Last = 30;
-        if (way.size() <= Last) continue;
-        float walked = 0;
-        for (size_t i = way.size() - Last; i + 1 < way.size(); ++i) walked += glm::distance(way[i], way[i + 1]);
-        const float got = glm::distance(way[way.size() - Last], way.back());
-        EXPECT_TRUE(walked < 0.1f || got > walked / 2)
-            << "walked " << walked << " to get " << got << " at " << way.back().x << ", " << way.back().z;
+        EXPECT_GT(farthest, 1) << "the cook never walked";
+    };
+    OpenForBusiness();
+    Play(1s);
+    {
+        SCOPED_TRACE("the first world's hall");
+        tryEach(1);
+    }
+    {
+        SCOPED_TRACE("the first world's garden");
+        Build(ModuleType::CashierDesk, 2);
+        Reopen();
+        tryEach(2);
+    }
+    for (const int worldID : {3, 8, 9}) {
+        SCOPED_TRACE(Format("world {0}", worldID));
+        while (Lauch::World->MaxWorldID->Value() < worldID) Lauch::World->AddNewWorld();
+        ASSERT_TRUE(Travel(worldID));
+        Build(ModuleType::DiningTable);
+        Restart();
+        ASSERT_TRUE(Travel(worldID));
+        tryEach(1);
     }
 }
 

@@ -929,24 +929,35 @@ TEST_P(WorldScene, AGuestPhoningInAQueueCanBeReachedToWakeIt) {
 }
 
 // A queue's rope runs from its counter: a gap between the two that the cook fits through led him from beside the
-// counter into the lane, among the guests, where a push back the way he came took him out by the same gap.
+// counter into the lane, among the guests, where a push back the way he came took him out by the same gap. Its outer
+// face runs on in line with the counter's end, so that the two make one side, open at both ends: a rope that stood out
+// past the end made a step in that side, and one that stopped short of it a pocket beside the counter's front, and
+// either held the cook who walked along them.
 TEST_P(WorldScene, AQueuesRopeMeetsItsCounter) {
-    constexpr float Closed = 0.05f, Beside = 2;
+    constexpr float Closed = 0.05f, InLine = 0.01f, Beside = 2;
     BuildEverything();
     const std::vector<Ref<BoxCollider>> boxes = BoxesAtTheBody();
     for (const auto& [key, station] : m_Stations) {
         const auto* desk = dynamic_cast<const CashierDeskBind*>(station.Get());
         if (!desk) continue;
         const Footprint counter = desk->Unlock->Find("Body")->GetComponent<BoxCollider>()->SolidFootprint();
-        std::optional<float> nearest;
+        const BoxCollider* nearest = nullptr;
+        float nearestWidth = Beside;
         for (const Ref<BoxCollider>& box : boxes) {
             if (!box->Node().Name.starts_with("Rope")) continue;
             const float width = GapBetween(counter, box->SolidFootprint()).Width;
-            if (width < Beside && (!nearest || width < *nearest)) nearest = width;
+            if (width < nearestWidth) nearest = box.Get(), nearestWidth = width;
         }
-        if (nearest) {
-            EXPECT_LT(*nearest, Closed) << desk->Node().Path();
-        }
+        if (!nearest) continue;
+        EXPECT_LT(nearestWidth, Closed) << desk->Node().Path();
+        // How far the rope reaches along the counter, from the counter's middle, towards the end beside it.
+        const Footprint rope = nearest->SolidFootprint();
+        const float middle = glm::dot(rope.Center - counter.Center, counter.Across);
+        const float reach = std::abs(middle) + std::abs(glm::dot(rope.Across, counter.Across)) * rope.HalfSize.x +
+                            std::abs(glm::dot(rope.Along(), counter.Across)) * rope.HalfSize.y;
+        EXPECT_NEAR(reach, counter.HalfSize.x, InLine)
+            << nearest->Node().Path() << " beside " << desk->Node().Path() << ": its outer face lies "
+            << reach - counter.HalfSize.x << " past the counter's end";
     }
 }
 
