@@ -1,5 +1,7 @@
 #include "ui/guide/UIGuideTip.h"
 
+#include <limits>
+
 #include "world/pickups/AdRewardEntity.h"
 
 #include "characters/common/PathMove.h"
@@ -33,7 +35,7 @@ constexpr float PulseSeconds = 0.5f;
 constexpr float NearEnough = 500;
 constexpr float ArrowOrbit = 200;
 // How near and how far along its way it may stand instead, where something stands at its orbit, and in what steps: the
-// clear place nearest to the orbit is taken.
+// clear place nearest to the orbit is taken, or the least covered where none is clear.
 constexpr float NearestOrbit = 100;
 constexpr float FurthestOrbit = 420;
 constexpr float OrbitStep = 20;
@@ -244,19 +246,29 @@ bool UIGuideTip::AimArrow(const Vec3& place, const Camera& camera) {
     const Vec2 across = glm::abs(m_ArrowWay), drawn = arrow.Size();
     const Vec2 size(drawn.x * across.y + drawn.y * across.x, drawn.x * across.x + drawn.y * across.y);
     const Rect screen = FormRect().LocalRect();
-    const auto isClearAt = [&](float orbit) {
+    // How much of it what stands there would cover; a place not whole on the screen is no place for it.
+    const auto coveredAt = [&](float orbit) {
         const Rect at = Rect::Around(player + m_ArrowWay * orbit, size);
-        return screen.Intersection(at) == at && !IsUnder(m_Things, at);
-    };
-    float orbit = ArrowOrbit;
-    for (float off = 0; ArrowOrbit - off >= NearestOrbit || ArrowOrbit + off <= FurthestOrbit; off += OrbitStep) {
-        if (ArrowOrbit - off >= NearestOrbit && isClearAt(ArrowOrbit - off)) {
-            orbit = ArrowOrbit - off;
-            break;
+        if (screen.Intersection(at) != at) return std::numeric_limits<float>::max();
+        float covered = 0;
+        for (const Rect& thing : m_Things) {
+            const Rect both = thing.Intersection(at);
+            if (!both.IsEmpty()) covered += both.Size().x * both.Size().y;
         }
-        if (ArrowOrbit + off <= FurthestOrbit && isClearAt(ArrowOrbit + off)) {
-            orbit = ArrowOrbit + off;
-            break;
+        return covered;
+    };
+    // The clear place nearest to its orbit, or, where none is, the least covered.
+    float orbit = ArrowOrbit;
+    float least = coveredAt(orbit);
+    for (float off = OrbitStep; least > 0 && (ArrowOrbit - off >= NearestOrbit || ArrowOrbit + off <= FurthestOrbit);
+         off += OrbitStep) {
+        for (const float each : {ArrowOrbit - off, ArrowOrbit + off}) {
+            if (each < NearestOrbit || each > FurthestOrbit) continue;
+            const float covered = coveredAt(each);
+            if (covered < least) {
+                least = covered;
+                orbit = each;
+            }
         }
     }
     arrow.SetAnchoredPosition(Lerp(arrow.AnchoredPosition(), player + m_ArrowWay * orbit, 0.5f));
