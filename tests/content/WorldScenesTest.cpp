@@ -800,10 +800,13 @@ TEST_P(WorldScene, NoSceneryHidesFromTheCameraWhatThePlayerStandsOn) {
 // picture: his figure, the stack that he holds up in front of him, whichever way he faces, and the sign over his head
 // that says why his hands are refused. A level pad that lay straight behind the second oven's ring was hidden whole by
 // the cook who stood there with his hands full: he saw the refusal and no pad. Every level pad shows at least half of
-// its face, whichever ring he stands on, of its own station or a neighbour's.
-TEST_P(WorldScene, TheCookOnARingHidesNoLevelPad) {
-    // Half the face shows a side of the frame, the arrow and the fill, which a glance knows for a level pad.
-    constexpr float MostlyHidden = 0.5f;
+// its face, whichever ring he stands on, of its own station or a neighbour's; and so it does behind a queue's guests,
+// one at each of its places: the counter's pad beside the head of the queue was hidden by them, and its price drawn
+// over them, so that players took it to lie in the queue.
+TEST_P(WorldScene, TheCookOnARingOrAQueueHidesNoLevelPad) {
+    // Half the face shows a side of the frame, the arrow and the fill, which a glance knows for a level pad. The guests
+    // of a queue stand there all day: behind them, a pad shows over two thirds of its face, and its price stands clear.
+    constexpr float MostlyHidden = 0.5f, HiddenBehindAQueue = 0.3f;
     // The figure that the camera shows, hat and all, and half the width of the widest thing carried.
     constexpr float FigureRadius = 0.35f, FigureHeight = 1.9f, HeldRadius = 0.36f;
     // The most that he carries without a boost: the office's capacity all bought, and a costume's.
@@ -847,21 +850,36 @@ TEST_P(WorldScene, TheCookOnARingHidesNoLevelPad) {
         }
         return box;
     };
-    // What the cook on each ring covers, in each way that he may face.
-    std::vector<std::pair<Vec2, std::vector<Box>>> cooks;
+    // What stands at each place: what is always there, and one of what he may hold, in each way that he may face.
+    struct Standing {
+        std::string What;
+        Vec2 Feet;
+        bool IsOnARing;
+        std::vector<Box> Always, Held;
+    };
+    std::vector<Standing> cooks;
     for (const Ref<TriggerComponent>& spot : m_World.GetComponentsInChildren<TriggerComponent>()) {
         const Ref<SceneObject> ring = spot->Node().Find("Mark");
         if (!ring) continue;
         const Vec3 foot = ring->Position() * Vec3(1, 0, 1);
-        std::vector<Box>& boxes = cooks.emplace_back(OnFloor(foot), std::vector<Box>{}).second;
-        boxes.push_back(upright(foot, FigureRadius, 0, FigureHeight));
+        Standing& cook = cooks.emplace_back(Standing{"the cook who stands at", OnFloor(foot), true});
+        cook.Always.push_back(upright(foot, FigureRadius, 0, FigureHeight));
         const Vec2 over = onScreen(foot + Axis::Up * signAt);
-        boxes.push_back({over - signHalf, over + signHalf});
+        cook.Always.push_back({over - signHalf, over + signHalf});
         for (int facing = 0; facing < Facings; ++facing) {
             const float angle = glm::two_pi<float>() * static_cast<float>(facing) / Facings;
-            boxes.push_back(upright(foot + Vec3(std::sin(angle), 0, std::cos(angle)) * hands.z, HeldRadius, hands.y,
-                                    hands.y + stackHeight));
+            cook.Held.push_back(upright(foot + Vec3(std::sin(angle), 0, std::cos(angle)) * hands.z, HeldRadius, hands.y,
+                                        hands.y + stackHeight));
         }
+    }
+    for (const Ref<BaseUnlockModuleBind>& station : m_Stations | std::views::values) {
+        const auto* desk = dynamic_cast<const CashierDeskBind*>(station.Get());
+        if (!desk) continue;
+        const RandomPointComponent& queue = *desk->LineupHire;
+        Standing& guests =
+            cooks.emplace_back(Standing{"the queue whose head stands at", OnFloor(queue[0].Position()), false});
+        for (int place = 0; place < queue.Count(); ++place)
+            guests.Always.push_back(upright(queue[place].Position() * Vec3(1, 0, 1), FigureRadius, 0, FigureHeight));
     }
     for (const Ref<BaseUnlockModuleBind>& station : m_Stations | std::views::values) {
         const auto* levelled = dynamic_cast<const BaseLevelModuleBind*>(station.Get());
@@ -877,23 +895,25 @@ TEST_P(WorldScene, TheCookOnARingHidesNoLevelPad) {
                 face.push_back(onScreen(ui.LocalToWorld(Vec3(at.x, 0, at.y))));
             }
         }
-        for (const auto& [feet, boxes] : cooks) {
+        for (const Standing& there : cooks) {
+            const Vec2& feet = there.Feet;
             // Nor does he pay for a level while he takes: a pad that lay on a neighbour's ring filled under him.
-            const bool onThePad = physics.TouchDistance(trigger, trigger.WorldFootprint(), feet) < m_Body.Radius;
+            const bool onThePad =
+                there.IsOnARing && physics.TouchDistance(trigger, trigger.WorldFootprint(), feet) < m_Body.Radius;
             EXPECT_FALSE(onThePad) << ui.Path() << " lies under the ring at " << feet.x << ", " << feet.y;
             if (onThePad) continue;
-            // The figure and the sign come first, then the stack held each way.
-            const auto stacks = boxes.begin() + 2;
-            std::ptrdiff_t covered = 0;
-            for (auto stack = stacks; stack != boxes.end(); ++stack) {
+            const auto isAlwaysCovered = [&](const Vec2& point) {
+                return std::ranges::any_of(there.Always, [&](const Box& box) { return box.Holds(point); });
+            };
+            std::ptrdiff_t covered = std::ranges::count_if(face, isAlwaysCovered);
+            for (const Box& held : there.Held) {
                 covered = std::max(covered, std::ranges::count_if(face, [&](const Vec2& point) {
-                                       return stack->Holds(point) ||
-                                              std::any_of(boxes.begin(), stacks,
-                                                          [&](const Box& box) { return box.Holds(point); });
+                                       return held.Holds(point) || isAlwaysCovered(point);
                                    }));
             }
-            EXPECT_LE(static_cast<float>(covered) / static_cast<float>(face.size()), MostlyHidden)
-                << ui.Path() << " is hidden by the cook who stands at " << feet.x << ", " << feet.y;
+            EXPECT_LE(static_cast<float>(covered) / static_cast<float>(face.size()),
+                      there.IsOnARing ? MostlyHidden : HiddenBehindAQueue)
+                << ui.Path() << " is hidden by " << there.What << " " << feet.x << ", " << feet.y;
         }
     }
 }
