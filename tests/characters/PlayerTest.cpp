@@ -786,7 +786,7 @@ TEST_F(PlayerTest, IsNeitherCaughtByTheQueuesRopeNorHeldShakingByIt) {
         Reopen();
         tryEach(2);
     }
-    for (const int worldID : {3, 8, 9}) {
+    for (const int worldID : {3, 5, 8, 9}) {
         SCOPED_TRACE(Format("world {0}", worldID));
         while (Lauch::World->MaxWorldID->Value() < worldID) Lauch::World->AddNewWorld();
         ASSERT_TRUE(Travel(worldID));
