@@ -8,6 +8,7 @@
 #include "engine/scene/Camera.h"
 #include "game/common/ConstClassValue.h"
 #include "game/common/GameEvents.h"
+#include "monetization/DataAdvertising.h"
 #include "progression/buffs/DataBuff.h"
 #include "progression/dress/DataDress.h"
 #include "support/ServiceTest.h"
@@ -774,6 +775,8 @@ TEST_F(PlayerTest, IsNeitherCaughtByTheQueuesRopeNorHeldShakingByIt) {
         }
         EXPECT_GT(farthest, 1) << "the cook never walked";
     };
+    // A break would take the screen, and every push after it would go to its form.
+    Lauch::Advertising->InterstitialAD->CanPassInfo->SetValue(true);
     OpenForBusiness();
     Play(1s);
     {
@@ -786,7 +789,7 @@ TEST_F(PlayerTest, IsNeitherCaughtByTheQueuesRopeNorHeldShakingByIt) {
         Reopen();
         tryEach(2);
     }
-    for (const int worldID : {3, 8, 9}) {
+    for (const int worldID : {3, 5, 8, 9}) {
         SCOPED_TRACE(Format("world {0}", worldID));
         while (Lauch::World->MaxWorldID->Value() < worldID) Lauch::World->AddNewWorld();
         ASSERT_TRUE(Travel(worldID));

@@ -56,6 +56,12 @@ constexpr float MostClosedSide = 6;
 // would carry it away from, is led round that end instead: one who aims at the end of a counter means to pass it, not
 // to be slid the length of it the other way.
 constexpr float MostSlantPastANearEnd = glm::radians(45.f);
+// Each of the rules above leads the body within a slant, and one who walks at a place beyond a side turns as he goes:
+// away from head on as he is led to an end, and back toward it as he slides along the side the other way, so that where
+// his aim lay on the bound of a rule he was led and slid by turns and stood shaking on the spot. So one who walks on
+// from where his last stride along what held him left him, no further than this from the way that he walked when it
+// began, goes on along it as he went, led or slid, and is led back round no end.
+constexpr float MostTurnWhileHeld = glm::radians(30.f);
 // A round corner met no further than this from head on to either of its sides is met along its diagonal.
 constexpr float MostSlantToBothSides = glm::radians(50.f);
 // A walk that meets a side so nearly head on that a stride slides less than half its length along the walk is not
@@ -189,9 +195,10 @@ bool WalksIntoANook(Cylinder body, const Vec2& way, BoxGrid& boxes, const Vec2& 
 // The way along the side that holds the body, met head on by a walk `way` long, to the end of it nearer than the reach
 // where the body would pass it, with room there to go on: nothing in a nook or by a side too wide to pass. One led past
 // an end walks on his way from there, and unless `looksOnward` is false, an end from which that way ends in a nook
-// leads nowhere.
+// leads nowhere. `went`, unless 0, is the way that his last stride went along what held him, and `wasLed` whether it
+// was led there.
 std::optional<Vec2> WayPastAnEnd(const Cylinder& body, BoxGrid& boxes, const Vec2& start, const Vec2& way,
-                                 bool looksOnward = true) {
+                                 bool looksOnward = true, const Vec2& went = Vec2(0), bool wasLed = false) {
     const float length = glm::length(way);
     if (length == 0) return std::nullopt;
     const Vec2 ahead = way / length;
@@ -253,6 +260,9 @@ std::optional<Vec2> WayPastAnEnd(const Cylinder& body, BoxGrid& boxes, const Vec
         back = across - depth;
     }
     if (!isHeld) return std::nullopt;
+    // Just led out from its face round the end of the side beside it, he meets the corner between the two along its
+    // diagonal, and each side would lead him round it onto the other in turn.
+    if (wasLed && glm::dot(went, out) > std::cos(MostHeadOn)) return std::nullopt;
     const Vec2 along(-out.y, out.x);
     // Solids in line that it does not touch yet carry the side on to an end further off: a bar's top beyond the end of
     // its stools.
@@ -276,10 +286,13 @@ std::optional<Vec2> WayPastAnEnd(const Cylinder& body, BoxGrid& boxes, const Vec
                         : isShort                                    ? std::numeric_limits<float>::max()
                                                                      : EndReach;
     const auto toEndOf = [&](float end) { return (end > 0 ? high - at : at - low) + body.Radius; };
-    // Where the body would stand once past an end, if it has room there and gets there along the side.
+    // Where the body would stand once past an end, if it has room there and gets there along the side: as far off its
+    // face as one led along it, also for one who meets it at its corner and stands nearer, for whom a place past an end
+    // that the side runs on from in line would lie in what carries it on, and the side seem closed there.
+    const float offFace = std::max(0.f, face + body.Radius - glm::dot(body.Center, out));
     const auto pastEnd = [&](float end) -> std::optional<Cylinder> {
         Cylinder past = body;
-        past.Center += along * (end * (toEndOf(end) + Touching));
+        past.Center += along * (end * (toEndOf(end) + Touching)) + out * offFace;
         if (!IsClear(past, boxes) || !IsWayOpen(body, past.Center, boxes)) return std::nullopt;
         return past;
     };
@@ -314,6 +327,11 @@ std::optional<Vec2> WayPastAnEnd(const Cylinder& body, BoxGrid& boxes, const Vec
             const float toEnd = toEndOf(end);
             const float detour = toEnd * (1 - glm::dot(along * end, ahead));
             const bool isWayOut = isClosedSide && isClosed(-end);
+            // Nor back the way that his last stride went along the side, other than out of a closed side, which is
+            // the only way on.
+            if (!isWayOut && glm::dot(along * end, went) < 0 &&
+                std::abs(glm::dot(went, along)) > std::abs(glm::dot(went, out)))
+                continue;
             // Nor round a round corner that the walk meets within the slant to both of its sides: there he slides
             // round its rim, back onto this side, and the two would undo each other.
             if ((toEnd > reach && !isWayOut) || detour >= leastDetour ||
@@ -486,6 +504,10 @@ std::optional<Vec2> NearestClear(const Cylinder& body, BoxGrid& boxes, const Vec
 }  // namespace
 
 void CharacterController::Move(const Vec3& motion) {
+    Slide(motion, true);
+}
+
+void CharacterController::Slide(const Vec3& motion, bool isWalked) {
     Physics& physics = SystemOf<Physics>();
     BoxGrid& boxes = physics.m_Boxes;
     boxes.Refresh(physics);
@@ -507,6 +529,13 @@ void CharacterController::Move(const Vec3& motion) {
         return length == 0 ? 0 : glm::dot(moved.Center - body.Center, stride) / length;
     };
     bool wasFree = PushOut(body, boxes, start);
+    // What held him on his last stride, if he walks on from there much as he did when it began to.
+    const Vec2 ahead = length > 0 ? stride / length : Vec2(0);
+    const bool walksOn = isWalked && length > 0 && glm::distance(start, m_WalkedTo) < Slack &&
+                         glm::dot(ahead, m_HeldWay) > std::cos(MostTurnWhileHeld);
+    Vec2 went = walksOn ? m_Went : Vec2(0);
+    Vec2 heldWay = walksOn ? m_HeldWay : ahead;
+    bool wasLed = walksOn && m_WasLed;
     for (int i = 0; i < strides; ++i) {
         Cylinder moved;
         bool isFree = step(stride, moved);
@@ -515,8 +544,9 @@ void CharacterController::Move(const Vec3& motion) {
         // is rounded: rounding it on the side that the walk leans to could lead the other way, and each would undo the
         // other.
         bool isLed = false;
-        if (isFree && best < length * MostSlowedByACorner) {
-            if (const std::optional<Vec2> along = WayPastAnEnd(moved, boxes, start, stride)) {
+        const bool isSlowed = best < length * MostSlowedByACorner;
+        if (isFree && isSlowed) {
+            if (const std::optional<Vec2> along = WayPastAnEnd(moved, boxes, start, stride, true, went, wasLed)) {
                 Cylinder aside;
                 if (step(*along * (length * AlongEndShare), aside) &&
                     glm::dot(aside.Center - body.Center, *along) > length * AlongEndShare / 2) {
@@ -547,12 +577,30 @@ void CharacterController::Move(const Vec3& motion) {
                 }
             }
         }
+        // He goes along what holds him where he is led, and where he slides: turned aside by what slowed him, by what
+        // he was led to before, or on the way that he already slid. A stride that only grazes a side as it nears it
+        // counts for nothing, since it leads him nowhere yet.
+        const Vec2 gone = moved.Center - body.Center;
+        if (isFree && glm::length(gone) > Slack &&
+            (isLed || (glm::distance(gone, stride) > Slack && (isSlowed || wasLed || glm::dot(gone, went) > 0)))) {
+            if (went == Vec2(0)) heldWay = ahead;
+            went = glm::normalize(gone);
+        } else {
+            went = Vec2(0);
+        }
+        wasLed = isLed;
         // Whoever was put down in a tight spot may still wriggle out of it.
         if (wasFree && !isFree) break;
         if (!isLed && best < length * MostSlowedByACorner && SlidesIntoANook(moved, stride, boxes, start)) break;
         body = moved;
         wasFree = isFree;
     }
+    if (isWalked) {
+        m_Went = went;
+        m_HeldWay = heldWay;
+        m_WasLed = wasLed;
+    }
+    if (isWalked || glm::distance(start, m_WalkedTo) < Slack) m_WalkedTo = body.Center;
     Node().SetPosition(Node().Position() + Vec3(body.Center.x - start.x, 0, body.Center.y - start.y));
 }
 
@@ -651,7 +699,7 @@ void CharacterController::MakeRoomFor(const Vec3& way, float radius, float heigh
         const Vec2 from = WorldShape().Center;
         const Cylinder touching{from + along * reach, radius, height, height};
         if (const std::optional<Vec2> side = WayPastAnEnd(touching, boxes, from, along, false))
-            Move(Vec3(side->x, 0, side->y) * (most * AlongEndShare));
+            Slide(Vec3(side->x, 0, side->y) * (most * AlongEndShare), false);
     }
     // Into a corner it meets two faces, each of which it leaves in turn.
     for (int face = 0; face < MostFacesMade; ++face) {
@@ -672,7 +720,7 @@ void CharacterController::MakeRoomFor(const Vec3& way, float radius, float heigh
         const float into = out ? -glm::dot(along * (1 - reach), *out) : 0;
         if (into <= Slack) return;
         const Vec3 before = Node().Position();
-        Move(Vec3(out->x, 0, out->y) * std::min(into, most));
+        Slide(Vec3(out->x, 0, out->y) * std::min(into, most), false);
         const Vec2 stepped = OnFloor(Node().Position() - before);
         if (stepped == Vec2(0)) return;
         // A step back that something beside him turns aside, such as a chair pushed back by a wall that he walks

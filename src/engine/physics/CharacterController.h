@@ -38,6 +38,17 @@ public:
 private:
     // The body as solids meet it: above the step, and within the skin.
     Cylinder SolidShape() const;
+    // Move, for a walk of the body's own or for a step that only makes room for what it holds, which keeps what the
+    // walk remembers.
+    void Slide(const Vec3& motion, bool isWalked);
+
+    // The way that the last stride of a walk went along what held the body, or 0, and whether it was led there; the way
+    // that the body walked when something began to hold it; and where the walk left it, since one placed elsewhere
+    // walks afresh.
+    Vec2 m_Went{0};
+    bool m_WasLed = false;
+    Vec2 m_HeldWay{0};
+    Vec2 m_WalkedTo{0};
 };
 
 }  // namespace engine

@@ -267,6 +267,57 @@ TEST_F(Floor, CapsuleMeetingASideHeadOnNearItsEndPassesIt) {
     }
 }
 
+// One who walks at a place beyond the end of a counter turns as he goes: led round the end he turns away from head on,
+// and slid along the side back toward it, so that where either way carries him over the bound of the rule that moved
+// him he would be led and slid by turns. From anywhere round the end, whatever stands by it, he goes on the way he
+// first went, or stands, and never walks on the spot.
+TEST_F(Floor, CapsuleAimedPastTheEndOfACounterIsNotHeldShakingThere) {
+    constexpr float Stride = 4.f / 60;
+    const std::string counter = "{position: [0, 0.45, 0], components: {BoxCollider: {Size: [3.2, 0.9, 1.2]}}}";
+    const struct {
+        const char* what;
+        std::vector<std::string> solids;
+    } settings[] = {
+        {"a counter", {counter}},
+        {"a counter with a queue's rope in line with its end",
+         {counter, "{position: [1.45, 0.5, 1.9], components: {BoxCollider: {Size: [0.3, 1, 2.6]}}}",
+          "{position: [1.45, 0.5, 4.5], components: {BoxCollider: {Size: [0.3, 1, 2.6]}}}"}},
+        {"a counter before a wall",
+         {counter, "{position: [0, 1, -2.2], components: {BoxCollider: {Size: [16, 2, 0.4]}}}"}},
+    };
+    for (const auto& [what, solids] : settings) {
+        std::vector<SceneObject*> spawned;
+        for (const std::string& solid : solids) spawned.push_back(&Spawn(solid));
+        for (const Vec2& target : {Vec2(-0.9f, 2), Vec2(-2.5f, 1.5f), Vec2(-2.5f, 3), Vec2(-1, 2), Vec2(0, 1)}) {
+            for (float x = 1.9f; x < 3.6f; x += 0.3f) {
+                for (float z = -1.6f; z < 1.7f; z += 0.3f) {
+                    m_Walker.SetPosition({x, 0, z});
+                    if (m_Controller.ClearPlace() != m_Walker.Position()) continue;
+                    std::vector<Vec3> way;
+                    for (int i = 0; i < 200; ++i) {
+                        const Vec3 to = Vec3(target.x, 0, target.y) - m_Walker.Position();
+                        if (glm::length(to) < 0.3f) break;
+                        m_Controller.Move(glm::normalize(to) * Stride);
+                        way.push_back(m_Walker.Position());
+                    }
+                    // Over the last half second: what he walked, and how far it got him.
+                    constexpr size_t Last = 30;
+                    if (way.size() <= Last) continue;
+                    float walked = 0;
+                    for (size_t i = way.size() - Last; i + 1 < way.size(); ++i)
+                        walked += glm::distance(way[i], way[i + 1]);
+                    const float got = glm::distance(way[way.size() - Last], way.back());
+                    EXPECT_TRUE(walked < 0.1f || got > walked / 2)
+                        << what << ", from " << x << ", " << z << " to " << target.x << ", " << target.y << ": walked "
+                        << walked << " to get " << got << " at " << way.back().x << ", " << way.back().z;
+                }
+            }
+        }
+        for (SceneObject* solid : spawned) solid->Destroy();
+        Frames();
+    }
+}
+
 // A walk that meets a table with its chairs head on near one end, leaning a little toward the other, goes round the
 // nearer end, the shorter way, whether the table is round or square.
 TEST_F(Floor, CapsuleGoesRoundTheNearerEndOfATableAgainstALittleLean) {
