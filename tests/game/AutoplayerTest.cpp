@@ -38,6 +38,24 @@ TEST_F(Autoplayer, StepsRoundAPadOnTheWayButNotRoundTheOneItGoesTo) {
     EXPECT_FALSE(playtest::RoundAPad(before + aside, after + aside, nullptr, Radius)) << "a way that passes beside it";
 }
 
+// The walkers' way from beside the end of the hall's back wall to the drive-thru runs along that wall nearer than a
+// cook who holds a stack out can come, and aimed at its corners he stood shaking there: the bot delivers from there.
+TEST_F(Autoplayer, CarriesPackagesFromBesideTheEndOfTheHallsBackWallToTheDriveThru) {
+    Lauch::World->AddNewWorld();
+    ASSERT_TRUE(Travel(2));
+    DoEverythingBefore(*World().GameEventFor(GameEventType::Unlock, ModuleType::Area, 5));
+    // A restart enters the first world.
+    Restart();
+    ASSERT_TRUE(Travel(2));
+    Play(1s);
+    if (Game().CanTap("btn_close")) Tap("btn_close");
+    for (int i = 0; i < 4; ++i) Player().GetItem(NewItem(ProduceItemType::Package));
+    Player().Node().SetPosition(Vec3(-1.9f, 0, -4.8f));
+    playtest::Autoplayer bot(Game());
+    for (int second = 0; second < 15 && !Player().itemEntities.empty(); ++second) bot.PlayFor(1);
+    EXPECT_TRUE(Player().itemEntities.empty()) << DescribePlay();
+}
+
 // A player who does only what the guide asks earns the arrow's price where it can't pay that yet: it fetches the money
 // lying about that makes the price up, though it could pay a cheaper pad that the arrow does not point at; and where
 // the arrow points at something to take, it first puts away what fills its hands.

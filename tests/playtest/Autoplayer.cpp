@@ -132,6 +132,18 @@ bool IsClearWay(Navigation& paths, Vec2 from, Vec2 to) {
     return true;
 }
 
+// Where a stalled player aims instead of the path's next corner: the furthest corner that he sees over floor that can
+// be walked on, or else the one after the next. Along a wall the walkers' corners lie nearer to it than the stack that
+// he holds out lets him come, each a little way on and in, so that he aims into the wall at a slant and stands shaking
+// by its end; a corner further along it he walks to as a player who pushes along the wall does.
+Vec3 FurthestInSight(const std::vector<Vec3>& path, const Vec3& here) {
+    Navigation& paths = SystemOf<Navigation>();
+    for (size_t i = path.size() - 1; i > 1; --i) {
+        if (IsClearWay(paths, OnFloor(here), OnFloor(path[i]))) return path[i];
+    }
+    return path[1];
+}
+
 bool HasDesk() {
     return std::ranges::any_of(Lauch::World->WorldInfo->CashierDeskInfoList, &CashierDeskInfo::IsUnlocked);
 }
@@ -344,7 +356,8 @@ void Autoplayer::RunErrand() {
         m_StallCheckAt = now + StallSeconds;
     }
     if (!m_Path.empty())
-        return SteerTowards((now < m_AimPastUntil && m_Path.size() > 1 ? m_Path[1] : m_Path.front()) - here);
+        return SteerTowards(
+            (now < m_AimPastUntil && m_Path.size() > 1 ? FurthestInSight(m_Path, here) : m_Path.front()) - here);
     LetGo();
     m_Driver.Frames();
 }
