@@ -117,7 +117,7 @@ TEST_F(PlayerTest, SaysOverItsHeadWhyAStationRefusesWhatItCarries) {
         std::string_view sign;
     };
     const Case cases[] = {
-        {ProduceItemType::Rubbish, 3, Oven().GetItemNode().Node(), "Hands busy"},
+        {ProduceItemType::Rubbish, 3, Oven().GetItemNode().Node(), "Bin the plates first"},
         {ProduceItemType::Pizza, 1, Station<TrashCanEntityChild>().GetPutItemNode(), "Plates only"},
         {ProduceItemType::Rubbish, 1, Desk().BindComponent->GetItemTouch->Node(), "Not wanted here"},
         {ProduceItemType::Pizza, 1, Table().GetItemNode().Node(), ""},

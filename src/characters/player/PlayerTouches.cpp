@@ -15,6 +15,8 @@ constexpr int RubbishCapacity = 100;
 // What the player is told when an exchange is refused because of what it carries. A station with nothing to hand out,
 // or one that takes nothing at the moment, refuses nobody: walking past it says nothing.
 constexpr std::string_view HandsFull = "Refused_HandsFull";
+// Plates picked up in passing, at a table just left, keep his hands from what he came for: he is told where they go.
+constexpr std::string_view PlatesFirst = "Refused_PlatesFirst";
 constexpr std::string_view NotWanted = "Refused_NotWanted";
 // The bin says what it does take, since what it refuses, food, has nowhere else to go but a station that serves it.
 constexpr std::string_view OnlyPlates = "Refused_OnlyPlates";
@@ -28,9 +30,9 @@ std::string_view Take(ClientCharacterEntity& player, ITouchPutOutItemInterface& 
         return {};
     }
     // A full stack of what the station hands out: MAX over the player says it already. Full of something else, as
-    // pizzas at a table left with plates, he is told that his hands are busy.
-    if (carried == type) return {};
-    return station.CanGetItem() ? HandsFull : std::string_view{};
+    // pizzas at a table left with plates, he is told that his hands are busy; of plates, where they go first.
+    if (carried == type || !station.CanGetItem()) return {};
+    return carried == ProduceItemType::Rubbish ? PlatesFirst : HandsFull;
 }
 
 std::string_view Give(ClientCharacterEntity& player, ITouchGetItemInterface& station) {
