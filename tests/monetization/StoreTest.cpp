@@ -1,3 +1,4 @@
+#include "engine/canvas/CanvasSystem.h"
 #include "game/common/config/RewardTables.h"
 #include "game/common/goods/DataGood.h"
 #include "monetization/DataAdvertising.h"
@@ -6,6 +7,7 @@
 #include "support/GameTest.h"
 #include "support/Log.h"
 #include "tarnikhost/host/DataComponent.h"
+#include "tarnikhost/localization/LocalizationComponent.h"
 #include "tarnikhost/tables/DataTableComponent.h"
 
 namespace game {
@@ -73,6 +75,22 @@ TEST_F(Purchases, RewardRowIsGrantedWholeOrNotAtAll) {
     EXPECT_TRUE(Store().GetRewardID(Fill("diamonds2", {RewardType::SpeedBuff, RewardType::Gold}, {300, 1000})));
     EXPECT_EQ(Gold(), gold + 1000);
     EXPECT_FALSE(Lauch::World->IsDoubleSpeed->Value()) << "a won boost is timed; only a bought one is for good";
+}
+
+TEST_F(Purchases, SheetNamesWhatIsBoughtInEitherLanguage) {
+    for (const Language language : {Language::English, Language::ChineseSimplified}) {
+        Lauch::Localization->SetLanguage(language);
+        for (const Product& product : Store().GetIAPList()) {
+            Store().Purchase(product.Id);
+            Frames();
+            const std::string title = Lauch::Localization->GetString("StandIn_Product_" + product.Id);
+            const std::vector<std::string> shown = SystemOf<CanvasSystem>().VisibleTexts();
+            EXPECT_FALSE(title.empty() || title.starts_with("StandIn_")) << product.Id;
+            EXPECT_NE(std::ranges::find(shown, title), shown.end()) << product.Id << " " << title;
+            Tap("PurchaseCancel");
+            Frames(3);
+        }
+    }
 }
 
 }  // namespace

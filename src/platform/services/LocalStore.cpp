@@ -25,6 +25,8 @@ void LocalStore::Purchase(const std::string& productId) {
     m_Asked = *product;
     m_Sheet = &ShowScreen("purchase_sheet");
     SetText(*m_Sheet, "Price", product->PriceText);
+    // The sheet names what is bought, as the store's own listing does, where it lists the product.
+    if (const Ref<SceneObject> title = m_Sheet->FindBelow("Product_" + product->Id)) title->SetActive(true);
     m_Sheet->FindBelow("PurchaseConfirm")->GetComponent<Button>()->Clicked.Add([this] { Decide(true); });
     m_Sheet->FindBelow("PurchaseCancel")->GetComponent<Button>()->Clicked.Add([this] { Decide(false); });
     Notify(PurchaseNotice::Pending, productId);
