@@ -1,4 +1,5 @@
-// Walking on a busy 60 x 60 floor. The budgets: 1 ms for a path across it, 50 microseconds for a frame of its crowd.
+// Walking on a busy 60 x 60 floor. The budgets: 1 ms for a path across it, 50 microseconds for a frame of its crowd,
+// 50 microseconds for a trial push past a station's corner, which the guide makes as the player walks.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -7,6 +8,7 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/navigation/PathAgent.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Engine.h"
 
@@ -90,6 +92,20 @@ void CrossFloorPath(benchmark::State& state) {
     if (corners.back() != goal) state.SkipWithError("The path does not reach the far corner.");
 }
 BENCHMARK(CrossFloorPath)->Unit(benchmark::kMicrosecond);
+
+// Four units of walking, from before a station's end, whose corner stands in the straight line, to past it.
+void TrialPushPastAStationCorner(benchmark::State& state) {
+    BusyFloor floor;
+    floor.Run.Content().AddFile("cook.yaml", "components: {CharacterController: {}}");
+    SceneObject& cook = Instantiate(floor.Run.Content().Prototype("cook"));
+    cook.SetPosition({-26.3f, 0, -26});
+    CharacterController& body = *cook.GetComponent<CharacterController>();
+    const Vec3 goal(-26.3f, 0, -20);
+    Vec3 reached{0};
+    for (auto _ : state) benchmark::DoNotOptimize(reached = body.WalkToward(goal, 4, 0.25f));
+    if (reached.z < -23) state.SkipWithError("The push does not get past the station.");
+}
+BENCHMARK(TrialPushPastAStationCorner)->Unit(benchmark::kMicrosecond);
 
 void SixtyWalkersAmongTriggers(benchmark::State& state) {
     BusyFloor floor;

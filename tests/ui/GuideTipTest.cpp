@@ -738,6 +738,56 @@ TEST_F(TakeFromOvenStep, ArrowBesideThePlayerLeadsTheNearWayRoundATable) {
     }
 }
 
+// The step that sends the player, his hands full of plates, to the bin's ring in the dining room, past the tables.
+class RubbishStep : public GuideStep<GameEventType::PutOut, ModuleType::TrashCan, 1> {};
+
+// Between the tables, the corner of a table's chairs stands in the straight line to the ring, but a push straight at it
+// slides him past that corner, to where nothing stands in the line: the arrow beside him points at the ring, or gives
+// way to the ring's own arrow, and never at a bend of the way round the chairs.
+TEST_F(RubbishStep, ArrowBesideThePlayerPointsStraightPastAChairThatHeSlidesPast) {
+    struct Case {
+        const char* Name;
+        Vec3 Standing;
+    };
+    for (const Case& each : {Case{"before the chairs' corner", {-3.45f, 0, 3.7f}},
+                             Case{"nearer the gap between the tables", {-3.2f, 0, 3.7f}}}) {
+        SceneObject& player = Player().Node();
+        player.SetPosition(each.Standing);
+        if (Player().CurrentProduceItemType == ProduceItemType::None)
+            Player().GetItem(NewItem(ProduceItemType::Rubbish));
+        Lauch::Cinema->SetClientControl(player);
+        Game().Wait(1);
+        CharacterController& body = *player.GetComponent<CharacterController>();
+        const auto isInTheLine = [&] {
+            std::vector<Vec3> way;
+            SystemOf<Navigation>().FindPath(player.Position(), Goal(), PlayersPenalties(), way);
+            return !way.empty() && body.ReachAlong(way.back() - player.Position(), body.Radius - body.SkinWidth,
+                                                   player.Position().y + 0.6f) < 1;
+        };
+        ASSERT_TRUE(isInTheLine()) << each.Name << ": something stands in the straight line";
+        const RectTransform& beside = *Lauch::UI->GetUIForm<UIGuideTip>()->BindComponent->jiantou;
+        const Vec2 seen(Camera::Main()->WorldToScreenPoint(player.Position()));
+        const Vec2 toGoal = Normalized(Vec2(Camera::Main()->WorldToScreenPoint(Goal())) - seen);
+        if (beside.Node().IsActiveInHierarchy()) {
+            EXPECT_GT(glm::dot(PointsAlong(beside), toGoal), std::cos(glm::radians(3.f)))
+                << each.Name << ": straight at the ring";
+        }
+        // Pushed straight at the ring, he comes past the chairs: short of it, as on it he would drop the plates.
+        const float far = glm::distance(player.Position(), Goal());
+        Game().Press({375, 900});
+        for (int frame = 0; frame < 120 && isInTheLine(); ++frame) {
+            const Vec2 toRing = Vec2(Camera::Main()->WorldToScreenPoint(Goal())) -
+                                Vec2(Camera::Main()->WorldToScreenPoint(player.Position()));
+            // The screen's y runs up, the joystick's down.
+            Game().Move(Vec2(375, 900) + Normalized(Vec2(toRing.x, -toRing.y)) * 110.f);
+            Frames(1);
+        }
+        Game().Release();
+        EXPECT_FALSE(isInTheLine()) << each.Name << ": walked straight past the chairs";
+        EXPECT_LT(glm::distance(player.Position(), Goal()), far - 0.5f) << each.Name << ": nearer the ring";
+    }
+}
+
 // The step that asks for the counter's first level, whose pad lies before the counter's front by the head of the queue,
 // on the dining room's side.
 class CounterLevelStep : public GuideStep<GameEventType::Level, ModuleType::CashierDesk, 1> {

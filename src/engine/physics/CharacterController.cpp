@@ -508,10 +508,32 @@ void CharacterController::Move(const Vec3& motion) {
 }
 
 void CharacterController::Slide(const Vec3& motion, bool isWalked) {
+    const Cylinder body = SolidShape();
+    const Vec2 to = Slid(body, motion, isWalked, m_Walk);
+    Node().SetPosition(Node().Position() + Vec3(to.x - body.Center.x, 0, to.y - body.Center.y));
+}
+
+Vec3 CharacterController::WalkToward(const Vec3& place, float most, float stride) {
+    Cylinder body = SolidShape();
+    const Vec2 start = body.Center;
+    const Vec2 goal = OnFloor(place) + (start - OnFloor(Node().Position()));
+    Walk walk = m_Walk;
+    for (float gone = 0; gone < most;) {
+        const Vec2 left = goal - body.Center;
+        const float length = std::min({stride, most - gone, glm::length(left)});
+        if (length < Slack) break;
+        const Vec2 to = Slid(body, Vec3(left.x, 0, left.y) * (length / glm::length(left)), true, walk);
+        if (glm::distance(to, body.Center) < Slack) break;
+        gone += length;
+        body.Center = to;
+    }
+    return Node().Position() + Vec3(body.Center.x - start.x, 0, body.Center.y - start.y);
+}
+
+Vec2 CharacterController::Slid(Cylinder body, const Vec3& motion, bool isWalked, Walk& walk) const {
     Physics& physics = SystemOf<Physics>();
     BoxGrid& boxes = physics.m_Boxes;
     boxes.Refresh(physics);
-    Cylinder body = SolidShape();
     const Vec2 start = body.Center;
 
     // A stride shorter than the radius can not carry the centre into a wall, however thin.
@@ -531,11 +553,11 @@ void CharacterController::Slide(const Vec3& motion, bool isWalked) {
     bool wasFree = PushOut(body, boxes, start);
     // What held him on his last stride, if he walks on from there much as he did when it began to.
     const Vec2 ahead = length > 0 ? stride / length : Vec2(0);
-    const bool walksOn = isWalked && length > 0 && glm::distance(start, m_WalkedTo) < Slack &&
-                         glm::dot(ahead, m_HeldWay) > std::cos(MostTurnWhileHeld);
-    Vec2 went = walksOn ? m_Went : Vec2(0);
-    Vec2 heldWay = walksOn ? m_HeldWay : ahead;
-    bool wasLed = walksOn && m_WasLed;
+    const bool walksOn = isWalked && length > 0 && glm::distance(start, walk.WalkedTo) < Slack &&
+                         glm::dot(ahead, walk.HeldWay) > std::cos(MostTurnWhileHeld);
+    Vec2 went = walksOn ? walk.Went : Vec2(0);
+    Vec2 heldWay = walksOn ? walk.HeldWay : ahead;
+    bool wasLed = walksOn && walk.WasLed;
     for (int i = 0; i < strides; ++i) {
         Cylinder moved;
         bool isFree = step(stride, moved);
@@ -596,12 +618,12 @@ void CharacterController::Slide(const Vec3& motion, bool isWalked) {
         wasFree = isFree;
     }
     if (isWalked) {
-        m_Went = went;
-        m_HeldWay = heldWay;
-        m_WasLed = wasLed;
+        walk.Went = went;
+        walk.HeldWay = heldWay;
+        walk.WasLed = wasLed;
     }
-    if (isWalked || glm::distance(start, m_WalkedTo) < Slack) m_WalkedTo = body.Center;
-    Node().SetPosition(Node().Position() + Vec3(body.Center.x - start.x, 0, body.Center.y - start.y));
+    if (isWalked || glm::distance(start, walk.WalkedTo) < Slack) walk.WalkedTo = body.Center;
+    return body.Center;
 }
 
 Vec3 CharacterController::ClearPlace(const SceneObject* built) {
@@ -667,10 +689,14 @@ Vec3 CharacterController::ClearPlace(const SceneObject* built) {
 }
 
 float CharacterController::ReachAlong(const Vec3& way, float radius, float height) {
+    return ReachAlongFrom(Node().Position(), way, radius, height);
+}
+
+float CharacterController::ReachAlongFrom(const Vec3& place, const Vec3& way, float radius, float height) {
     Physics& physics = SystemOf<Physics>();
     BoxGrid& boxes = physics.m_Boxes;
     boxes.Refresh(physics);
-    const Vec2 from = WorldShape().Center, along = OnFloor(way);
+    const Vec2 from = WorldShape().Center + OnFloor(place - Node().Position()), along = OnFloor(way);
     const float length = glm::length(along);
     const auto isClearAt = [&](float part) { return IsClear({from + along * part, radius, height, height}, boxes); };
     const int steps = 1 + static_cast<int>(length / ReachStep);

@@ -18,6 +18,10 @@ public:
     void Move(const Vec3& motion);
     // For one frame, in units per second.
     void SimpleMove(const Vec3& velocity);
+    // Where a walk toward `place`, aimed at it afresh every `stride`, would leave the body after at most `most` of
+    // walking: sliding along what it meets, and led round ends and corners, as Move does, up to where it is held. The
+    // body stays where it is.
+    Vec3 WalkToward(const Vec3& place, float most, float stride);
 
     // Where the body stands clear of every solid: here when it already does, otherwise the nearest such place that
     // a straight line from here reaches without entering a solid, other than one that encloses the body's centre. That
@@ -28,6 +32,8 @@ public:
     // The part, from 0 to 1, of `way` from the body's centre over the floor that a disc of that radius at that height
     // in the world can go before it touches a solid: for what the body holds out in front of it.
     float ReachAlong(const Vec3& way, float radius, float height);
+    // The same for the body standing at `place`.
+    float ReachAlongFrom(const Vec3& place, const Vec3& way, float radius, float height);
     // Moves the body back, by at most `most` from each face that the same disc at the end of `way` meets, until it
     // stands clear: square to the face, so that one who holds it out at a slant to a wall still slides along it. A
     // side that the disc meets nearly head on leads the body along to its end, as a side that the body meets does.
@@ -36,19 +42,25 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    // What a walk remembers from one stride to the next: the way that the last stride went along what held the body,
+    // or 0, and whether it was led there; the way that the body walked when something began to hold it; and where the
+    // walk left it, since one placed elsewhere walks afresh.
+    struct Walk {
+        Vec2 Went{0};
+        bool WasLed = false;
+        Vec2 HeldWay{0};
+        Vec2 WalkedTo{0};
+    };
+
     // The body as solids meet it: above the step, and within the skin.
     Cylinder SolidShape() const;
     // Move, for a walk of the body's own or for a step that only makes room for what it holds, which keeps what the
     // walk remembers.
     void Slide(const Vec3& motion, bool isWalked);
+    // Where that motion takes `body`, as solids meet it, with what `walk` remembers.
+    Vec2 Slid(Cylinder body, const Vec3& motion, bool isWalked, Walk& walk) const;
 
-    // The way that the last stride of a walk went along what held the body, or 0, and whether it was led there; the way
-    // that the body walked when something began to hold it; and where the walk left it, since one placed elsewhere
-    // walks afresh.
-    Vec2 m_Went{0};
-    bool m_WasLed = false;
-    Vec2 m_HeldWay{0};
-    Vec2 m_WalkedTo{0};
+    Walk m_Walk;
 };
 
 }  // namespace engine

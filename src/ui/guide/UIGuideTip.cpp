@@ -67,6 +67,11 @@ constexpr float WayStep = 0.25f;
 // How long the spot of the arrow beside the player must have been clear before it is drawn again, so that it does not
 // blink while it orbits along the edge of a button.
 constexpr float ArrowSettleSeconds = 0.3f;
+// How far a push straight at the place is followed, in world units, to find whether it slides him past what stands in
+// the straight line, and how much of that it must bring him nearer: past a chair he goes on almost straight, while
+// along a wall he gains little and then stops in its corner.
+constexpr float StraightWalk = 4;
+constexpr float LeastStraightProgress = 0.6f;
 // How far from the straight line to a near place the way there must turn for the arrow beside the player to show it.
 constexpr float LedAsideDegrees = 45;
 // How far from the arrow at the edge the arrow beside the player, led round a wall, must point to be drawn with it.
@@ -295,6 +300,10 @@ Vec3 UIGuideTip::WayTo(const Vec3& place) {
     // his body, up to where the way ends: a station's middle lies within the station.
     const float radius = body->Radius - body->SkinWidth;
     if (body->ReachAlong(m_WayCorners.back() - here, radius, here.y + BodyHeight) >= 1) return place;
+    // A chair or a table's corner that the straight line grazes is no reason to turn: pushed straight at the place,
+    // he slides past it, as the controller leads a body round what it meets. Only where that push would hold him, or
+    // carry him no nearer, against a wall, a counter's side or a rope, is he led round by the way.
+    if (IsWalkedStraightTo(m_WayCorners.back(), *body)) return place;
     // The walkers' path bends a step round every chair and table corner it passes, so its first bend may lie aside of,
     // or even away from, the way he would take at a glance. He is led to the furthest point along it that he can walk
     // to straight: past the little bends, up to where the way turns out of his sight, round what stands between.
@@ -315,6 +324,16 @@ Vec3 UIGuideTip::WayTo(const Vec3& place) {
         from = corner;
     }
     return m_Way.Heading;
+}
+
+bool UIGuideTip::IsWalkedStraightTo(const Vec3& end, CharacterController& body) const {
+    const Vec3 here = clientCharacterEntity->Node().Position();
+    const float far = glm::distance(OnFloor(here), OnFloor(end));
+    const Vec3 reached = body.WalkToward(end, std::min(far, StraightWalk), WayStep);
+    const float left = glm::distance(OnFloor(reached), OnFloor(end));
+    if (far - left < std::min(far, StraightWalk) * LeastStraightProgress) return false;
+    const float radius = body.Radius - body.SkinWidth;
+    return left <= radius || body.ReachAlongFrom(reached, end - reached, radius, here.y + BodyHeight) >= 1;
 }
 
 void UIGuideTip::ShowArrow(float seconds, bool isEdgeArrowShown) {

@@ -8,6 +8,10 @@
 #include "progression/guide/GuideTipData.h"
 #include "ui/widgets/CustomLabel.h"
 
+namespace engine {
+class CharacterController;
+}
+
 namespace game {
 
 class AdRewardEntity;
@@ -62,6 +66,9 @@ private:
     // there or no way is found, otherwise the first bend of the way round. Searched again only once he has stepped
     // into another cell of the path grid, the place has changed or the grid has.
     Vec3 WayTo(const Vec3& place);
+    // Whether pushing straight at the way's end, sliding past what he meets as he would, soon brings him there or to
+    // where nothing stands in the straight line on.
+    bool IsWalkedStraightTo(const Vec3& end, CharacterController& body) const;
     // Draws that arrow while it lies clear of the HUD and of the bubbles and has been for a moment, `seconds` having
     // passed since the last frame, unless the arrow at the edge is shown.
     void ShowArrow(float seconds, bool isEdgeArrowShown);

@@ -153,6 +153,33 @@ TEST_F(Floor, CapsuleRoundsACornerThatItMeetsNearlyHeadOn) {
     }
 }
 
+// A trial walk at a place ends where walking at it, aimed afresh at every step, would leave the body, and leaves the
+// body where it stood: past the corner of a box that the straight line grazes, and against a wall that it meets head
+// on.
+TEST_F(Floor, TrialWalkEndsWhereWalkingWouldAndMovesNothing) {
+    constexpr float Stride = 4.f / 60, Most = 4;
+    Spawn("{position: [0, 0.45, 0], components: {BoxCollider: {Size: [2, 0.9, 2]}}}");
+    Spawn("{position: [-7, 1, 0], components: {BoxCollider: {Size: [6, 2, 0.4]}}}");
+    struct Case {
+        const char* Name;
+        Vec3 Start, Goal;
+        bool IsPast;
+    };
+    for (const Case& each : {Case{"grazing a corner", {-1.3f, 0, 2.5f}, {-1.1f, 0, -3}, true},
+                             Case{"into a wall", {-7, 0, 2}, {-7, 0, -3}, false}}) {
+        m_Walker.SetPosition(each.Start);
+        const Vec3 trial = m_Controller.WalkToward(each.Goal, Most, 0.25f);
+        EXPECT_EQ(m_Walker.Position(), each.Start) << each.Name << ": the body stays";
+        for (float gone = 0; gone < Most; gone += Stride) {
+            const Vec3 left = each.Goal - m_Walker.Position();
+            if (glm::length(left) < Stride) break;
+            m_Controller.Move(glm::normalize(left) * Stride);
+        }
+        EXPECT_LT(glm::distance(trial, m_Walker.Position()), 0.1f) << each.Name;
+        EXPECT_EQ(trial.z < -1, each.IsPast) << each.Name << ": past what stands in the line";
+    }
+}
+
 // A walk that meets the end of a counter that stands against a wall so nearly head on that it would slide on at less
 // than half its speed stops there, rather than being carried into the nook between the two; one that leans more along
 // that end slides into the nook as it means to, and one that leans the other way slides on past the open corner.
