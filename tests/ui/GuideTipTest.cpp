@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "characters/common/PathMove.h"
 #include "engine/canvas/CanvasSystem.h"
+#include "engine/canvas/GivesWayToFocus.h"
 #include "engine/canvas/GivesWayToInterface.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
@@ -700,6 +701,42 @@ TEST_F(HiringOfficeStep, PadUnderTheUpperButtonsBesideTheLineIsBroughtOut) {
         EXPECT_FALSE(words.Contains(pad)) << "and of the line";
         const Vec2 standing(Camera::Main()->WorldToScreenPoint(player.Position()));
         EXPECT_TRUE(Rect({Vec2(100, 300), Vec2(650, 1000)}).Contains(standing)) << "the player is in the middle";
+    }
+}
+
+// A pad beyond the screen's top behind the counters, but for slivers between them, keeps its price with it: beside a
+// counter, with no pad in sight, the price reads as the price of nothing. The goal's pad, so hidden, is pointed at
+// from the free edge instead.
+TEST_F(HiringOfficeStep, PadHiddenBehindTheCountersKeepsItsPriceWithIt) {
+    SceneObject& player = Player().Node();
+    const UIGuideTipBind& tip = *Lauch::UI->GetUIForm<UIGuideTip>()->BindComponent;
+    const auto seen = [](const Vec3& place) { return Vec2(Camera::Main()->WorldToScreenPoint(place)); };
+    struct Case {
+        const char* Name;
+        const SceneObject& Pad;
+        Vec2 SeenAt;
+        bool IsGoal;
+    };
+    for (const Case& each :
+         {Case{"the goal's, behind the diamonds", Station<HRRoomEntityChild>().UnlockUINode(), {690, 1380}, true},
+          Case{"the oven's level, behind the money", Oven().LevelUINode(), {430, 1340}, false}}) {
+        SCOPED_TRACE(each.Name);
+        Lauch::Cinema->SetClientControl(player);
+        Frames(1);
+        const Vec3 middle = each.Pad.Position();
+        player.SetPosition(player.Position() + OnFloor(seen(middle), middle.y) - OnFloor(each.SeenAt, middle.y));
+        Lauch::Cinema->SetClientControl(player);
+        Game().Wait(1);
+        ASSERT_LT(glm::distance(seen(middle), each.SeenAt), 2) << "the view does not lean";
+        const SceneObject& tag = *each.Pad.Find("Front/Tag");
+        const std::string price = tag.GetComponentInChildren<Label>()->Text;
+        ASSERT_FALSE(price.empty());
+        EXPECT_EQ(std::ranges::count(SystemOf<CanvasSystem>().VisibleTexts(), price), 0) << "no price by the counters";
+        EXPECT_FALSE(tag.GetComponent<GivesWayToFigures>()->IsGivingWay()) << "it stays with its pad";
+        if (!each.IsGoal) continue;
+        const RectTransform& edge = *tip.EdgeArrow;
+        ASSERT_TRUE(IsDrawn(edge)) << "the goal is pointed at from the edge";
+        EXPECT_GT(glm::dot(PointsAlong(edge), Normalized(seen(Goal()) - OnScreen(edge).Center())), 0.95f);
     }
 }
 

@@ -207,6 +207,11 @@ const std::vector<Rect>& CanvasSystem::KeepsLabelsOff() const {
     return m_KeepsLabelsOff;
 }
 
+const std::vector<Rect>& CanvasSystem::LastInterfaceCover() const {
+    KeepsLabelsOff();
+    return m_Cover;
+}
+
 const std::vector<Rect>& CanvasSystem::InterfaceCover() const {
     if (std::exchange(m_IsCoverKnown, true)) return m_Cover;
     m_CoverFrame = Time::FrameCount();

@@ -54,6 +54,8 @@ public:
     // Of that, what keeps the standing labels off: all but what has faded to let the world be seen through it. As last
     // worked out, up to a frame before: enough for what keeps off it, and it is not worked out twice a frame for that.
     const std::vector<Rect>& KeepsLabelsOff() const;
+    // The interface's cover likewise as last worked out: for what is placed by whether the world is seen.
+    const std::vector<Rect>& LastInterfaceCover() const;
     // Where the labels that stand in the world and face the camera are drawn, or would be but for a picture that stands
     // over them, in screen points: one rectangle each. Of two that would be drawn over one another, only the one that
     // takes precedence is drawn, so that neither is read through the other.

@@ -24,6 +24,10 @@ constexpr size_t MostPlacesTried = 24;
 constexpr float SlideStep = 6;
 // Of its size, how far a pointer reaches back over the label it points from, so that it reads as part of it.
 constexpr float PointerOverlap = 0.2f;
+// An owner is seen while any part of a grid this fine across it is seen whole, as large as its share of the owner on
+// the screen and by the margin: its very corner, or a slit of it between a counter and the screen's edge, does not
+// say what it is.
+constexpr int OwnerParts = 4;
 
 // The outermost canvas, which the screen shows through its camera.
 const Canvas* Outermost(const SceneObject& node) {
@@ -111,7 +115,6 @@ void GivesWayToFigures::Describe(Fields& fields) {
     fields.Optional("Margin", Margin);
     fields.Optional("StepsAside", StepsAside);
     fields.Optional("KeepsOffInterface", KeepsOffInterface);
-    fields.Optional("KeepsOffOverHiddenOwner", KeepsOffOverHiddenOwner);
     fields.Optional("Owner", Owner);
     fields.Optional("Pointer", Pointer);
 }
@@ -168,7 +171,25 @@ Rect GivesWayToFigures::AtRest(const Rect& onScreen, const Camera& viewer) {
             std::ranges::none_of(cover, [&](const Rect& part) { return part.Contains(seen); }))
             m_OwnerShown = seen;
     }
+    m_IsOwnerSeen = Owner ? IsOwnerSeen(viewer) : m_OwnerShown.has_value();
     return onScreen.Moved(-m_Aside);
+}
+
+bool GivesWayToFigures::IsOwnerSeen(const Camera& viewer) const {
+    // What hides the world, not what only keeps labels off: the owner is seen through words that have faded for it.
+    const std::vector<Rect>& cover = SystemOf<CanvasSystem>().LastInterfaceCover();
+    const Rect& area = Owner->LocalRect();
+    const Vec2 partSize = m_OwnerSeen.Size() / static_cast<float>(OwnerParts);
+    for (int across = 0; across < OwnerParts; ++across) {
+        for (int up = 0; up < OwnerParts; ++up) {
+            const Vec2 middle = (Vec2(across, up) + 0.5f) / static_cast<float>(OwnerParts);
+            const Vec2 seen(viewer.WorldToScreenPoint(Owner->Node().LocalToWorld(Vec3(area.At(middle), 0))));
+            const Rect part = Rect::Around(seen, partSize + 2 * Margin);
+            const auto isOver = [&](const Rect& piece) { return !piece.Intersection(part).IsEmpty(); };
+            if (m_Screen.Intersection(part) == part && std::ranges::none_of(cover, isOver)) return true;
+        }
+    }
+    return false;
 }
 
 bool GivesWayToFigures::IsOver(const Rect& home, const Camera& viewer) const {
@@ -212,7 +233,8 @@ bool GivesWayToFigures::IsClear(const Rect& onScreen, Vec2 room) const {
 
 std::optional<Vec2> GivesWayToFigures::ClearOfInterface(const Rect& home, Vec2 shift) const {
     // A label whose place is off the screen is not brought in: the player would look for its owner there.
-    if (!m_Screen.Contains(home.Center()) || (!KeepsOffOverHiddenOwner && !m_OwnerShown)) return std::nullopt;
+    // Nor is one whose owner is nowhere in sight: the player would not know what it stands for.
+    if (!m_Screen.Contains(home.Center()) || !m_IsOwnerSeen) return std::nullopt;
     // Moved, it may show its pointer, which needs the room too, as far as it stands out of the frame.
     const Vec2 margin = Margin + m_PointerRoom;
     const Rect inside{m_Screen.Min + margin, m_Screen.Max - margin};

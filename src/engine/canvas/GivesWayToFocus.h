@@ -89,8 +89,10 @@ private:
 // figure, so that it is read beside the figure rather than worn on its face or lost behind it. Where its place lies
 // under the interface (`CanvasSystem::KeepsLabelsOff`) or is cut by the screen's edge, it stands instead at the free
 // place beside what covers it that is nearest to what it belongs to, so that it is not lost while its place is on the
-// screen and is still read with its owner, not with whatever else stands beside the cover. Away from its owner, a
-// pointer at its edge points there. It comes back, eased, once its place is free.
+// screen and is still read with its owner, not with whatever else stands beside the cover. It does so only while some
+// of its owner is seen: beside a cover with nothing of its owner in sight, it would be read as a price or a sign of
+// nothing, so it is left out with its owner. Away from its owner, a pointer at its edge points there. It comes back,
+// eased, once its place is free.
 class GivesWayToFigures : public GivesWay {
 public:
     // The room left between the label and the figure, or what of the interface it keeps off, in screen points.
@@ -99,10 +101,9 @@ public:
     bool StepsAside = true;
     // Whether it keeps whole and clear of the interface rather than being left out where that covers it.
     bool KeepsOffInterface = true;
-    // Whether it does so also while what it stands over, its parent, lies under the interface or off the screen: a
-    // price is wanted even then, a bubble over a guest that can not be seen would say nothing.
-    bool KeepsOffOverHiddenOwner = true;
-    // What it belongs to, as a price to its pad, if that is more than the point of its parent.
+    // What it belongs to, as a price to its pad, if that is more than the point of its parent: counted as seen while
+    // any of it is, so that a price beside the button that hides its pad's middle is still read by the rest of it.
+    // A sign over a guest, who has none, is seen only while his point is.
     Ref<RectTransform> Owner;
     // Shown while it stands aside clear of its owner, or of the middle of it where the interface hides that: at its
     // edge, turned from pointing up to point at the owner, so that a price beside a button that hides its pad is read
@@ -125,6 +126,8 @@ protected:
     void Restore() override;
 
 private:
+    // Whether any of its owner is seen on the screen clear of the interface, as the camera shows it now.
+    bool IsOwnerSeen(const Camera& viewer) const;
     // Whether a rectangle on the screen is inside it and clear of the interface, by the margin.
     bool IsClear(const Rect& onScreen) const;
     // Whether it is clear by that much room, in screen points.
@@ -143,6 +146,8 @@ private:
     Rect m_Screen;
     // Where its parent is seen, if that is on the screen and clear of the interface.
     std::optional<Vec2> m_OwnerShown;
+    // Whether any of its owner is seen so, or else its parent's point.
+    bool m_IsOwnerSeen = false;
     // Where its owner is seen, on the screen or not, and how far the pointer reaches out of the label.
     Rect m_OwnerSeen;
     float m_PointerReach = 0;

@@ -155,8 +155,8 @@ TEST_F(Interface, LabelsStandingInTheWorldGiveWayToTheInterface) {
 // A label that stands in the world, whose place a button, a counter or a caption covers or the screen's edge cuts, is
 // read beside what covers it, whole, on the side nearest what it stands over, and holds still there while its place
 // moves on under the cover; once its place is free it eases back to it. A price off its owner points at it, its
-// pointer clear of the interface too. One whose place is off the screen is not brought in, nor a sign over an owner
-// that the interface hides.
+// pointer clear of the interface too. One whose place is off the screen is not brought in, nor one whose owner the
+// interface hides: a price by a counter with nothing of its pad in sight reads as the price of nothing.
 TEST_F(Interface, CoveredLabelIsReadBesideTheCoverAndEasesBackOnceFree) {
     Add("{name: Settings, use: button, rect: {anchor: top-left, at: [24, -24], size: 100}}");
     Add("{rect: {anchor: top-left, at: [10, -112], size: [128, 32]}, components: {Label: {Text: Settings}}}");
@@ -175,9 +175,11 @@ TEST_F(Interface, CoveredLabelIsReadBesideTheCoverAndEasesBackOnceFree) {
     const auto isRead = [](std::string_view text) {
         return std::ranges::count(SystemOf<CanvasSystem>().VisibleTexts(), text) == 1;
     };
-    // A price over its pad, and a sign that stands over its owner's head and moves with him.
+    // A price over what it stands over, or over a pad of its own, and a sign that stands over its owner's head and
+    // moves with him.
     constexpr const char* Price = "{Pointer: Tail}";
-    constexpr const char* Sign = "{StepsAside: false, KeepsOffOverHiddenOwner: false}";
+    constexpr const char* PadPrice = "{Pointer: Tail, Owner: ../Pad}";
+    constexpr const char* Sign = "{StepsAside: false}";
     const struct {
         const char* where;
         Vec2 place;
@@ -186,38 +188,47 @@ TEST_F(Interface, CoveredLabelIsReadBesideTheCoverAndEasesBackOnceFree) {
         const char* kind = Price;
         // Where what it stands over is, as far below it on the screen.
         float above = 0;
+        // The size of its pad on the screen, about that point.
+        Vec2 pad{0};
     } cases[] = {
-        {"under a side button", {60, 1250}, true, true},
-        {"under the button's caption", {120, 1200}, true, true},
-        {"under the counter", {400, 1285}, true, true},
-        {"under the guidance line", {300, 1100}, true, true},
+        {"under a side button", {60, 1250}, true, true, Price, 80},
+        {"under the button's caption", {120, 1200}, true, true, Price, 50},
+        {"under the counter", {400, 1285}, true, true, Price, 100},
+        {"under the guidance line", {300, 1100}, true, true, Price, 60},
         // Nearer the line's lower edge, but read by its owner, not below the line over whatever stands there.
-        {"under the guidance line, its owner above it", {300, 1105}, true, true, Price, -60},
-        {"under Builds", {690, 60}, true, true},
+        {"under the guidance line, its owner above it", {300, 1105}, true, true, Price, -135},
+        {"under Builds", {690, 60}, true, true, Price, -120},
         {"cut by the screen's edge", {30, 667}, true, true},
         {"in the free middle", {375, 667}, false, true},
         {"off the screen", {-120, 667}, false, false},
+        {"over an owner under the button", {60, 1250}, false, false},
+        // Its pad's middle under the counter, but much of the pad in sight below it.
+        {"under the counter, over a pad seen below it", {400, 1285}, true, true, PadPrice, 25, {240, 160}},
+        // Its pad under the counter and beyond the screen's top, but for slivers between the two.
+        {"under the counter, over a pad hidden there", {375, 1285}, false, false, PadPrice, -45, {200, 120}},
         {"over an owner in view", {60, 1250}, true, true, Sign, 150},
         {"over an owner under the button", {60, 1290}, false, false, Sign, 40},
     };
     const Vec3 free = camera.ScreenToWorldPoint({screen.Center() - Vec2(0, 200), 20});
     for (const auto& each : cases) {
         const Vec3 at = camera.ScreenToWorldPoint({each.place - Vec2(0, each.above), 20});
-        SceneObject& owner = Spawn(Format("{{position: [{0}, {1}, {2}]}}", at.x, at.y, at.z));
         const Vec3 over = camera.ScreenToWorldPoint({each.place, 20}) - at;
-        SceneObject& tag =
-            Spawn(Format("{{position: [{0}, {1}, {2}], scale: 0.0075, rect: {{size: [120, 40]}}, components: {{Canvas: "
-                         "{{FaceCamera: true}}, GivesWayToFigures: {3}}}, children: [{{rect: {{anchor: stretch}}, "
-                         "components: {{Label: {{Text: \"{4}\"}}}}}}, {{name: Tail, active: false, rect: {{size: "
-                         "[24, 20]}}, components: {{Image: {{RaycastTarget: false}}}}}}]}}",
-                         over.x, over.y, over.z, each.kind, each.where),
-                  &owner);
+        const Vec2 padSize =
+            each.pad / (camera.WorldToScreenPoint(Vec3(1, 0, 0)).x - camera.WorldToScreenPoint(Vec3(0)).x);
+        SceneObject& owner = Spawn(Format(
+            "{{position: [{0}, {1}, {2}], children: [{{name: Pad, rect: {{size: [{6}, {7}]}}, components: {{Canvas: "
+            "{{}}}}}}, {{name: Tag, position: [{3}, {4}, {5}], scale: 0.0075, rect: {{size: [120, 40]}}, components: "
+            "{{Canvas: {{FaceCamera: true}}, GivesWayToFigures: {8}}}, children: [{{rect: {{anchor: stretch}}, "
+            "components: {{Label: {{Text: \"{9}\"}}}}}}, {{name: Tail, active: false, rect: {{size: [24, 20]}}, "
+            "components: {{Image: {{RaycastTarget: false}}}}}}]}}]}}",
+            at.x, at.y, at.z, over.x, over.y, over.z, padSize.x, padSize.y, each.kind, each.where));
+        SceneObject& tag = *owner.Find("Tag");
         const Rect home = onScreen(tag);
         const SceneObject& tail = *tag.Find("Tail");
         const Vec2 ownerAt = each.place - Vec2(0, each.above);
         Frames(2);
         const Rect shown = onScreen(tag);
-        EXPECT_EQ(tail.IsActiveSelf(), each.kind == Price && each.isAside && !shown.Contains(ownerAt))
+        EXPECT_EQ(tail.IsActiveSelf(), each.kind != Sign && each.isAside && !shown.Contains(ownerAt))
             << each.where << ": points at its owner once off it";
         EXPECT_EQ(isRead(each.where), each.isRead) << each.where;
         EXPECT_EQ(shown != home, each.isAside) << each.where << ": stands aside";
