@@ -1,3 +1,4 @@
+#include "engine/navigation/Navigation.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Footprint.h"
 #include "engine/physics/Physics.h"
@@ -36,6 +37,36 @@ TEST_F(Autoplayer, StepsRoundAPadOnTheWayButNotRoundTheOneItGoesTo) {
     }
     const Vec3 before = middle + Vec3(0, 0, -3), after = middle + Vec3(0, 0, 3), aside(3, 0, 0);
     EXPECT_FALSE(playtest::RoundAPad(before + aside, after + aside, nullptr, Radius)) << "a way that passes beside it";
+}
+
+// Empty hands take what an oven holds out to whoever passes its take point, and then take no plates: on its way to
+// clear a table, the bot steps round the take point and the stretch in front of its counter from which it is touched,
+// and does not step round it when it goes there to take, or when it already carries something.
+TEST_F(Autoplayer, StepsRoundAnOvensTakePointOnTheWayWithEmptyHands) {
+    constexpr float Radius = 0.5f, Step = 0.1f;
+    OpenForBusiness();
+    ASSERT_TRUE(PlayUntil([] { return Oven().CanGetItem(); }, 30s));
+    SceneObject& take = Oven().GetItemNode().Node();
+    const BoxCollider& box = *take.GetComponent<BoxCollider>();
+    const Footprint shape = box.WorldFootprint();
+    const Physics& physics = SystemOf<Physics>();
+    const auto keepsClear = [&](const Vec3& from, const Vec3& to) {
+        for (float along = 0; along <= 1; along += Step) {
+            if (physics.TouchDistance(box, shape, OnFloor(from + (to - from) * along)) < Radius) return false;
+        }
+        return true;
+    };
+    // Along the front of the oven, through its take point.
+    const Vec3 middle = take.Position() * Vec3(1, 0, 1), before = middle - Vec3(2.5f, 0, 0),
+               after = middle + Vec3(2.5f, 0, 0);
+    ASSERT_FALSE(keepsClear(before, after));
+    SceneObject& table = Table().GetItemNode().Node();
+    const std::optional<Vec3> round = playtest::RoundAPad(before, after, &table, Radius);
+    ASSERT_TRUE(round);
+    EXPECT_TRUE(keepsClear(before, *round) && keepsClear(*round, after)) << round->x << ", " << round->z;
+    EXPECT_FALSE(playtest::RoundAPad(before, after, &take, Radius)) << "the take point that it goes to";
+    Player().GetItem(NewItem(ProduceItemType::Pizza));
+    EXPECT_FALSE(playtest::RoundAPad(before, after, &table, Radius)) << "hands that hold a pizza";
 }
 
 // The walkers' way from beside the end of the hall's back wall to the drive-thru runs along that wall nearer than a

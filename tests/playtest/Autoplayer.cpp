@@ -1,6 +1,7 @@
 #include "playtest/Autoplayer.h"
 
 #include "characters/common/PathMove.h"
+#include "characters/player/ClientCharacterEntity.h"
 #include "engine/canvas/Pointer.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/BoxCollider.h"
@@ -21,6 +22,7 @@
 #include "ui/widgets/BtnTakeTextComponent.h"
 #include "world/WorldEntity.h"
 #include "world/model/DataWorld.h"
+#include "world/scene/TriggerComponent.h"
 #include "world/scene/WorldBinds.h"
 
 namespace playtest {
@@ -156,33 +158,62 @@ bool HasSold() {
 }  // namespace
 
 std::optional<Vec3> RoundAPad(const Vec3& here, const Vec3& ahead, const SceneObject* errand, float radius) {
-    constexpr float Step = 0.25f, Margin = 0.15f, ErrandsOwn = 1.5f;
+    constexpr float Step = 0.25f, Sample = 0.05f, Margin = 0.15f, ErrandsOwn = 1.5f;
     const Vec2 from = OnFloor(here), to = OnFloor(ahead);
     const float length = glm::distance(from, to);
     if (length < Step) return std::nullopt;
     const Vec2 along = (to - from) / length, side(-along.y, along.x);
     Navigation& paths = SystemOf<Navigation>();
     const Physics& physics = SystemOf<Physics>();
-    for (const Ref<ProgressUIBind>& pad : WorldEntity::Current()->Node().GetComponentsInChildren<ProgressUIBind>()) {
-        const Ref<BoxCollider> box = pad->UI->GetComponent<BoxCollider>();
-        if (!box || !pad->UI->IsActiveInHierarchy() || pad->UI.Get() == errand) continue;
+    WorldEntity& world = *WorldEntity::Current();
+    std::vector<Ref<BoxCollider>> inTheWay;
+    for (const Ref<ProgressUIBind>& pad : world.Node().GetComponentsInChildren<ProgressUIBind>()) {
+        if (pad->UI->IsActiveInHierarchy() && pad->UI.Get() != errand)
+            inTheWay.push_back(pad->UI->GetComponent<BoxCollider>());
+    }
+    // Empty hands fill with whatever a station that hands out food holds out in passing, and full hands take no plates.
+    if (world.ClientCharacterEntity->itemEntities.empty()) {
+        for (const Ref<TriggerComponent>& trigger : world.Node().GetComponentsInChildren<TriggerComponent>()) {
+            const Ref<ITouchPutOutItemInterface> station = trigger->SendTarget.As<ITouchPutOutItemInterface>();
+            if (station && &trigger->Node() != errand && trigger->IsActiveAndEnabled() &&
+                station->GetOperate(*trigger) == Operate::GetItem &&
+                station->GetTouchPutItemType() != ProduceItemType::Rubbish && station->CanGetItem())
+                inTheWay.push_back(trigger->Node().GetComponent<BoxCollider>());
+        }
+    }
+    for (const Ref<BoxCollider>& box : inTheWay) {
+        if (!box) continue;
         const Footprint shape = box->WorldFootprint();
         const auto away = [&](const Vec2& point) { return physics.TouchDistance(*box, shape, point); };
         const float clear = radius + Margin;
         // Whoever stands on it already walks on, and the errand's own place may lie beside it.
-        if (away(from) < clear || (errand && away(OnFloor(errand->Position())) < ErrandsOwn)) continue;
+        if (away(from) < radius || (errand && away(OnFloor(errand->Position())) < ErrandsOwn)) continue;
         std::optional<float> crossing;
         for (float at = 0; at <= length && !crossing; at += Step) {
             if (away(from + along * at) < clear) crossing = at;
         }
         if (!crossing) continue;
-        // A pad is touched on ground with square corners, and a little further toward the viewer, so the place beside
-        // it lies beyond them from any side.
-        const float reach = glm::length(shape.HalfSize + clear) + box->ViewerReach;
-        const float nearer = glm::dot(from + along * *crossing - shape.Center, side) >= 0 ? 1.f : -1.f;
+        // A pad is touched on ground with square corners, and a little further toward the viewer; a take point raised
+        // on a counter from further in front of it. The place beside either lies as near beyond all that as lets both
+        // legs keep clear of it.
+        const auto keepsClear = [&](const Vec2& start, const Vec2& end) {
+            for (float share = 0; share <= 1; share += Sample) {
+                if (away(start + (end - start) * share) < radius) return false;
+            }
+            return away(end) >= radius;
+        };
+        const float inFront = std::max(box->ViewerReach, 0.f), behind = physics.BehindReach(*box);
+        const Vec2 middle = shape.Center + physics.TowardViewer * ((inFront - behind) / 2);
+        const float nearest = glm::length(shape.HalfSize + clear), farthest = nearest + inFront + behind;
+        const float nearer = glm::dot(from + along * *crossing - middle, side) >= 0 ? 1.f : -1.f;
         for (const float sign : {nearer, -nearer}) {
-            const Vec2 round = shape.Center + side * (sign * reach);
-            if (IsClearWay(paths, from, round) && IsClearWay(paths, round, to)) return Vec3(round.x, here.y, round.y);
+            for (float reach = nearest; reach <= farthest + Step; reach += Step) {
+                const Vec2 round = middle + side * (sign * reach);
+                if (!keepsClear(from, round) || !keepsClear(round, to)) continue;
+                if (IsClearWay(paths, from, round) && IsClearWay(paths, round, to))
+                    return Vec3(round.x, here.y, round.y);
+                break;
+            }
         }
     }
     return std::nullopt;

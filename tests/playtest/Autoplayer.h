@@ -10,9 +10,11 @@
 
 namespace playtest {
 
-// A player who is on the way elsewhere steps round a pad rather than over it, which would take the money. Where the
-// straight way from here to the place ahead crosses a pad that is not the errand's, this is the place beside it to walk
-// to first, from which both legs run over clear floor; nothing if the way crosses none or there is no such place.
+// A player who is on the way elsewhere steps round a pad rather than over it, which would take the money, and with
+// empty hands round a station's take point, which would fill them with food that keeps them from plates. Where the
+// straight way from here to the place ahead crosses such a place that is not the errand's, this is the place beside it
+// to walk to first, from which both legs run over clear floor; nothing if the way crosses none or there is no such
+// place.
 std::optional<engine::Vec3> RoundAPad(const engine::Vec3& here, const engine::Vec3& ahead,
                                       const engine::SceneObject* errand, float radius);
 
