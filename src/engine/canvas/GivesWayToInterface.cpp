@@ -15,6 +15,11 @@ namespace {
 constexpr int SinkSteps = 8;
 // To fade over a figure, or back.
 constexpr float FadeSeconds = 0.25f;
+// How far clear of the interface a marker that gave way to it must be to be shown at once: up and down, of the screen's
+// height, more than it bobs, and across, in screen points. One that bobs against a button's edge stays off; one that
+// the view has carried well clear of it is wanted now.
+constexpr float FarClearOfInterface = 0.05f;
+constexpr float Margin = 8;
 
 }  // namespace
 
@@ -63,6 +68,10 @@ void GivesWayToInterface::OnLateFrame() {
         }
         SinkBy(depth);
         FadeOverFigure(*camera, m_IsOverFigure ? swept : onScreen);
+        const Vec2 far(Margin, screen.Height() * FarClearOfInterface);
+        const Rect round{onScreen.Min - far, onScreen.Max + far};
+        if (std::ranges::none_of(cover, [&](const Rect& part) { return !part.Intersection(round).IsEmpty(); }))
+            m_WasUnderInterface = false;
         m_ClearFor += Time::UnscaledDelta();
         return Show(!m_IsHidden || !m_WasUnderInterface || m_ClearFor >= Settle);
     }

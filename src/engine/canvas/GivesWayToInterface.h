@@ -19,8 +19,8 @@ public:
     float Sink = 0;
     // Once switched off under the interface, how long it must have been clear before it is shown again, in seconds: a
     // marker that bobs against the interface then stays off rather than blinking. One that was only beyond the edge of
-    // the screen is shown once it is inside, as the view brings it in: meanwhile the player sees its place and nothing
-    // over it.
+    // the screen is shown once it is inside, as the view brings it in, and so is one that the view has carried well
+    // clear of the interface: meanwhile the player would see its place and nothing over it.
     float Settle = 0;
     // Where it is seen over the figure that the eye follows (the `Ghost` part of a `SeenThrough`), it is drawn this
     // opaque, so as not to hide the player who stands under it; 1 keeps it whole.

@@ -463,9 +463,11 @@ TEST_F(Interface, MarkerSinksClearOfTheInterfaceAndOnceItGaveWayToItWaitsToBeCle
     EXPECT_TRUE(isShownAt({375, 1331})) << "sunk inside the top of the screen";
     EXPECT_FALSE(isShownAt({375, 1400})) << "too far above the screen";
     EXPECT_FALSE(isShownAt({74, 1290})) << "too far under the button";
-    EXPECT_FALSE(isShownAt({375, 667})) << "clear, but only just";
+    EXPECT_FALSE(isShownAt({74, 1170})) << "clear, but only just, below the button";
     Play(1200ms);
     EXPECT_TRUE(mesh->IsEnabled());
+    EXPECT_FALSE(isShownAt({74, 1290}));
+    EXPECT_TRUE(isShownAt({375, 667})) << "carried well clear of the button at once";
     EXPECT_TRUE(Coincide(marker->Position(), holder.Position())) << "no longer sunk";
     EXPECT_FALSE(isShownAt({375, 1400}));
     EXPECT_TRUE(isShownAt({375, 667})) << "brought in from beyond the top of the screen";
