@@ -633,18 +633,24 @@ public:
         const SceneObject* Most = nullptr;
     };
 
-    DrawnScene(const SceneObject& scene, const Mat4& eye) : m_ToEye(glm::inverse(eye)) {
+    // Only what lies wholly `above` a height is drawn, if it is given.
+    DrawnScene(const SceneObject& scene, const Mat4& eye, float above = std::numeric_limits<float>::lowest())
+        : m_ToEye(glm::inverse(eye)) {
         for (const Ref<MeshRenderer>& renderer : scene.GetComponentsInChildren<MeshRenderer>()) {
             const MeshItem item = renderer->Item();
             if (!renderer->IsEnabled() || IsOnCanvas(renderer->Node()) || item.Tint.a < 1) continue;
-            const Mat4 place = m_ToEye * item.Place;
             std::vector<Vec3> corners;
-            for (const MeshVertex& vertex : item.Shape->Vertices)
-                corners.emplace_back(place * Vec4(vertex.Position, 1));
+            std::vector<float> heights;
+            for (const MeshVertex& vertex : item.Shape->Vertices) {
+                const Vec4 world = item.Place * Vec4(vertex.Position, 1);
+                heights.push_back(world.y);
+                corners.emplace_back(m_ToEye * world);
+            }
             const std::vector<uint32_t>& opaque = item.Shape->Opaque;
             const bool mirrored = Mirrors(item.Place);
             Thing thing{&renderer->Node()};
             for (size_t i = 0; i < opaque.size(); i += 3) {
+                if (std::min({heights[opaque[i]], heights[opaque[i + 1]], heights[opaque[i + 2]]}) < above) continue;
                 const Triangle triangle{corners[opaque[i]], corners[opaque[i + 1 + mirrored]],
                                         corners[opaque[i + 2 - mirrored]]};
                 // Clockwise as the viewer, looking along +z, sees it.
@@ -793,6 +799,37 @@ TEST_P(WorldScene, NoSceneryHidesFromTheCameraWhatThePlayerStandsOn) {
     for (const Mark& mark : marks) {
         EXPECT_LE(mark.Worst.Share, MostlyHidden)
             << mark.Node->Path() << " is hidden from the camera, most by " << mark.Worst.Most->Path();
+    }
+}
+
+// What stands higher than anybody's head (a round sign over a door or on a post, an awning, lamps, a palm, the end of a
+// tall wall) is drawn far up the picture from the floor that it stands on, over whatever lies there: the door's sign
+// hid the corner of a table's pad and stood against its price. No pad has any of its face under it.
+TEST_P(WorldScene, NothingOverHeadsHidesAPad) {
+    // Above the top of the tallest figure, hat and all.
+    constexpr float OverHeads = 2.2f, Face = 0.05f;
+    constexpr int Across = 9;
+    SceneObject& start = m_Engine.Content().Prototype("scenes/start");
+    const FollowRig& rig = *start.Find("CameraRig")->GetComponent<FollowRig>();
+    BuildEverything();
+    const DrawnScene scene(m_World, start.Find("MainCamera")->WorldMatrix(), OverHeads);
+    std::map<const SceneObject*, const SceneObject*> builds;
+    for (const auto& [key, station] : m_Stations) builds[&station->UnlockUIBind->Node()] = station->Unlock.Get();
+    for (const Ref<ProgressUIBind>& pad : m_World.GetComponentsInChildren<ProgressUIBind>(Search::All)) {
+        // Of the canvas 200 wide.
+        const float half = 100 * pad->UI->Find("Face")->LocalScale().x;
+        std::vector<Vec3> face;
+        for (int x = 0; x < Across; ++x) {
+            for (int z = 0; z < Across; ++z) {
+                const Vec2 at = (Vec2(x, z) / static_cast<float>(Across - 1) * 2.f - 1.f) * half;
+                face.push_back(pad->UI->LocalToWorld(Vec3(at.x, Face, at.y)));
+            }
+        }
+        // An unlock pad is gone before its own station stands.
+        const auto build = builds.find(pad->UI.Get());
+        const DrawnScene::Cover cover = scene.Over(face, rig.Distance, build != builds.end() ? build->second : nullptr);
+        EXPECT_EQ(cover.Share, 0) << pad->UI->Path() << " lies under " << cover.Most->Path() << ", "
+                                  << cover.Share * 100 << "% of it";
     }
 }
 
