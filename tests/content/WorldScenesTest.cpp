@@ -1018,6 +1018,69 @@ TEST_P(WorldScene, AQueuesRopeMeetsItsCounter) {
     }
 }
 
+// A station that hands out food fills empty hands with it as they pass its take point, and hands so filled take no
+// plates off a table: the cook who came out from behind the counter past a grill's take point reached the tables with
+// a burger, and the plates refused him. The way that the walkers take, and a player by the shortest way with them, from
+// behind the first counter to each of the first tables keeps the body clear of every take point's touch, reach toward
+// the viewer included: in the room as a new player has it, and once everything is built round it. On his way on to a
+// bin he carries plates, and no station tops up a stack of plates with food.
+TEST_P(WorldScene, TheWayFromBehindTheFirstCounterToItsTablesPassesNoTakePoint) {
+    constexpr float Sample = 0.05f;
+    ViewTheFloorAsTheGameDoes();
+    const Physics& physics = SystemOf<Physics>();
+    std::vector<const SceneObject*> counters, tables;
+    std::vector<const BoxCollider*> takes;
+    for (const auto& [key, station] : m_Stations) {
+        const bool isFirst = AreasBefore(key) == 0;
+        if (const auto* desk = dynamic_cast<const CashierDeskBind*>(station.Get()); desk && isFirst) {
+            counters.push_back(&desk->GetItemTouch->Node());
+            counters.push_back(&desk->WorkTouch->Node());
+        }
+        if (const auto* table = dynamic_cast<const DiningTableBind*>(station.Get()); table && isFirst)
+            tables.push_back(&table->PutItemTouch->Node());
+        if (const auto* produce = dynamic_cast<const ProduceBind*>(station.Get()))
+            takes.push_back(produce->PutItemTouch->Node().GetComponent<BoxCollider>().Get());
+        if (const auto* packing = dynamic_cast<const PackageTableBind*>(station.Get()))
+            takes.push_back(packing->PutItemTouch->Node().GetComponent<BoxCollider>().Get());
+    }
+    ASSERT_FALSE(counters.empty() || tables.empty() || takes.empty());
+    const auto passes = [&](const Vec2& feet) {
+        return std::ranges::find_if(takes, [&](const BoxCollider* take) {
+            return take->IsActiveAndEnabled() &&
+                   physics.TouchDistance(*take, take->WorldFootprint(), feet) < m_Body.Radius;
+        });
+    };
+    for (const bool everything : {false, true}) {
+        SCOPED_TRACE(everything ? "with everything built" : "as the first room is built");
+        m_World.GetComponentInChildren<AreaShowComponent>()->ShowLevel(0);
+        for (const auto& [key, station] : m_Stations) {
+            if (AreasBefore(key) != 0) continue;
+            station->Lock->SetActive(false);
+            station->Unlock->SetActive(true);
+        }
+        if (everything) BuildEverything();
+        SystemOf<Navigation>().ScanNow();
+        for (const SceneObject* from : counters) {
+            for (const SceneObject* to : tables) {
+                std::vector<Vec3> way;
+                SystemOf<Navigation>().FindPath(from->Position() * Vec3(1, 0, 1), to->Position() * Vec3(1, 0, 1), {},
+                                                way);
+                std::optional<Vec2> through;
+                for (size_t i = 1; i < way.size() && !through; ++i) {
+                    const Vec2 a = OnFloor(way[i - 1]), b = OnFloor(way[i]);
+                    const float length = glm::distance(a, b);
+                    for (float at = 0; at <= length && !through; at += Sample) {
+                        if (passes(a + (b - a) * (at / length)) != takes.end()) through = a + (b - a) * (at / length);
+                    }
+                }
+                EXPECT_FALSE(through) << "from " << from->Path() << " to " << to->Path() << " past "
+                                      << (*passes(*through))->Node().Path() << " at " << through->x << ", "
+                                      << through->y;
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Worlds, WorldScene, testing::Range(1, ShippedWorldTemplates + 1));
 
 class TableTemplates : public ShippedTables {};
