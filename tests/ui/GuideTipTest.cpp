@@ -151,15 +151,16 @@ TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignAtTheEdge) {
           // As high over the player as this, the arrow over the goal reaches the guidance line however far it sinks,
           // until the view leans down.
           Case{"in the middle, well above the player", middle + Vec2(120, 330), false, false, true},
-          // The line stays whole, to be read, and the view leans down to bring the goal and its arrow below it.
+          // The line stays whole, to be read, and the view leans down as far as keeps the player's counter above the
+          // bottom buttons: the goal comes out below the line, but the arrow over the money, heaped up high, still
+          // reaches it, so the arrow at the edge points at the goal.
           Case{"so near the guidance line that its arrow would give way",
                {line.Center().x + 60, line.Min.y - 60},
-               false,
+               true,
                false,
                true},
-          // Brought below it, but the arrow over the money, heaped up high, still reaches it, so the arrow at the
-          // edge points at the goal.
-          Case{"under the guidance line", line.Center() + Vec2(100, 0), true, false, true},
+          // Too deep under it for that: the line fades over it, and the arrow at the edge points at it.
+          Case{"under the guidance line", line.Center() + Vec2(100, 0), true, true},
           // The line lies between it and the player: the view leans down as well as across to bring it out from
           // under the counter, which stays whole, but the arrow over the money, heaped up high, still reaches the HUD.
           Case{"under the money counter", money, true, false, true, false},
@@ -509,7 +510,7 @@ TEST_F(SecondOvenStep, ViewBringsTheGoalOutFromUnderTheGuidanceLineWhichStaysWho
         return std::ranges::any_of(SystemOf<CanvasSystem>().InterfaceCover(),
                                    [&](const Rect& part) { return !part.Intersection(OnScreen(words)).IsEmpty(); });
     };
-    const Vec2 underTheLine = line + Vec2(60, 0), clear = line - Vec2(0, 400);
+    const Vec2 underTheLine = Vec2(line.x + 60, OnScreen(words).Min.y - 30), clear = line - Vec2(0, 400);
 
     for (int pass = 0; pass < 4; ++pass) {
         showPriceAt(underTheLine);
@@ -567,7 +568,8 @@ TEST_F(SecondOvenStep, PickupUnderTheGuidanceLineIsBroughtOutAndTheLineStaysWhol
     player.SetPosition(player.Position() +
                        OnFloor(Vec2(Camera::Main()->WorldToScreenPoint(pad.Position())), pad.Position().y) -
                        OnFloor(line - Vec2(0, 400), pad.Position().y));
-    Game().Wait(1);
+    // Placed as seen once the view is back from showing the step's goal.
+    Game().Wait(SettleSeconds);
     ASSERT_EQ(glm::length(Lauch::Cinema->ShownLean()), 0);
     pickup->Node().SetPosition(OnFloor(line - Vec2(60, 70), pickup->Node().Position().y));
     ASSERT_FALSE(pickup->SeenOnScreen(*Camera::Main()).Intersection(OnScreen(words)).IsEmpty());
@@ -580,47 +582,28 @@ TEST_F(SecondOvenStep, PickupUnderTheGuidanceLineIsBroughtOutAndTheLineStaysWhol
 // The step that builds the manager's office, whose pad lies in the kitchen's far corner, high on the screen.
 class OfficeStep : public UnlockStep<ModuleType::UpgradeOffice, 1> {};
 
-// A goal above the guidance line, under the counters, would only slide along under them were the view to lean across:
-// it leans down as well, as little as brings the pad out below the line and clear of the counters, the player still
-// well inside the screen, the line whole and the price by its pad.
-TEST_F(OfficeStep, ViewBringsTheGoalFromUnderTheCountersBelowTheGuidanceLine) {
-    const SceneObject& tip = Lauch::UI->GetUIForm<UIGuideTip>()->Node();
-    const CanvasGroup& fade = *tip.FindBelow("Line")->GetComponent<CanvasGroup>();
-    const RectTransform& words = *tip.FindBelow("Text")->GetComponent<RectTransform>();
+// A goal above the guidance line, under the counters, would only slide along under them were the view to lean across,
+// and to bring it out below the line the view would lean down so far that the cook would work under the bottom
+// buttons: the view stays with him, and the arrow at the edge points at the pad, clear of the HUD.
+TEST_F(OfficeStep, GoalUnderTheCountersAboveTheGuidanceLineIsPointedAtFromTheEdge) {
+    const UIGuideTipBind& tip = *Lauch::UI->GetUIForm<UIGuideTip>()->BindComponent;
     const SceneObject& pad = Station<UpgradeOfficeEntityChild>().UnlockUINode();
-    const SceneObject& tag = *pad.Find("Front/Tag");
-    const std::string price = tag.GetComponentInChildren<Label>()->Text;
-    ASSERT_FALSE(price.empty());
     const auto seen = [](const Vec3& place) { return Vec2(Camera::Main()->WorldToScreenPoint(place)); };
-    const auto tagOnScreen = [&] {
-        Rect drawn = Rect::Nothing();
-        for (const Vec3& corner : tag.GetComponent<RectTransform>()->WorldCorners())
-            drawn = drawn.Including(seen(corner));
-        return drawn;
-    };
-    const Rect line = OnScreen(words);
     // Under the diamond and hanger counters, and under the money counter, with the line between the pad and him.
     for (const Vec2& at : {Vec2(610, 1194), Vec2(300, 1204)}) {
+        SCOPED_TRACE(Format("pad at {0}, {1}", at.x, at.y));
         SceneObject& player = Player().Node();
         Lauch::Cinema->SetClientControl(player);
         Frames(1);
         player.SetPosition(player.Position() + OnFloor(seen(pad.Position()), pad.Position().y) -
                            OnFloor(at, pad.Position().y));
         Game().Wait(3);
-        const std::string where = Format("pad at {0}, {1}", at.x, at.y);
-        EXPECT_GT(glm::length(Lauch::Cinema->ShownLean()), 0) << where << ": the view leans";
-        EXPECT_EQ(fade.Alpha, 1) << where << ": the line stays whole";
-        EXPECT_LT(glm::distance(OnScreen(words).Center(), line.Center()), 0.5f) << where << ": in its place";
-        const Vec2 goal = seen(pad.Position());
-        EXPECT_LT(goal.y, OnScreen(words).Min.y) << where << ": the pad below the line";
-        const Rect priced = tagOnScreen();
+        EXPECT_EQ(glm::length(Lauch::Cinema->ShownLean()), 0) << "the view stays with him";
+        const RectTransform& edge = *tip.EdgeArrow;
+        ASSERT_TRUE(IsDrawn(edge)) << "the pad is pointed at from the edge";
+        EXPECT_GT(glm::dot(PointsAlong(edge), Normalized(seen(pad.Position()) - OnScreen(edge).Center())), 0.95f);
         for (const Rect& part : SystemOf<CanvasSystem>().InterfaceCover())
-            EXPECT_TRUE(priced.Intersection(part).IsEmpty()) << where << ": its price clear of the HUD and the line";
-        const std::vector<std::string> texts = SystemOf<CanvasSystem>().VisibleTexts();
-        EXPECT_NE(std::ranges::find(texts, price), texts.end()) << where << ": its price read";
-        EXPECT_LT(glm::distance(priced.Center(), goal), 150) << where << ": by its pad";
-        EXPECT_TRUE(Rect({Vec2(100, 200), Vec2(650, 1000)}).Contains(seen(player.Position())))
-            << where << ": the player well inside the screen";
+            EXPECT_TRUE(OnScreen(edge).Intersection(part).IsEmpty()) << "the arrow clear of the HUD";
     }
 }
 
@@ -738,6 +721,52 @@ TEST_F(HiringOfficeStep, PadHiddenBehindTheCountersKeepsItsPriceWithIt) {
         ASSERT_TRUE(IsDrawn(edge)) << "the goal is pointed at from the edge";
         EXPECT_GT(glm::dot(PointsAlong(edge), Normalized(seen(Goal()) - OnScreen(edge).Center())), 0.95f);
     }
+}
+
+// The step that builds the first expansion, whose pad lies beyond the kitchen's back wall, up by the guidance line as
+// the cook works at the counter.
+class ExpandStep : public UnlockStep<ModuleType::Area, 1> {};
+
+// The view leans down to bring the pad out from under the guidance line only as far as keeps the cook, and the counter
+// he works at in front of him, above the buttons along the bottom: leaned further, he would work under them. The pad
+// is then out below the line, or the line or an arrow at the edge shows it, and the view holds still.
+TEST_F(ExpandStep, ViewLeansNoFurtherThanKeepsTheCookAndHisCounterAboveTheBottomButtons) {
+    // Of the floor before his feet, in world units, what the counter's top and front cover as drawn.
+    constexpr float CounterReach = 2;
+    // The interface's margin, in screen points.
+    constexpr float Margin = 24;
+    SceneObject& player = Player().Node();
+    const SceneObject& tip = Lauch::UI->GetUIForm<UIGuideTip>()->Node();
+    const CanvasGroup& fade = *tip.FindBelow("Line")->GetComponent<CanvasGroup>();
+    const Rect words = OnScreen(*tip.FindBelow("Text")->GetComponent<RectTransform>());
+    const auto seen = [](const Vec3& place) { return Vec2(Camera::Main()->WorldToScreenPoint(place)); };
+    // Behind the counter's end, from where the pad is seen just below the line, its arrow up in the line.
+    player.SetPosition(Desk().GetWorkNode().Position() * Vec3(1, 0, 1) - Vec3(4, 0, 0));
+    Lauch::Cinema->SetClientControl(player);
+    Frames(1);
+    ASSERT_LT(seen(Goal()).y, words.Min.y);
+    ASSERT_GT(seen(Goal()).y, words.Min.y - 100);
+    Game().Wait(SettleSeconds);
+
+    const UIMain& hud = *Lauch::UI->GetUIForm<UIMain>();
+    float bottomRow = 0;
+    for (const char* button : {"btn_Unstuck", "btn_FocusGoal"})
+        bottomRow = std::max(bottomRow, OnScreen(*hud.Node().FindBelow(button)->GetComponent<RectTransform>()).Max.y);
+    const Vec3 feet = player.Position();
+    const Vec3 ahead = Camera::Main()->Node().Forward();
+    const Vec3 counter = feet - glm::normalize(Vec3(ahead.x, 0, ahead.z)) * CounterReach;
+    EXPECT_GT(seen(feet).y, bottomRow + Margin) << "his feet above the bottom buttons";
+    EXPECT_GT(seen(counter).y, bottomRow + Margin) << "and the counter before them";
+    const bool isOut = seen(Goal()).y < words.Min.y;
+    EXPECT_TRUE(isOut || fade.Alpha < 1 || IsDrawn(*Lauch::UI->GetUIForm<UIGuideTip>()->BindComponent->EdgeArrow))
+        << "the pad is out from under the line, or shown through it or from the edge";
+    float least = glm::length(Lauch::Cinema->ShownLean()), most = least;
+    for (double waited = 0; waited < 2; waited += Time::UnscaledDelta()) {
+        Frames(1);
+        least = std::min(least, glm::length(Lauch::Cinema->ShownLean()));
+        most = std::max(most, glm::length(Lauch::Cinema->ShownLean()));
+    }
+    EXPECT_LT(most - least, 0.02f) << "it holds still";
 }
 
 // The step that sends the player to the oven's ring, behind the counter from the dining room, once the first table

@@ -81,6 +81,17 @@ void GivesWayToInterface::OnLateFrame() {
     Show(false);
 }
 
+Extent GivesWayToInterface::SunkAsFarAsItGoes() {
+    if (m_Meshes.empty()) m_Meshes = Node().GetComponentsInChildren<MeshRenderer>(Search::All);
+    Extent drawn;
+    for (const Ref<MeshRenderer>& mesh : m_Meshes) {
+        if (mesh) drawn.Include(mesh->Item().Bounds());
+    }
+    if (drawn.IsEmpty()) return drawn;
+    const Vec3 down = Axis::Up * (Sink - m_Sunk);
+    return {drawn.Min - down, drawn.Max - down};
+}
+
 void GivesWayToInterface::OnDisable() {
     SinkBy(0);
     for (const Ref<MeshRenderer>& mesh : m_Meshes) {

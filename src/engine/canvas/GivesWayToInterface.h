@@ -32,6 +32,9 @@ public:
     void Describe(Fields& fields) override;
     // True while it is switched off.
     bool IsGivingWay() const { return m_IsHidden; }
+    // Where its meshes are, in the world, as they stand now but sunk as far as `Sink` allows, whether or not they are
+    // drawn: where it is still seen once it has given way as far as it can.
+    Extent SunkAsFarAsItGoes();
 
 private:
     void OnLateFrame() override;

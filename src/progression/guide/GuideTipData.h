@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Math.h"
+#include "engine/model/Mesh.h"
 #include "game/Prelude.h"
 #include "tarnik/reference/ReferencePool.h"
 
@@ -24,11 +25,15 @@ public:
     // Whether the arrow that hangs over the place is drawn, so that the place itself need only be seen for the player
     // to know where to go.
     bool IsSignShown = false;
+    // Where that arrow reaches, in the world, at the top of its bob and sunk as far as it sinks to keep clear of the
+    // interface: what must be clear of it for the arrow to be drawn. Nothing without one.
+    Extent SignReach;
 
     void SetFollowPos(const Vec3& followPos) { FollowPos = followPos; }
     void Clear() override {
         Msg.clear();
         IsSignShown = false;
+        SignReach = {};
     }
 };
 

@@ -92,7 +92,14 @@ void GuideUIEntity::ShowArrow(const Vec3& position, float elapseSeconds) {
     Lauch::Event->FireNow(this, ChangeGuideTipEventArg::Create(guideTipData, true));
 
     time = std::fmod(time + elapseSeconds * BobRate, 2.f);
-    moveChild->SetLocalPosition(Axis::Up * BobHeight * OutQuadCurve::Instance().Evaluate(1 - std::abs(time - 1)));
+    const float bob = BobHeight * OutQuadCurve::Instance().Evaluate(1 - std::abs(time - 1));
+    moveChild->SetLocalPosition(Axis::Up * bob);
+    Extent reach = sign ? sign->SunkAsFarAsItGoes() : Extent{};
+    if (!reach.IsEmpty()) {
+        const Vec3 rise = Axis::Up * (BobHeight - bob);
+        reach = {reach.Min + rise, reach.Max + rise};
+    }
+    guideTipData->SignReach = reach;
 }
 
 void GuideUIEntity::HideArrow() {

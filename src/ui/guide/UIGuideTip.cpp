@@ -82,6 +82,14 @@ constexpr Vec2 BackingPadding{22, 10};
 // seen as the one the view follows, well clear of the buttons down the sides.
 constexpr float FreeMiddleLow = 0.15f;
 constexpr float FreeMiddleHigh = 0.85f;
+// What he stands at, a counter or an oven, is drawn in front of him, down to about this much of the floor before his
+// feet in world units: its top, its front and his stack on it. While the view leans down, that is kept above the bottom
+// row of buttons too, by a margin in the canvas's units, as what he works at is not seen under a button.
+constexpr float FloorBeforeHim = 2;
+constexpr float BottomRowMargin = 24;
+// Of the form's height, from its foot, where the buttons along the bottom begin: what begins below this is of the
+// bottom row.
+constexpr float BottomRowReach = 0.25f;
 
 // Where a rectangle of the interface is seen, in screen points.
 Rect OnScreen(const RectTransform& rect) {
@@ -420,8 +428,14 @@ bool UIGuideTip::LeanToShowWhatIsLedTo(const GuideTipData* tip, const Camera& ca
         const Vec3& place = tip->FollowPos;
         const Vec3 middle(MiddleReach, 0, MiddleReach);
         // Brought below the line, the arrow over the place comes with it: drawn through the words, it would hide them.
-        // Judged without the lean, like the lean itself, so that the lean that brings it out holds.
-        const Rect withSign = GoalArea(place, false, camera);
+        // Judged without the lean, like the lean itself, so that the lean that brings it out holds. The arrow is taken
+        // as far as it reaches while it bobs, sunk as far as it goes: clear of the line only at the foot of its bob, it
+        // would give way at the top and stay hidden.
+        const Extent& sign = tip->SignReach;
+        const Rect withSign =
+            sign.IsEmpty()
+                ? GoalArea(place, false, camera)
+                : GoalArea(place, true, camera).Including(CanvasSystem::BoxOnScreen(camera, sign.Min, sign.Max));
         const bool isAtTheLine = IsAtOrBeyondTheLine(Unleaned(place, withSign, camera));
         if (Lean(place, isAtTheLine ? withSign : GoalArea(place, true, camera), camera, m_GoalCover) ||
             Lean(place, CanvasSystem::BoxOnScreen(camera, place - middle, place + middle + Axis::Up * PadHeight),
@@ -462,12 +476,19 @@ bool UIGuideTip::Lean(const Vec3& place, const Rect& areaOnScreen, const Camera&
     if (!screen.Contains(unleaned(Rect::Around(seen, Vec2(0))).Center()) || !IsUnder(cover, area)) return false;
     // Across: a view that leaned up or down would take the player off the line he walks along the screen, and he
     // would misjudge his way. But a place under the guidance line, near the top, or above it under the counters, with
-    // the line between it and him, is brought below it, the view leaning down as little as that takes: the player is
-    // then still well above the bottom buttons. Across alone, such a place would only slide along under the counters,
-    // and one under the buttons beside the line, at its height, would slide under the line.
+    // the line between it and him, is brought below it, the view leaning down as little as that takes, as far as that
+    // keeps him, and the floor before his feet with what he stands at, above the bottom row of buttons. Where that
+    // is not enough, the view leans less or not at all, and the place is signed as it would be without the lean.
+    // Across alone, such a place would only slide along under the counters, and one under the buttons beside the
+    // line, at its height, would slide under the line.
     const Rect player = unleaned(figure);
     const bool isAtTheLinesHeight = !m_Line.IsEmpty() && area.Max.y > m_Line.Min.y;
-    const float lowest = isAtTheLinesHeight ? screen.At({0, FreeMiddleLow}).y : player.Min.y - 1;
+    const Vec3 feet = clientCharacterEntity->Node().Position();
+    const Vec3 ahead = camera.Node().Forward();
+    const Vec3 before = feet - glm::normalize(Vec3(ahead.x, 0, ahead.z)) * FloorBeforeHim;
+    const Rect standing = player.Including(unleaned(Rect::Around(Vec2(camera.WorldToScreenPoint(before)), Vec2(0))));
+    const float drop = player.Min.y - standing.Min.y;
+    const float lowest = isAtTheLinesHeight ? TopOfTheBottomRow(screen) + BottomRowMargin + drop : player.Min.y - 1;
     const Rect room{{screen.At({FreeMiddleLow, 0}).x, std::min(lowest, player.Min.y - 1)},
                     {screen.At({FreeMiddleHigh, 0}).x, player.Max.y + 1}};
     const std::optional<Vec2> shift = ShiftToSee(area, screen, cover, player, room);
@@ -480,6 +501,15 @@ bool UIGuideTip::Lean(const Vec3& place, const Rect& areaOnScreen, const Camera&
     };
     Lauch::Cinema->AskLean(onFloor(seen - *shift * perUnit) - onFloor(seen));
     return true;
+}
+
+float UIGuideTip::TopOfTheBottomRow(const Rect& screen) const {
+    const float reach = screen.At({0, BottomRowReach}).y;
+    float top = screen.Min.y;
+    for (const Rect& part : m_HudCover) {
+        if (part.Min.y < reach) top = std::max(top, part.Max.y);
+    }
+    return top;
 }
 
 bool UIGuideTip::AimEdgeArrow(const GuideTipData& tip, const Camera& camera) {

@@ -83,6 +83,8 @@ private:
     // down where it lies under the guidance line or beyond it, keeping the player in the free middle, judged from the
     // view as it would be without the lean; or asks nothing and gives false.
     bool Lean(const Vec3& place, const Rect& areaOnScreen, const Camera& camera, std::span<const Rect> cover);
+    // The top of the buttons along the bottom of the screen, in the form's space; its foot where there are none.
+    float TopOfTheBottomRow(const Rect& screen) const;
     // Whether the area, in the form's space, lies under the guidance line or above it, across from the player below.
     bool IsAtOrBeyondTheLine(const Rect& area) const;
     // Where what is seen as `onScreen`, by the place, would be seen without the lean, in the form's space.
