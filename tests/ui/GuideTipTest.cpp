@@ -78,6 +78,13 @@ protected:
         return Vec2(Camera::Main()->WorldToScreenPoint(WorldEntity::Current()->PlayerNode()->Position()));
     }
 
+    // The middle of him as drawn, round which the arrow beside him stands.
+    static Vec2 PlayersMiddle() {
+        constexpr float HalfHisHeight = 1;
+        return Vec2(Camera::Main()->WorldToScreenPoint(WorldEntity::Current()->PlayerNode()->Position() +
+                                                       Vec3(0, HalfHisHeight, 0)));
+    }
+
     static Vec3 Goal() { return WorldEntity::Current()->GetEntityChild<MoneyKuangChild>()->Root->Position(); }
 
     // The view follows the player, so the goal is seen there once the player has been moved.
@@ -416,14 +423,16 @@ TEST_F(GoalArrows, ArrowBesideThePlayerGivesWayToWhatLiesAtItsSpot) {
     expectDrawnAgain("the bubble gone");
 }
 
-// Nor does it stand on what stands on the floor at its spot, furniture or a pile of money, over which it would seem to
-// point at that: it keeps to its way from the player, nearer or further along it.
+// Nor does it stand on what stands on the floor by its spot, furniture or a pile of money, over which it would seem to
+// point at that: it keeps to its way from the player, nearer or further along it, within its short orbit.
 TEST_F(GoalArrows, ArrowBesideThePlayerKeepsOffWhatStandsAtItsSpot) {
     // Far up and to the right, across open floor.
     const RectTransform& beside = ArrowBesideThePlayerFor({700, 1100});
     ASSERT_TRUE(IsDrawn(beside));
     const Vec2 way = PointsAlong(beside);
-    const Vec3 at = OnFloor(OnScreen(beside).Center(), 0);
+    // Across part of its spot, so that one further along its way is clear.
+    const Vec2 aside(60, 0);
+    const Vec3 at = OnFloor(OnScreen(beside).Center() + aside, 0);
     struct Case {
         const char* Name;
         const char* Box;
@@ -439,14 +448,46 @@ TEST_F(GoalArrows, ArrowBesideThePlayerKeepsOffWhatStandsAtItsSpot) {
         const Rect seen =
             CanvasSystem::BoxOnScreen(*Camera::Main(), at - Vec3(0.3f, 0, 0.3f), at + Vec3(0.3f, each.Height, 0.3f));
         EXPECT_TRUE(IsDrawn(beside));
-        EXPECT_TRUE(OnScreen(beside).Intersection(seen).IsEmpty()) << "off it";
+        EXPECT_TRUE(OnScreen(beside).Intersection(seen).IsEmpty())
+            << "off it"
+            << " arrow " << OnScreen(beside).Min.x << "," << OnScreen(beside).Min.y << " " << OnScreen(beside).Max.x
+            << "," << OnScreen(beside).Max.y << " thing " << seen.Min.x << "," << seen.Min.y << " " << seen.Max.x << ","
+            << seen.Max.y << " mid " << PlayersMiddle().x << "," << PlayersMiddle().y << " way " << way.x << ","
+            << way.y;
         const Rect arrow = OnScreen(beside);
         EXPECT_EQ(arrow.Intersection({Vec2(0), Vec2(750, 1334)}), arrow) << "whole on the screen";
         EXPECT_GT(glm::dot(PointsAlong(beside), way), 0.99f) << "pointing the same way";
-        EXPECT_GT(glm::dot(Normalized(OnScreen(beside).Center() - Player()), way), 0.99f) << "along its way";
+        EXPECT_GT(glm::dot(Normalized(OnScreen(beside).Center() - PlayersMiddle()), way), 0.99f) << "along its way";
         thing.Destroy();
         Game().Wait(1);
     }
+}
+
+// Among tables that stand all round him, it stays beside him, drawn over one of them, rather than out by the edge of
+// the screen where the floor is clear, where it would read as a second arrow at the edge.
+TEST_F(GoalArrows, ArrowBesideThePlayerStaysBesideHimAmongTables) {
+    const RectTransform& beside = ArrowBesideThePlayerFor({700, 1100});
+    ASSERT_TRUE(IsDrawn(beside));
+    const Vec3 feet = WorldEntity::Current()->PlayerNode()->Position();
+    // Tables side by side, up to a few steps from him every way, with room for him alone.
+    constexpr float Spacing = 1.2f;
+    constexpr int Rings = 3;
+    for (int x = -Rings; x <= Rings; ++x) {
+        for (int z = -Rings; z <= Rings; ++z) {
+            if (x == 0 && z == 0) continue;
+            Instantiate(Engine::Current().Content().Prototype(ContentNode::Parse(
+                Format("{{position: [{0}, 0, {1}], components: {{BoxCollider: {{Size: [1.2, 0.9, 1.2]}}}}}}",
+                       feet.x + static_cast<float>(x) * Spacing, feet.z + static_cast<float>(z) * Spacing),
+                "table")));
+        }
+    }
+    Game().Wait(1);
+    ASSERT_EQ(WorldEntity::Current()->PlayerNode()->Position(), feet) << "he stands among them";
+    EXPECT_TRUE(IsDrawn(beside));
+    EXPECT_FALSE(CoversPlayer(OnScreen(beside))) << "off him";
+    // Round the middle of him, not much further than his own height.
+    constexpr float Beside = 220;
+    EXPECT_LT(glm::distance(OnScreen(beside).Center(), PlayersMiddle()), Beside) << "beside him";
 }
 
 // The guide's step of that kind for that station runs, with everything before it done.
@@ -659,6 +700,22 @@ TEST_F(HiringOfficeStep, ArrowBesideThePlayerPointsTheWayHeCanWalk) {
     }
 }
 
+// From the dining room, a step round the end of a row of chairs is no way to show: pushed at the place he slides past
+// it, and the way beyond leads about as the arrow at the edge points, so that one alone is drawn, solid, and no arrow
+// points off aside of the place.
+TEST_F(HiringOfficeStep, NoArrowLeadsAsideRoundAChairHeSlidesPast) {
+    Player().Node().SetPosition({-0.6f, 0, 3.6f});
+    Lauch::Cinema->SetClientControl(Player().Node());
+    Game().Wait(1);
+    const UIGuideTipBind& tip = *Lauch::UI->GetUIForm<UIGuideTip>()->BindComponent;
+    ASSERT_TRUE(IsDrawn(*tip.EdgeArrow));
+    EXPECT_FALSE(IsDrawn(*tip.jiantou)) << "one arrow";
+    EXPECT_EQ(tip.EdgeArrow->Node().GetComponent<Image>()->Color.a, 1) << "solid";
+    constexpr float MostAside = 25;
+    EXPECT_GT(glm::dot(PointsAlong(*tip.jiantou), SeenFromPlayer(Goal())), std::cos(glm::radians(MostAside)))
+        << "the way shown leads toward the place";
+}
+
 // The office's pad under the buttons at the top left, beside the guidance line and at its height, is brought out from
 // under them once he stands: across alone it would slide under the line, so the view leans down as well, and the line
 // stays whole rather than fading over it.
@@ -773,10 +830,10 @@ TEST_F(ExpandStep, ViewLeansNoFurtherThanKeepsTheCookAndHisCounterAboveTheBottom
 // stands between the two.
 class TakeFromOvenStep : public GuideStep<GameEventType::GetItem, ModuleType::Produce, 1> {};
 
-// Round the first table the arrow beside the player shows the way he would take at a glance: round the table's near
-// end and past the counter's end, toward the oven off the screen. It never leads back away from the oven, as it did
-// along a bend a step round a chair, or round the table's far end where its chairs' ground had closed the way past the
-// counter that his body fits through.
+// Round the first table the arrow he follows shows the way he would take at a glance: round the table's near end and
+// past the counter's end, toward the oven off the screen. It never leads back away from the oven, as it did along a
+// bend a step round a chair, or round the table's far end where its chairs' ground had closed the way past the counter
+// that his body fits through. Where that way points as the arrow at the edge does, that one alone is drawn, solid.
 TEST_F(TakeFromOvenStep, ArrowBesideThePlayerLeadsTheNearWayRoundATable) {
     struct Case {
         const char* Name;
@@ -789,18 +846,21 @@ TEST_F(TakeFromOvenStep, ArrowBesideThePlayerLeadsTheNearWayRoundATable) {
         player.SetPosition(Table().Root->Position() * Vec3(1, 0, 1) + each.FromTable);
         Lauch::Cinema->SetClientControl(player);
         Game().Wait(1);
-        const RectTransform& beside = *Lauch::UI->GetUIForm<UIGuideTip>()->BindComponent->jiantou;
-        ASSERT_TRUE(IsDrawn(beside)) << each.Name;
+        const UIGuideTipBind& tip = *Lauch::UI->GetUIForm<UIGuideTip>()->BindComponent;
+        const RectTransform& followed = IsDrawn(*tip.jiantou) ? *tip.jiantou : *tip.EdgeArrow;
+        ASSERT_TRUE(IsDrawn(followed)) << each.Name;
+        EXPECT_EQ(tip.EdgeArrow->Node().GetComponent<Image>()->Color.a < 1, &followed == tip.jiantou.Get())
+            << each.Name << ": the arrow at the edge faint only beside another";
         const Camera& camera = *Camera::Main();
         const Vec2 seen(camera.WorldToScreenPoint(player.Position()));
         const Vec2 toGoal = Normalized(Vec2(camera.WorldToScreenPoint(Goal())) - seen);
-        EXPECT_GT(glm::dot(PointsAlong(beside), toGoal), std::cos(glm::radians(45.f))) << each.Name << ": toward it";
-        // A step along it is one that he can take, not one into the table.
-        constexpr float Step = 1;
-        const Vec3 way = OnFloor(seen + PointsAlong(beside) * 100.f, player.Position().y) - player.Position();
+        EXPECT_GT(glm::dot(PointsAlong(followed), toGoal), std::cos(glm::radians(45.f))) << each.Name << ": toward it";
+        // Pushed along it, he walks on, sliding past a chair at most, and is not held against the table.
+        constexpr float Walk = 3;
+        const Vec3 way = OnFloor(seen + PointsAlong(followed) * 100.f, player.Position().y) - player.Position();
         CharacterController& body = *player.GetComponent<CharacterController>();
-        EXPECT_GE(body.ReachAlong(Normalized(way) * Step, body.Radius - body.SkinWidth, player.Position().y + 0.6f), 1)
-            << each.Name << ": open floor along it";
+        const Vec3 reached = body.WalkToward(player.Position() + Normalized(way) * Walk, Walk, 0.25f);
+        EXPECT_GT(glm::distance(reached, player.Position()), Walk * 0.6f) << each.Name << ": he walks on along it";
     }
 }
 
@@ -920,6 +980,22 @@ TEST_F(CounterLevelStep, ArrowBesideThePlayerLeadsRoundWhatStandsBetweenHimAndAN
         EXPECT_LT(glm::dot(PointsAlong(beside), Normalized(Vec2(camera.WorldToScreenPoint(Goal())) - player)),
                   std::cos(glm::radians(45.f)))
             << each.Name << ": not into the rope";
+    }
+}
+
+// Far along the tables from the counter, the way leads round the next table's chairs and then on, about as the arrow
+// at the edge points at the pad: that one alone is drawn, solid, for two that point alike read as two places.
+TEST_F(CounterLevelStep, OneArrowWhereTheWayPointsAsTheArrowAtTheEdge) {
+    for (const Vec3& standing : {Vec3(-5.2f, 0, 3.6f), Vec3(-5, 0, 3)}) {
+        SCOPED_TRACE(Format("standing at {0}, {1}", standing.x, standing.z));
+        Player().Node().SetPosition(standing);
+        Lauch::Cinema->SetClientControl(Player().Node());
+        Game().Wait(1);
+        const UIGuideTipBind& tip = *Lauch::UI->GetUIForm<UIGuideTip>()->BindComponent;
+        ASSERT_TRUE(tip.jiantou->Node().IsActiveInHierarchy()) << "the pad is far";
+        ASSERT_TRUE(IsDrawn(*tip.EdgeArrow));
+        EXPECT_FALSE(IsDrawn(*tip.jiantou)) << "one arrow";
+        EXPECT_EQ(tip.EdgeArrow->Node().GetComponent<Image>()->Color.a, 1) << "solid";
     }
 }
 

@@ -33,12 +33,13 @@ constexpr float PulseScale = 1.1f;
 constexpr float PulseSeconds = 0.5f;
 // In the canvas's units.
 constexpr float NearEnough = 500;
-constexpr float ArrowOrbit = 200;
-// How near and how far along its way it may stand instead, where something stands at its orbit, and in what steps: the
-// clear place nearest to the orbit is taken, or the least covered where none is clear.
-constexpr float NearestOrbit = 100;
-constexpr float FurthestOrbit = 420;
-constexpr float OrbitStep = 20;
+// How far out from the player as drawn it stands, round the middle of him: as near as keeps it off him, a little
+// clear of him. Where something stands there, it may stand nearer or further along its way instead, in steps, up to
+// its reach: the clear place nearest to that is taken, or its usual place where none is clear. It stays beside him,
+// for further out, near the edge, it would read as a second arrow at the edge, while over a table it is still his.
+constexpr float ArrowGap = 10;
+constexpr float OrbitReach = 80;
+constexpr float OrbitStep = 10;
 // How far round the player, in world units, what stands on the floor is looked at: as far as the arrow's orbits reach.
 constexpr float ThingsReach = 5;
 // Of a solid that the arrow keeps off, the most that its footprint reaches from its middle either way: furniture, not
@@ -74,8 +75,9 @@ constexpr float StraightWalk = 4;
 constexpr float LeastStraightProgress = 0.6f;
 // How far from the straight line to a near place the way there must turn for the arrow beside the player to show it.
 constexpr float LedAsideDegrees = 45;
-// How far from the arrow at the edge the arrow beside the player, led round a wall, must point to be drawn with it.
-constexpr float LedAwayDegrees = 15;
+// How far from the arrow at the edge the arrow beside the player, led round a wall, must point to be drawn with it,
+// both from the way it points and from the way to it: less, and the two would read as two arrows to the same place.
+constexpr float LedAwayDegrees = 20;
 // Around the words of the line, in the canvas's units: the widest line then still keeps clear of the side buttons.
 constexpr Vec2 BackingPadding{22, 10};
 // Where the player may be seen while the view leans, in fractions of the form's width: the middle, where he is still
@@ -177,9 +179,13 @@ void UIGuideTip::OnUpdate(float elapseSeconds, float realElapseSeconds) {
 
 bool UIGuideTip::IsLedAwayFromTheEdge(const RectTransform& edge) const {
     if (!m_IsLedRound) return false;
-    const Vec2 toEdge = edge.AnchoredPosition() - m_ArrowFrom;
-    const float cosine = glm::dot(Normalized(toEdge), m_ArrowWay);
-    return cosine < std::cos(glm::radians(LedAwayDegrees));
+    // Away from where it stands, and from where it points: at the side of the screen it stands off the line to the
+    // place, and an arrow beside him that points as it does would read as a second one.
+    const float turned = glm::radians(edge.Node().LocalEulerAngles().z);
+    const Vec2 edgeWay(-std::sin(turned), std::cos(turned));
+    const float least = std::cos(glm::radians(LedAwayDegrees));
+    return glm::dot(Normalized(edge.AnchoredPosition() - m_ArrowFrom), m_ArrowWay) < least &&
+           glm::dot(edgeWay, m_ArrowWay) < least;
 }
 
 void UIGuideTip::ShowText(std::string_view key) {
@@ -252,7 +258,8 @@ bool UIGuideTip::AimArrow(const Vec3& place, const Camera& camera) {
     if (glm::length(toPlace) <= NearEnough && !isLedAside) return false;
 
     RectTransform& arrow = *BindComponent->jiantou;
-    m_ArrowFrom = player;
+    const Rect figure = OnForm(Figure(camera));
+    m_ArrowFrom = figure.IsEmpty() ? player : figure.Center();
     m_ArrowWay = Normalized(way);
     arrow.Node().SetLocalEulerAngles({0, 0, glm::degrees(std::atan2(way.y, way.x)) - 90});
     // As it is drawn, turned.
@@ -261,7 +268,7 @@ bool UIGuideTip::AimArrow(const Vec3& place, const Camera& camera) {
     const Rect screen = FormRect().LocalRect();
     // How much of it what stands there would cover; a place not whole on the screen is no place for it.
     const auto coveredAt = [&](float orbit) {
-        const Rect at = Rect::Around(player + m_ArrowWay * orbit, size);
+        const Rect at = Rect::Around(m_ArrowFrom + m_ArrowWay * orbit, size);
         if (screen.Intersection(at) != at) return std::numeric_limits<float>::max();
         float covered = 0;
         for (const Rect& thing : m_Things) {
@@ -270,21 +277,26 @@ bool UIGuideTip::AimArrow(const Vec3& place, const Camera& camera) {
         }
         return covered;
     };
-    // The clear place nearest to its orbit, or, where none is, the least covered.
-    float orbit = ArrowOrbit;
-    float least = coveredAt(orbit);
-    for (float off = OrbitStep; least > 0 && (ArrowOrbit - off >= NearestOrbit || ArrowOrbit + off <= FurthestOrbit);
+    const auto isOverHim = [&](float orbit) {
+        return !figure.Intersection(Rect::Around(m_ArrowFrom + m_ArrowWay * orbit, size)).IsEmpty();
+    };
+    float nearest = 0;
+    while (nearest < glm::length(screen.Size()) && isOverHim(nearest)) nearest += OrbitStep;
+    const float furthest = nearest + OrbitReach;
+    // The clear place nearest to its usual one, or, where none is, the usual one, over what stands there.
+    const float usual = nearest + ArrowGap;
+    const auto isClear = [&](float orbit) { return orbit >= nearest && orbit <= furthest && coveredAt(orbit) == 0; };
+    float orbit = usual;
+    for (float off = OrbitStep; !isClear(orbit) && (usual - off >= nearest || usual + off <= furthest);
          off += OrbitStep) {
-        for (const float each : {ArrowOrbit - off, ArrowOrbit + off}) {
-            if (each < NearestOrbit || each > FurthestOrbit) continue;
-            const float covered = coveredAt(each);
-            if (covered < least) {
-                least = covered;
-                orbit = each;
-            }
+        if (isClear(usual - off)) {
+            orbit = usual - off;
+        } else if (isClear(usual + off)) {
+            orbit = usual + off;
         }
     }
-    arrow.SetAnchoredPosition(Lerp(arrow.AnchoredPosition(), player + m_ArrowWay * orbit, 0.5f));
+    if (!isClear(orbit)) orbit = usual;
+    arrow.SetAnchoredPosition(Lerp(arrow.AnchoredPosition(), m_ArrowFrom + m_ArrowWay * orbit, 0.5f));
     return true;
 }
 
@@ -312,24 +324,34 @@ Vec3 UIGuideTip::WayTo(const Vec3& place) {
     // he slides past it, as the controller leads a body round what it meets. Only where that push would hold him, or
     // carry him no nearer, against a wall, a counter's side or a rope, is he led round by the way.
     if (IsWalkedStraightTo(m_WayCorners.back(), *body)) return place;
-    // The walkers' path bends a step round every chair and table corner it passes, so its first bend may lie aside of,
-    // or even away from, the way he would take at a glance. He is led to the furthest point along it that he can walk
-    // to straight: past the little bends, up to where the way turns out of his sight, round what stands between.
-    // Where even the first bend can not be walked to straight, as round a corner that he brushes, it is still the way.
+    // The walkers' path bends a step round every chair and table corner it passes, so its first bends may lie aside of,
+    // or even away from, the way he would take at a glance. He is led to the furthest bend that he can walk to
+    // straight, sliding past what he meets as he would: past the chairs and the table's end, up to where the way turns
+    // out of his sight, round what stands between. Beyond the last such bend, the furthest point of the way on that he
+    // sees across open floor. Where even the first bend can not be walked to, as round a corner that he brushes, it is
+    // still the way.
     const auto isBehind = [&](const Vec3& point) { return glm::distance(OnFloor(point), OnFloor(here)) <= radius; };
     const auto bend = std::ranges::find_if_not(m_WayCorners, isBehind);
     if (bend != m_WayCorners.end()) m_Way.Heading = *bend;
+    const auto isSeen = [&](const Vec3& point) {
+        return body->ReachAlong(point - here, radius, here.y + BodyHeight) >= 1;
+    };
     Vec3 from = here;
     for (const Vec3& corner : m_WayCorners) {
+        if (isBehind(corner) || isSeen(corner) || IsWalkedStraightTo(corner, *body)) {
+            if (!isBehind(corner)) m_Way.Heading = corner;
+            from = corner;
+            continue;
+        }
         const float length = glm::distance(OnFloor(from), OnFloor(corner));
         const int steps = std::max(1, static_cast<int>(std::ceil(length / WayStep)));
         for (int step = 1; step <= steps; ++step) {
             const Vec3 point = Lerp(from, corner, static_cast<float>(step) / static_cast<float>(steps));
             if (isBehind(point)) continue;
-            if (body->ReachAlong(point - here, radius, here.y + BodyHeight) < 1) return m_Way.Heading;
+            if (!isSeen(point)) break;
             m_Way.Heading = point;
         }
-        from = corner;
+        break;
     }
     return m_Way.Heading;
 }

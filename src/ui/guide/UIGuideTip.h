@@ -118,7 +118,8 @@ private:
     std::vector<Rect> m_Things;
     std::vector<Ref<CustomerEntity>> m_Guests;
     float m_ArrowClearFor = 0;
-    // Where the arrow beside the player points from and which way, in the form's space.
+    // The middle of the player as drawn, round which the arrow beside him stands, and which way it points, in the
+    // form's space.
     Vec2 m_ArrowFrom{0};
     Vec2 m_ArrowWay{0, 1};
     // Whether the arrow beside the player points at a bend of the way rather than at the place.
