@@ -160,6 +160,44 @@ protected:
 
     ReachableFloor FloorOnFoot(const std::vector<Footprint>& solids);
 
+    // The first room as a new player has it, or with everything built round it too, and the walkers' grid over it.
+    void BuildTheFirstRoom(bool andEverything) {
+        m_World.GetComponentInChildren<AreaShowComponent>()->ShowLevel(0);
+        for (const auto& [key, station] : m_Stations) {
+            if (AreasBefore(key) != 0) continue;
+            station->Lock->SetActive(false);
+            station->Unlock->SetActive(true);
+        }
+        if (andEverything) BuildEverything();
+        SystemOf<Navigation>().ScanNow();
+    }
+
+    // Where the middle of the feet passes, a short step apart, on the way that the walkers take from a place to what
+    // stands at another, from where the body no longer touches what it is `leaving` there, up to where it first
+    // touches `goal`.
+    std::vector<Vec2> WayOnFoot(const Vec3& from, const Vec3& to, const BoxCollider& goal,
+                                const BoxCollider* leaving = nullptr) {
+        constexpr float Sample = 0.05f;
+        const Physics& physics = SystemOf<Physics>();
+        std::vector<Vec3> corners;
+        SystemOf<Navigation>().FindPath(from * Vec3(1, 0, 1), to * Vec3(1, 0, 1), {}, corners);
+        std::vector<Vec2> feet;
+        for (size_t i = 1; i < corners.size(); ++i) {
+            const Vec2 a = OnFloor(corners[i - 1]), b = OnFloor(corners[i]);
+            const float length = glm::distance(a, b);
+            for (float at = 0; at < length; at += Sample) {
+                const Vec2 place = a + (b - a) * (at / length);
+                if (leaving && feet.empty() &&
+                    physics.TouchDistance(*leaving, leaving->WorldFootprint(), place) < m_Body.Radius)
+                    continue;
+                feet.push_back(place);
+                if (physics.TouchDistance(goal, goal.WorldFootprint(), place) < m_Body.Radius) return feet;
+            }
+        }
+        if (!corners.empty()) feet.push_back(OnFloor(corners.back()));
+        return feet;
+    }
+
     void ExpectNoGapThatTheBodyWedgesIn();
 
     SceneObject& m_World = Instantiate(m_Engine.Content().Prototype(Format("scenes/world{0}", GetParam())));
@@ -1052,14 +1090,7 @@ TEST_P(WorldScene, TheWayFromBehindTheFirstCounterToItsTablesPassesNoTakePoint) 
     };
     for (const bool everything : {false, true}) {
         SCOPED_TRACE(everything ? "with everything built" : "as the first room is built");
-        m_World.GetComponentInChildren<AreaShowComponent>()->ShowLevel(0);
-        for (const auto& [key, station] : m_Stations) {
-            if (AreasBefore(key) != 0) continue;
-            station->Lock->SetActive(false);
-            station->Unlock->SetActive(true);
-        }
-        if (everything) BuildEverything();
-        SystemOf<Navigation>().ScanNow();
+        BuildTheFirstRoom(everything);
         for (const SceneObject* from : counters) {
             for (const SceneObject* to : tables) {
                 std::vector<Vec3> way;
@@ -1082,6 +1113,89 @@ TEST_P(WorldScene, TheWayFromBehindTheFirstCounterToItsTablesPassesNoTakePoint) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Worlds, WorldScene, testing::Range(1, ShippedWorldTemplates + 1));
+
+// The worlds whose first room leaves each table a side, for its level pad, that the cook's ways there do not pass.
+class FirstRoomWays : public WorldScene {};
+
+// A level pad takes money from whoever stands on it, whether he means to pay or only passes: a cook who had saved for
+// the next room crossed a table's level pad on the walk between the tables and lost it all. The ways that the cook
+// walks all day in the first room, from behind its counter and from its ovens' rings to each of its tables, from the
+// rings to the counter, and from each table to the bin nearest it, keep the body off every level pad on the way, up to
+// where it touches what it goes to: as a new player has the room, and once everything is built round it. A table is
+// come to and left by whichever side is nearest, so its own pad, which lies beside it, does not count on its ways.
+TEST_P(FirstRoomWays, CrossNoLevelPad) {
+    ViewTheFloorAsTheGameDoes();
+    const Physics& physics = SystemOf<Physics>();
+    struct End {
+        const SceneObject* Node;
+        const BoxCollider* Touch;
+        const BaseUnlockModuleBind* Station;
+    };
+    const auto endAt = [](const TriggerComponent& touch, const BaseUnlockModuleBind* station) {
+        return End{&touch.Node(), touch.Node().GetComponent<BoxCollider>().Get(), station};
+    };
+    for (const bool everything : {false, true}) {
+        SCOPED_TRACE(everything ? "with everything built" : "as the first room is built");
+        BuildTheFirstRoom(everything);
+        std::vector<End> starts, rings, counters, tables, bins;
+        std::vector<std::pair<const BoxCollider*, const BaseUnlockModuleBind*>> pads;
+        for (const auto& [key, station] : m_Stations) {
+            if (!everything && AreasBefore(key) != 0) continue;
+            if (const auto* levelled = dynamic_cast<const BaseLevelModuleBind*>(station.Get()))
+                pads.emplace_back(levelled->LevelUIBind->UI->GetComponent<BoxCollider>().Get(), levelled);
+            if (AreasBefore(key) != 0) continue;
+            if (const auto* desk = dynamic_cast<const CashierDeskBind*>(station.Get())) {
+                counters.push_back(endAt(*desk->GetItemTouch, desk));
+                starts.push_back(endAt(*desk->WorkTouch, desk));
+                starts.push_back(counters.back());
+            }
+            if (const auto* produce = dynamic_cast<const ProduceBind*>(station.Get())) {
+                rings.push_back(endAt(*produce->PutItemTouch, produce));
+                starts.push_back(rings.back());
+            }
+            if (const auto* table = dynamic_cast<const DiningTableBind*>(station.Get()))
+                tables.push_back(endAt(*table->PutItemTouch, table));
+        }
+        for (const Ref<TrashCanBind>& can : m_World.GetComponentsInChildren<TrashCanBind>())
+            bins.push_back(endAt(*can->GetItemTouch, nullptr));
+        ASSERT_FALSE(rings.empty() || counters.empty() || tables.empty() || bins.empty());
+        const auto walk = [&](const End& from, const End& to) {
+            return WayOnFoot(from.Node->Position(), to.Node->Position(), *to.Touch, from.Touch);
+        };
+        const auto expectClear = [&](const End& from, const End& to, const std::vector<Vec2>& way) {
+            for (const auto& [pad, station] : pads) {
+                if (dynamic_cast<const DiningTableBind*>(station) && (station == from.Station || station == to.Station))
+                    continue;
+                const auto on = std::ranges::find_if(way, [&](const Vec2& feet) {
+                    return physics.TouchDistance(*pad, pad->WorldFootprint(), feet) < m_Body.Radius;
+                });
+                EXPECT_TRUE(on == way.end()) << "from " << from.Node->Path() << " to " << to.Node->Path() << " over "
+                                             << pad->Node().Path() << " at " << on->x << ", " << on->y;
+            }
+        };
+        const auto length = [](const std::vector<Vec2>& way) {
+            float sum = 0;
+            for (size_t i = 1; i < way.size(); ++i) sum += glm::distance(way[i - 1], way[i]);
+            return sum;
+        };
+        const auto expectClearToTheNearest = [&](const End& from, const std::vector<End>& choices) {
+            std::vector<Vec2> shortest;
+            const End* nearest = nullptr;
+            for (const End& to : choices) {
+                std::vector<Vec2> way = walk(from, to);
+                if (!nearest || length(way) < length(shortest)) nearest = &to, shortest = std::move(way);
+            }
+            expectClear(from, *nearest, shortest);
+        };
+        for (const End& ring : rings) expectClearToTheNearest(ring, counters);
+        for (const End& table : tables) {
+            for (const End& from : starts) expectClear(from, table, walk(from, table));
+            expectClearToTheNearest(table, bins);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Worlds, FirstRoomWays, testing::Values(1, 6));
 
 class TableTemplates : public ShippedTables {};
 
