@@ -46,6 +46,16 @@ Rect OnScreen(const RectTransform& rect) {
     return bounds;
 }
 
+// Where its words are drawn, in its box.
+Rect InkOnScreen(const RectTransform& rect) {
+    const Rect inked = rect.Node().GetComponent<Label>()->InkedRect();
+    Rect bounds = Rect::Nothing();
+    for (const Vec2& corner : inked.Corners())
+        bounds = bounds.Including(
+            Vec2(UIComponent::UICamera->WorldToScreenPoint(rect.Node().LocalToWorld(Vec3(corner, 0)))));
+    return bounds;
+}
+
 bool IsDrawn(const RectTransform& arrow) {
     return arrow.Node().IsActiveInHierarchy() && arrow.Node().GetComponent<Image>()->Color.a > 0;
 }
@@ -126,7 +136,7 @@ TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignAtTheEdge) {
     Frames(2);
     const Vec2 middle = Player();
     const RectTransform& words = *Tip().jiantou->Node().Parent()->FindBelow("Text")->GetComponent<RectTransform>();
-    const Rect line = OnScreen(words);
+    const Rect line = InkOnScreen(words);
     const CanvasGroup& lineFade = *Tip().jiantou->Node().Parent()->FindBelow("Line")->GetComponent<CanvasGroup>();
     const SceneObject& counters = Lauch::UI->GetUIForm<UIPlayer>()->Node();
     std::vector<Ref<RectTransform>> hud =
@@ -167,7 +177,7 @@ TEST_F(GoalArrows, GoalIsNeverLeftWithoutASignAtTheEdge) {
                false,
                true},
           // Too deep under it for that: the line fades over it, and the arrow at the edge points at it.
-          Case{"under the guidance line", line.Center() + Vec2(100, 0), true, true},
+          Case{"under the guidance line", line.Center() + Vec2(30, 0), true, true},
           // The line lies between it and the player: the view leans down as well as across to bring it out from
           // under the counter, which stays whole, but the arrow over the money, heaped up high, still reaches the HUD.
           Case{"under the money counter", money, true, false, true, false},
@@ -625,8 +635,9 @@ class OfficeStep : public UnlockStep<ModuleType::UpgradeOffice, 1> {};
 
 // A goal above the guidance line, under the counters, would only slide along under them were the view to lean across,
 // and to bring it out below the line the view would lean down so far that the cook would work under the bottom
-// buttons: the view stays with him, and the arrow at the edge points at the pad, clear of the HUD.
-TEST_F(OfficeStep, GoalUnderTheCountersAboveTheGuidanceLineIsPointedAtFromTheEdge) {
+// buttons: the view leans down no further than brings the pad's middle out beside the line's words, below the
+// counters, and the arrow at the edge points at the pad, clear of the HUD.
+TEST_F(OfficeStep, GoalUnderTheCountersAboveTheGuidanceLineIsBroughtOutBesideTheWordsAndPointedAt) {
     const UIGuideTipBind& tip = *Lauch::UI->GetUIForm<UIGuideTip>()->BindComponent;
     const SceneObject& pad = Station<UpgradeOfficeEntityChild>().UnlockUINode();
     const auto seen = [](const Vec3& place) { return Vec2(Camera::Main()->WorldToScreenPoint(place)); };
@@ -639,7 +650,9 @@ TEST_F(OfficeStep, GoalUnderTheCountersAboveTheGuidanceLineIsPointedAtFromTheEdg
         player.SetPosition(player.Position() + OnFloor(seen(pad.Position()), pad.Position().y) -
                            OnFloor(at, pad.Position().y));
         Game().Wait(3);
-        EXPECT_EQ(glm::length(Lauch::Cinema->ShownLean()), 0) << "the view stays with him";
+        const Vec2 middle = seen(pad.Position());
+        for (const Rect& part : SystemOf<CanvasSystem>().InterfaceCover())
+            EXPECT_FALSE(part.Contains(middle)) << "the pad's middle clear of the HUD";
         const RectTransform& edge = *tip.EdgeArrow;
         ASSERT_TRUE(IsDrawn(edge)) << "the pad is pointed at from the edge";
         EXPECT_GT(glm::dot(PointsAlong(edge), Normalized(seen(pad.Position()) - OnScreen(edge).Center())), 0.95f);

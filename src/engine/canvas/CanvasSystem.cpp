@@ -135,7 +135,11 @@ Vec2 CanvasItem::ScreenPointAt(Vec2 fraction) const {
 }
 
 Rect CanvasItem::ScreenBounds() const {
-    Rect area = Element->Transform().LocalRect().Bounds(State.ToCanvas);
+    return ScreenBoundsOf(Element->Transform().LocalRect());
+}
+
+Rect CanvasItem::ScreenBoundsOf(const Rect& local) const {
+    Rect area = local.Bounds(State.ToCanvas);
     if (State.Clip) area = area.Intersection(*State.Clip);
     if (area.IsEmpty()) return {};
     Rect bounds = Rect::Nothing();
@@ -229,7 +233,10 @@ const std::vector<Rect>& CanvasSystem::InterfaceCover() const {
                        const bool isOverLabels = graphic && graphic->OverStandingLabels && graphic->Color.a > 0;
                        if (!isOverLabels && !TakesPartOfScreen(*item.Element)) continue;
                        if (isStoodBack && item.State.Alpha <= SeenThroughAlpha) continue;
-                       const Rect bounds = item.ScreenBounds();
+                       // Words take only the part of their box that they are drawn in: a short line in a wide box
+                       // leaves the rest of it free.
+                       const auto* text = dynamic_cast<const TextGraphic*>(item.Element);
+                       const Rect bounds = text ? item.ScreenBoundsOf(text->InkedRect()) : item.ScreenBounds();
                        if (bounds.IsEmpty() || bounds.Width() * bounds.Height() >= backdrop) continue;
                        if (isStoodBack) {
                            m_KeepsLabelsOff.push_back(bounds);

@@ -28,6 +28,8 @@ struct CanvasItem {
     Vec2 ScreenPointAt(Vec2 fraction) const;
     // The screen points that its rectangle takes, as far as it is not clipped away.
     Rect ScreenBounds() const;
+    // The same of a part of its rectangle, in its own units.
+    Rect ScreenBoundsOf(const Rect& local) const;
 };
 
 class CanvasSystem : public System {

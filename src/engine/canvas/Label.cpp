@@ -37,6 +37,14 @@ const TextLayout& TextGraphic::Layout() const {
     return m_Arranged.Layout;
 }
 
+Rect TextGraphic::InkedRect() const {
+    const Rect& box = Transform().LocalRect();
+    const Vec2 size = Layout().RenderedSize();
+    const Vec2 spare = box.Size() - size;
+    const Vec2 min = box.Min + Vec2(spare.x * Fraction(Align), spare.y * Fraction(VerticalAlign));
+    return {min, min + size};
+}
+
 void TextGraphic::Describe(Fields& fields) {
     Graphic::Describe(fields);
     fields.Optional("Text", Text);

@@ -20,6 +20,8 @@ public:
     const TextLayout& Layout() const;
     float PreferredWidth() const { return Layout().PreferredWidth(); }
     float RenderedWidth() const { return Layout().RenderedSize().x; }
+    // The part of its rectangle that its lines take, placed as they are aligned in it: what a reader sees of it.
+    Rect InkedRect() const;
 
     Role GetRole() const override { return Role::Text; }
     void Describe(Fields& fields) override;

@@ -93,12 +93,17 @@ constexpr float BottomRowMargin = 24;
 // bottom row.
 constexpr float BottomRowReach = 0.25f;
 
-// Where a rectangle of the interface is seen, in screen points.
-Rect OnScreen(const RectTransform& rect) {
+// Where a rectangle of the interface, or a part of it in its own units, is seen, in screen points.
+Rect OnScreen(const RectTransform& rect, const Rect& part) {
     Rect seen = Rect::Nothing();
-    for (const Vec3& corner : rect.WorldCorners())
-        seen = seen.Including(Vec2(UIComponent::UICamera->WorldToScreenPoint(corner)));
+    for (const Vec2& corner : part.Corners())
+        seen =
+            seen.Including(Vec2(UIComponent::UICamera->WorldToScreenPoint(rect.Node().LocalToWorld(Vec3(corner, 0)))));
     return seen;
+}
+
+Rect OnScreen(const RectTransform& rect) {
+    return OnScreen(rect, rect.LocalRect());
 }
 
 }  // namespace
@@ -405,9 +410,12 @@ void UIGuideTip::FindCover() {
         if (camera) m_Labels.push_back(OnForm(pickup->SeenOnScreen(*camera)));
     }
     FindThings();
-    // The line's words and their pill.
+    // The line's words, as far as they are drawn in their box, and their pill.
     constexpr float Rounding = 1;
-    Rect drawn = OnScreen(*lb->Node().GetComponent<RectTransform>());
+    const Ref<Label> text = lb->Node().GetComponent<Label>();
+    const RectTransform& box = *lb->Node().GetComponent<RectTransform>();
+    const Rect inked = text ? text->InkedRect() : box.LocalRect();
+    Rect drawn = OnScreen(box, inked);
     const Ref<RectTransform> backing = BindComponent->Backing;
     if (backing) drawn = drawn.Including(OnScreen(*backing));
     const Rect line = OnForm(drawn).Inset({-Rounding, -Rounding, -Rounding, -Rounding});
@@ -416,9 +424,9 @@ void UIGuideTip::FindCover() {
                          [&](const Rect& part) { return line.Intersection(part) != part; });
     // Faded or not, as the line may be for a pickup beneath it: a line without words covers nothing. Its words as they
     // swell at the height of their pulse, so that the lean does not sway with it.
-    const Rect words = OnForm(OnScreen(*lb->Node().GetComponent<RectTransform>()));
+    const Rect words = OnForm(OnScreen(box, inked));
     const Rect swollen = Rect::Around(words.Center(), words.Size() * (PulseScale / lb->Node().LocalScale().x));
-    m_Line = lb->Node().GetComponent<Label>()->Text.empty() ? Rect::Nothing() : line.Including(swollen);
+    m_Line = !text || text->Text.empty() ? Rect::Nothing() : line.Including(swollen);
     m_GoalCover = m_HudCover;
     if (!m_Line.IsEmpty()) m_GoalCover.push_back(m_Line);
 }

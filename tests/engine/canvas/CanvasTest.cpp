@@ -132,7 +132,9 @@ TEST_F(Interface, LabelsStandingInTheWorldGiveWayToTheInterface) {
     };
     standAt("under the button", {90, 1240}, true);
     standAt("beside the button", {180, 1230}, true);
-    standAt("under the line", {375, 1034}, true);
+    // The line's box is 80 high and its words about 28, in its middle; the rest of its box is free.
+    standAt("under the line", {375, 994}, true);
+    standAt("in the line's box beside its words", {560, 994}, true);
     standAt("in the middle", {375, 667}, true);
     standAt("cut by the edge", {20, 667}, true);
     standAt("inside the edge", {680, 400}, true);
@@ -143,9 +145,9 @@ TEST_F(Interface, LabelsStandingInTheWorldGiveWayToTheInterface) {
     Frames();
     EXPECT_THAT(SystemOf<CanvasSystem>().VisibleTexts(),
                 testing::UnorderedElementsAre("Add a table", "in the middle", "inside the edge", "on the floor",
-                                              "under the faded button"));
+                                              "under the faded button", "in the line's box beside its words"));
     // The ones that face the camera and are drawn, or would be but for the arrow.
-    EXPECT_EQ(SystemOf<CanvasSystem>().StandingLabels().size(), 4u);
+    EXPECT_EQ(SystemOf<CanvasSystem>().StandingLabels().size(), 5u);
     // The arrow lets the pointer through, and the world's markers need not keep off it.
     EXPECT_TRUE(std::ranges::none_of(SystemOf<CanvasSystem>().InterfaceCover(), [](const Rect& part) {
         return part.Contains({375, 417});
