@@ -58,6 +58,10 @@ const RenderTarget& Renderer::Draw() {
         const Camera& camera = *cameras[i];
         Guarded("Drawing", [&] { DrawView(camera, targetOf(camera)); });
     }
+    // Work done ahead goes to a frame that had none of its own.
+    const DrawCounts& counts = m_Scene.Counts();
+    if (counts.Pictures == 0 && counts.ShadowTiles == 0 && counts.Baked == 0)
+        Guarded("Drawing", [&] { m_Canvases.PrepareAhead(); });
     return screen;
 }
 

@@ -31,10 +31,22 @@ AtlasRegion Atlas::Add(const Pixels& picture) {
         if (const std::optional<Viewport> area = page.Place(picture)) return Put(page, *area, picture);
     }
     if (std::max(picture.Width, picture.Height) > LargestPicture) throw base::Error("A picture is too large to draw.");
-    Page& page = m_Pages.emplace_back();
+    MakeSpare();
+    Page& page = m_Pages.emplace_back(std::move(*m_Spare));
+    m_Spare.reset();
     const Pixels white(1, 1, Pixel(255));
     Put(page, *page.Place(white), white);
     return Put(page, *page.Place(picture), picture);
+}
+
+bool Atlas::IsFillingUp() const {
+    if (m_Pages.empty()) return true;
+    const std::vector<Shelf>& shelves = m_Pages.back().Shelves;
+    return !shelves.empty() && shelves.back().Y + shelves.back().Height >= PageSize / 2;
+}
+
+void Atlas::MakeSpare() {
+    if (!m_Spare) m_Spare.emplace();
 }
 
 void Atlas::Upload() {

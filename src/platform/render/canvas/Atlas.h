@@ -32,11 +32,17 @@ public:
     // it do so for each of them, several milliseconds at a time.
     void Upload();
     size_t PageCount() const { return m_Pages.size(); }
-    // Ends the life of every region.
+    // Ends the life of every region. A spare page stays.
     void Clear() {
         m_Pages.clear();
         m_Waiting.clear();
     }
+
+    // Whether the last page is half full or more, or there is none.
+    bool IsFillingUp() const;
+    // Makes the page that the next picture without room will go to, unless there is one: a software rasteriser takes
+    // some 7 ms to make a page, which had better not fall in the frame that opens a form.
+    void MakeSpare();
 
 private:
     struct Shelf {
@@ -62,6 +68,7 @@ private:
     AtlasRegion Put(Page& page, Viewport area, const Pixels& picture);
 
     std::deque<Page> m_Pages;
+    std::optional<Page> m_Spare;
     std::vector<Waiting> m_Waiting;
 };
 

@@ -31,9 +31,9 @@ void CanvasRenderer::BeginFrame() {
 void CanvasRenderer::Note(const Camera& camera, const Viewport& viewport) {
     std::vector<CanvasItem>& items = m_Items[&camera];
     SystemOf<CanvasSystem>().Collect(camera, CanvasPurpose::Drawing, items);
-    // A screen that opens with new sprites waits for the largest of them rather than for all in turn: this pass only
-    // notes which are missing, and they are drawn side by side.
-    if (!ShowsNewSprites(items)) return;
+    // A screen that opens with new sprites, or known ones at a new size, waits for the largest of them rather than for
+    // all in turn: this pass only notes which are missing, and they are drawn side by side.
+    if (!MissesPictures(camera, items, viewport)) return;
     m_Batch.SetDiscarding(true);
     Paint(camera, items, viewport, false);
     m_Batch.SetDiscarding(false);
@@ -43,16 +43,29 @@ void CanvasRenderer::DrawNoted() {
     m_Pictures.DrawNoted();
 }
 
+void CanvasRenderer::WarmUp() {
+    m_Pictures.Warm();
+    m_Pictures.Pages().MakeSpare();
+}
+
+void CanvasRenderer::PrepareAhead() {
+    if (m_Pictures.Pages().IsFillingUp()) m_Pictures.Pages().MakeSpare();
+}
+
 void CanvasRenderer::Draw(const Camera& camera, const Viewport& viewport) {
     Paint(camera, m_Items.at(&camera), viewport, true);
 }
 
-bool CanvasRenderer::ShowsNewSprites(const std::vector<CanvasItem>& items) const {
-    const auto isNew = [&](const CanvasItem& item) {
-        return item.Element && item.Element->GetRole() == CanvasElement::Role::Image &&
-               m_Pictures.IsNew(static_cast<const Image&>(*item.Element).Sprite);
-    };
-    return std::ranges::any_of(items, isNew);
+bool CanvasRenderer::MissesPictures(const Camera& camera, const std::vector<CanvasItem>& items,
+                                    const Viewport& viewport) {
+    const Canvas* canvas = nullptr;
+    Mat4 toClip;
+    for (const CanvasItem& item : items) {
+        if (!item.Element || item.Element->GetRole() != CanvasElement::Role::Image) continue;
+        if (std::exchange(canvas, item.Root) != item.Root) toClip = ToClip(*canvas, camera);
+        if (GraphicPainter(item, toClip, viewport, m_Pictures, m_Batch).MissesPicture()) return true;
+    }
+    return false;
 }
 
 void CanvasRenderer::Paint(const Camera& camera, const std::vector<CanvasItem>& items, const Viewport& viewport,

@@ -20,13 +20,17 @@ public:
     void Note(const Camera& camera, const Viewport& viewport);
     void DrawNoted();
 
-    void WarmUp() { m_Pictures.Warm(); }
+    // Also makes the atlas's next page.
+    void WarmUp();
+    // In a frame that drew nothing new: makes the atlas's next page once the last is filling up.
+    void PrepareAhead();
 
     // Of a camera that took notes in this frame.
     void Draw(const Camera& camera, const Viewport& viewport);
 
 private:
-    bool ShowsNewSprites(const std::vector<CanvasItem>& items) const;
+    // Whether any image is shown at a size that the atlas has no picture of yet.
+    bool MissesPictures(const Camera& camera, const std::vector<CanvasItem>& items, const Viewport& viewport);
     void Paint(const Camera& camera, const std::vector<CanvasItem>& items, const Viewport& viewport, bool withModels);
     void DrawModel(const CanvasItem& item, const Mat4& canvasToClip, const Viewport& viewport);
 

@@ -98,6 +98,34 @@ void GraphicPainter::Emit(Polygon outline, const Texture* page, const Color& col
     m_Batch.Add(outline, page, colour, m_ToClip, !m_IsOnScreenPlane && m_Item.Root->DepthTest);
 }
 
+bool GraphicPainter::MissesPicture() const {
+    if (m_Item.Element->GetRole() != CanvasElement::Role::Image) return false;
+    const auto& image = static_cast<const Image&>(*m_Item.Element);
+    if (!image.Sprite || image.Material == ImageMaterial::HoleMask || m_Area.IsEmpty()) return false;
+    if (!(Shown(image.Color).a > 0) || !IsInView()) return false;
+    const Sprite sprite = image.Material == ImageMaterial::Grey ? image.Sprite.Greyed() : image.Sprite;
+    if (m_Pictures.IsNew(sprite)) return true;
+    const SpriteShape& shape = m_Pictures.ShapeOf(sprite);
+    const Vec2 stretch = StretchOf(image, shape);
+    const float scale = IsSliced(image, shape) ? BorderScaleOf(image, shape).y : std::max(stretch.x, stretch.y);
+    return !m_Pictures.Holds(sprite, m_PictureDensity * scale);
+}
+
+bool GraphicPainter::IsSliced(const Image& image, const SpriteShape& shape) {
+    return image.Type != ImageDrawType::Simple && shape.Borders.Total() != Vec2(0);
+}
+
+Vec2 GraphicPainter::StretchOf(const Image& image, const SpriteShape& shape) const {
+    const Vec2 stretch = m_Area.Size() / shape.Size;
+    return image.PreserveAspect ? Vec2(std::min(stretch.x, stretch.y)) : stretch;
+}
+
+Vec2 GraphicPainter::BorderScaleOf(const Image& image, const SpriteShape& shape) const {
+    Vec2 scale = glm::min(m_Area.Size() / shape.Borders.Total(), image.BorderScale);
+    scale.x = std::min(scale.x, scale.y);
+    return scale;
+}
+
 void GraphicPainter::PaintImage(const Image& image) {
     if (m_Area.IsEmpty()) return;
     if (image.Material == ImageMaterial::HoleMask) return PaintHole(image);
@@ -105,10 +133,9 @@ void GraphicPainter::PaintImage(const Image& image) {
 
     const Sprite sprite = image.Material == ImageMaterial::Grey ? image.Sprite.Greyed() : image.Sprite;
     const SpriteShape& shape = m_Pictures.ShapeOf(sprite);
-    if (image.Type != ImageDrawType::Simple && shape.Borders.Total() != Vec2(0)) return PaintSliced(image, sprite);
+    if (IsSliced(image, shape)) return PaintSliced(image, sprite);
 
-    Vec2 stretch = m_Area.Size() / shape.Size;
-    if (image.PreserveAspect) stretch = Vec2(std::min(stretch.x, stretch.y));
+    const Vec2 stretch = StretchOf(image, shape);
     const AtlasRegion& region = m_Pictures.RegionOf(sprite, m_PictureDensity * std::max(stretch.x, stretch.y));
     EmitFilled(image, Polygon(Rect::Around(m_Area.Center(), shape.Size * stretch), region.Uv), region.Page);
 }
@@ -116,8 +143,7 @@ void GraphicPainter::PaintImage(const Image& image) {
 void GraphicPainter::PaintSliced(const Image& image, const Sprite& sprite) {
     // Borders that do not fit shrink. A bar that is too low keeps round ends; one that is too short is squeezed.
     const SpriteShape& shape = m_Pictures.ShapeOf(sprite);
-    Vec2 scale = glm::min(m_Area.Size() / shape.Borders.Total(), image.BorderScale);
-    scale.x = std::min(scale.x, scale.y);
+    const Vec2 scale = BorderScaleOf(image, shape);
     const AtlasRegion& region = m_Pictures.RegionOf(sprite, m_PictureDensity * scale.y);
     const Rect inner{m_Area.Min + shape.Borders.Lower() * scale, m_Area.Max - shape.Borders.Upper() * scale};
     const Rect innerUv{region.Uv.At(shape.Borders.Lower() / shape.Size),

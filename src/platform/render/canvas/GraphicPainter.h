@@ -21,11 +21,19 @@ public:
                    CanvasBatch& batch);
 
     void Paint();
+    // Whether the image would be drawn from a picture that the atlas does not hold yet.
+    bool MissesPicture() const;
 
 private:
     bool IsInView() const;
     Color Shown(const Color& colour) const;
     void Emit(Polygon outline, const Texture* page, const Color& colour);
+
+    // How much the picture is stretched to fill the area, for a simple image; and how much its borders are scaled,
+    // for a sliced one.
+    Vec2 StretchOf(const Image& image, const SpriteShape& shape) const;
+    Vec2 BorderScaleOf(const Image& image, const SpriteShape& shape) const;
+    static bool IsSliced(const Image& image, const SpriteShape& shape);
 
     void PaintImage(const Image& image);
     void PaintSliced(const Image& image, const Sprite& sprite);

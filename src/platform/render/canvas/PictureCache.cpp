@@ -128,15 +128,24 @@ const SpriteShape& PictureCache::ShapeOf(const Sprite& sprite) {
     return Open(*sprite.Source()).Shape;
 }
 
-const AtlasRegion& PictureCache::RegionOf(const Sprite& sprite, float density) {
+PictureCache::SpriteKey PictureCache::KeyOf(const Sprite& sprite, float density) {
     const SpriteSource& source = *sprite.Source();
     const Vec2 size = ShapeOf(sprite).Size;
     const float side = std::max(size.x, size.y);
     density = std::max(density, (source.Model ? SmallestPortrait : SmallestSprite) / side);
     density =
         source.File.ends_with(".png") ? 1 : std::min(StepAbove(density, source.Model ? 1 : 4), LargestSprite / side);
+    return {&source, sprite.IsGrey(), density};
+}
 
-    const std::tuple key{&source, sprite.IsGrey(), density};
+bool PictureCache::Holds(const Sprite& sprite, float density) {
+    return m_Sprites.contains(KeyOf(sprite, density));
+}
+
+const AtlasRegion& PictureCache::RegionOf(const Sprite& sprite, float density) {
+    const SpriteKey key = KeyOf(sprite, density);
+    const SpriteSource& source = *sprite.Source();
+    density = std::get<float>(key);
     if (const auto known = m_Sprites.find(key); known != m_Sprites.end()) return known->second;
     if (m_IsNoting) {
         m_Noted.emplace_back(&source, density);

@@ -44,6 +44,8 @@ public:
 
     // Whether the sprite was never asked for yet.
     bool IsNew(const Sprite& sprite) const;
+    // Whether the atlas has the sprite's picture for that density already.
+    bool Holds(const Sprite& sprite, float density);
     // Until `DrawNoted`, the sprites that are missing from the atlas are only noted, and plain regions, glyphs and
     // holes stand in for them and for everything else that is not yet there.
     void BeginNoting();
@@ -72,7 +74,11 @@ private:
         std::exception_ptr Fault;
     };
 
+    using SpriteKey = std::tuple<const SpriteSource*, bool, float>;
+
     const Opened& Open(const SpriteSource& source);
+    // The sprite at the density that it is drawn at for the one asked for.
+    SpriteKey KeyOf(const Sprite& sprite, float density);
     Pixels Rasterise(const SpriteSource& source, float density);
     Pixels Portrait(const SpriteSource& source, float density);
 
@@ -82,7 +88,7 @@ private:
     DrawCounts& m_Counts;
     Atlas m_Atlas;
     std::unordered_map<const SpriteSource*, Opened> m_Opened;
-    std::map<std::tuple<const SpriteSource*, bool, float>, AtlasRegion> m_Sprites;
+    std::map<SpriteKey, AtlasRegion> m_Sprites;
     std::map<std::tuple<char32_t, float, float>, GlyphPicture> m_Glyphs;
     AtlasRegion m_RoundHole;
     bool m_IsNoting = false;
