@@ -12,12 +12,14 @@
 #include "game/shell/Lauch.h"
 #include "game/shell/procedures/PlayProcedures.h"
 #include "monetization/DataAdvertising.h"
+#include "monetization/publisher/AdManager.h"
 #include "progression/guide/GuideUIEntity.h"
 #include "progression/orders/SpecialOrderData.h"
 #include "progression/orders/SpecialOrderManager.h"
 #include "tarnikhost/datanode/DataNodeComponent.h"
 #include "tarnikhost/entity/EntityComponent.h"
 #include "tarnikhost/procedure/ProcedureComponent.h"
+#include "tarnikhost/touch/TouchScreenComponent.h"
 #include "tarnikhost/ui/UIComponent.h"
 #include "ui/rewards/UIRest.h"
 #include "world/StationViews.h"
@@ -169,6 +171,11 @@ void WorldEntity::RefreshShowRest() {
     if (worlds.CurrentWorldID->Value() == 1 && !hRRoomChild->Data->IsUnlocked()) return;
     if (!restTimeKeep) restTimeKeep = TimeKeepData::Create(SecondsBetweenRests, true);
     if (restTimeKeep->Progress() < 1) return;
+    // A break that falls due while the player answers a form, watches an ad or steers the cook waits until he is
+    // done: opened over a form it would take the tap meant for that form, and it would stop him mid-stride.
+    const bool isSteering = Lauch::TouchScreen && Lauch::TouchScreen->ClientControlData &&
+                            Lauch::TouchScreen->ClientControlData->PlayerInput != Vec2(0);
+    if (Lauch::UI->TopDialog() || Quorvane::AdManager::Instance().IsPlayingAD || isSteering) return;
     ReferencePool::ReleaseIfHeld(restTimeKeep);
 
     DataAdvertising& ads = *Lauch::Advertising;

@@ -6,9 +6,12 @@
 #include "engine/scene/Scene.h"
 #include "progression/guests/DisturbingCustomerManager.h"
 #include "progression/robots/ClearBotManager.h"
+#include "tarnikhost/touch/TouchScreenComponent.h"
 #include "tarnikhost/ui/UIComponent.h"
 #include "ui/rewards/UIAdReward.h"
+#include "ui/rewards/UIOfflineReward.h"
 #include "ui/rewards/UIRest.h"
+#include "ui/settings/UISetting.h"
 #include "world/pickups/AdRewardEntity.h"
 #include "world/scene/TriggerComponent.h"
 #include "world/stations/PackageTableEntityChild.h"
@@ -144,9 +147,27 @@ TEST_F(FullRestaurant, AMoneyPickupWalkedOntoPaysOnceThoughItCameBackUnderItsFor
 
 TEST_F(FullRestaurant, OffersARestAfterThreeMinutesAndCountsIt) {
     Open(0);
+    Lauch::UI->CloseUIForm<UIOfflineReward>();
     const auto isOffered = [] { return Lauch::UI->GetUIForm<UIRest>(); };
     EXPECT_FALSE(PlayUntil(isOffered, 175s));
     EXPECT_TRUE(PlayUntil(isOffered, 10s));
+    EXPECT_EQ(Lauch::World->ShowUIRestTotalTimes->Value(), 1);
+}
+
+// Opened over a form the break would take the tap meant for it, and opened while he steers it would stop the cook
+// mid-stride: once due, it waits until the form is closed and the player has let go.
+TEST_F(FullRestaurant, ARestThatFallsDueOverAFormOrWhileThePlayerSteersWaitsForHim) {
+    Open(0);
+    Lauch::UI->CloseUIForm<UIOfflineReward>();
+    const auto isOffered = [] { return Lauch::UI->GetUIForm<UIRest>(); };
+    ASSERT_FALSE(PlayUntil(isOffered, 170s));
+    Lauch::UI->OpenUIForm<UISetting>();
+    EXPECT_FALSE(PlayUntil(isOffered, 30s)) << "over the settings";
+    Lauch::UI->CloseUIForm<UISetting>();
+    Lauch::TouchScreen->ClientControlData->SetPlayerInput({1, 0});
+    EXPECT_FALSE(PlayUntil(isOffered, 5s)) << "while he steers";
+    Lauch::TouchScreen->ClientControlData->SetPlayerInput({0, 0});
+    EXPECT_TRUE(PlayUntil(isOffered, 1s));
     EXPECT_EQ(Lauch::World->ShowUIRestTotalTimes->Value(), 1);
 }
 
