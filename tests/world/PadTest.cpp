@@ -238,15 +238,18 @@ TEST_F(PadTest, APadThatOffersAnAdToThePlayerOnItKeepsTheOfferWhileNoAdIsReady) 
     EXPECT_EQ(Gold(), 1000);
 }
 
-// An offer that runs out, or whose ad is not ready, as the player comes to the pad, would take his money unseen.
+// An offer that runs out, or whose ad is not ready, as the player comes to the pad, would take his money unseen: it
+// holds while he is a few steps from it.
 TEST_F(PadTest, AnOfferHoldsForAPlayerAStepFromThePadAndIsTakenForTheAd) {
     LevelProgressUIChild& pad = OfferDeskLevel();
     ASSERT_TRUE(PlayUntil([&] { return pad.IsAdOffered(); }, 600s));
     World().GoldData->SetCount(1000);
     const Vec3 onPad = Desk().LevelUINode().Position() * Vec3(1, 0, 1);
     const Vec3 toCamera = TowardTheCamera(), aside(-toCamera.z, 0, toCamera.x);
-    Player().Node().SetPosition(onPad + aside * 1.2f);
-    EXPECT_FALSE(PlayUntil([&] { return !pad.IsAdOffered(); }, 50s));
+    for (const float apart : {1.2f, 3.f}) {
+        Player().Node().SetPosition(onPad + aside * apart);
+        EXPECT_FALSE(PlayUntil([&] { return !pad.IsAdOffered(); }, 50s)) << apart << " from the pad";
+    }
 
     StandAt(Desk().LevelUINode());
     EXPECT_TRUE(PlayUntil([] { return Desk().LevelInfo().Level() == 1; }, 10s));

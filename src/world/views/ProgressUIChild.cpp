@@ -27,8 +27,9 @@ constexpr float SecondsBetweenBanknotes = 0.1f;
 constexpr float BanknoteScale = 1.2f;
 constexpr float BanknoteGrowSeconds = 0.2f;
 constexpr float BanknoteJumpHeight = 3;
-// From the middle of a pad over the floor: one as near as this is taken to be stepping onto it.
-constexpr float StepOntoReach = 1.5f;
+// From the middle of a pad over the floor: one as near as this is taken to be on his way onto it, a few steps off, and
+// one who stood looking at "Free" there and then walked on would pay the price unseen were the offer to end meanwhile.
+constexpr float StepOntoReach = 3.5f;
 
 template <class Data>
 Data* CreatePadData(float showAdProbablity, float duration) {
