@@ -200,6 +200,68 @@ protected:
 
     void ExpectNoGapThatTheBodyWedgesIn();
 
+    // The touches at which standing hands food to the cook: an oven's, a juicer's or a grill's, and the packing
+    // table's.
+    std::vector<const BoxCollider*> TakePoints() const {
+        std::vector<const BoxCollider*> takes;
+        for (const auto& [key, station] : m_Stations) {
+            if (const auto* produce = dynamic_cast<const ProduceBind*>(station.Get()))
+                takes.push_back(produce->PutItemTouch->Node().GetComponent<BoxCollider>().Get());
+            if (const auto* packing = dynamic_cast<const PackageTableBind*>(station.Get()))
+                takes.push_back(packing->PutItemTouch->Node().GetComponent<BoxCollider>().Get());
+        }
+        return takes;
+    }
+
+    // Where, a short step apart, the walkers' way from one place to another first brings the body into a take point's
+    // touch, reach toward the viewer included, and whose touch that is. The way starts at the place itself: its corners
+    // leave out where the walker stands.
+    std::optional<std::pair<Vec2, const BoxCollider*>> TakePointOnTheWay(const Vec3& from, const Vec3& to,
+                                                                         const std::vector<const BoxCollider*>& takes) {
+        constexpr float Sample = 0.05f;
+        const Physics& physics = SystemOf<Physics>();
+        std::vector<Vec3> way;
+        SystemOf<Navigation>().FindPath(from * Vec3(1, 0, 1), to * Vec3(1, 0, 1), {}, way);
+        way.insert(way.begin(), from * Vec3(1, 0, 1));
+        for (size_t i = 1; i < way.size(); ++i) {
+            const Vec2 a = OnFloor(way[i - 1]), b = OnFloor(way[i]);
+            const float length = glm::distance(a, b);
+            for (float at = 0; at <= length; at += Sample) {
+                const Vec2 feet = a + (b - a) * (at / length);
+                for (const BoxCollider* take : takes) {
+                    if (take->IsActiveAndEnabled() &&
+                        physics.TouchDistance(*take, take->WorldFootprint(), feet) < m_Body.Radius)
+                        return std::pair(feet, take);
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
+    // From behind each counter, at its till and where it is handed food, to each table, of the first room or of all.
+    void ExpectTheWaysToTheTablesPassNoTakePoint(bool inTheFirstRoom) {
+        std::vector<const SceneObject*> counters, tables;
+        for (const auto& [key, station] : m_Stations) {
+            if (inTheFirstRoom && AreasBefore(key) != 0) continue;
+            if (const auto* desk = dynamic_cast<const CashierDeskBind*>(station.Get())) {
+                counters.push_back(&desk->GetItemTouch->Node());
+                counters.push_back(&desk->WorkTouch->Node());
+            }
+            if (const auto* table = dynamic_cast<const DiningTableBind*>(station.Get()))
+                tables.push_back(&table->PutItemTouch->Node());
+        }
+        const std::vector<const BoxCollider*> takes = TakePoints();
+        ASSERT_FALSE(counters.empty() || tables.empty() || takes.empty());
+        for (const SceneObject* from : counters) {
+            for (const SceneObject* to : tables) {
+                const auto through = TakePointOnTheWay(from->Position(), to->Position(), takes);
+                EXPECT_FALSE(through) << "from " << from->Path() << " to " << to->Path() << " past "
+                                      << through->second->Node().Path() << " at " << through->first.x << ", "
+                                      << through->first.y;
+            }
+        }
+    }
+
     SceneObject& m_World = Instantiate(m_Engine.Content().Prototype(Format("scenes/world{0}", GetParam())));
     WorldBind& m_Bind = *m_World.GetComponent<WorldBind>();
     // Every world from the second builds the same stations from the same rows, each in a scene of its own.
@@ -1063,56 +1125,30 @@ TEST_P(WorldScene, AQueuesRopeMeetsItsCounter) {
 // the viewer included: in the room as a new player has it, and once everything is built round it. On his way on to a
 // bin he carries plates, and no station tops up a stack of plates with food.
 TEST_P(WorldScene, TheWayFromBehindTheFirstCounterToItsTablesPassesNoTakePoint) {
-    constexpr float Sample = 0.05f;
     ViewTheFloorAsTheGameDoes();
-    const Physics& physics = SystemOf<Physics>();
-    std::vector<const SceneObject*> counters, tables;
-    std::vector<const BoxCollider*> takes;
-    for (const auto& [key, station] : m_Stations) {
-        const bool isFirst = AreasBefore(key) == 0;
-        if (const auto* desk = dynamic_cast<const CashierDeskBind*>(station.Get()); desk && isFirst) {
-            counters.push_back(&desk->GetItemTouch->Node());
-            counters.push_back(&desk->WorkTouch->Node());
-        }
-        if (const auto* table = dynamic_cast<const DiningTableBind*>(station.Get()); table && isFirst)
-            tables.push_back(&table->PutItemTouch->Node());
-        if (const auto* produce = dynamic_cast<const ProduceBind*>(station.Get()))
-            takes.push_back(produce->PutItemTouch->Node().GetComponent<BoxCollider>().Get());
-        if (const auto* packing = dynamic_cast<const PackageTableBind*>(station.Get()))
-            takes.push_back(packing->PutItemTouch->Node().GetComponent<BoxCollider>().Get());
-    }
-    ASSERT_FALSE(counters.empty() || tables.empty() || takes.empty());
-    const auto passes = [&](const Vec2& feet) {
-        return std::ranges::find_if(takes, [&](const BoxCollider* take) {
-            return take->IsActiveAndEnabled() &&
-                   physics.TouchDistance(*take, take->WorldFootprint(), feet) < m_Body.Radius;
-        });
-    };
     for (const bool everything : {false, true}) {
         SCOPED_TRACE(everything ? "with everything built" : "as the first room is built");
         BuildTheFirstRoom(everything);
-        for (const SceneObject* from : counters) {
-            for (const SceneObject* to : tables) {
-                std::vector<Vec3> way;
-                SystemOf<Navigation>().FindPath(from->Position() * Vec3(1, 0, 1), to->Position() * Vec3(1, 0, 1), {},
-                                                way);
-                std::optional<Vec2> through;
-                for (size_t i = 1; i < way.size() && !through; ++i) {
-                    const Vec2 a = OnFloor(way[i - 1]), b = OnFloor(way[i]);
-                    const float length = glm::distance(a, b);
-                    for (float at = 0; at <= length && !through; at += Sample) {
-                        if (passes(a + (b - a) * (at / length)) != takes.end()) through = a + (b - a) * (at / length);
-                    }
-                }
-                EXPECT_FALSE(through) << "from " << from->Path() << " to " << to->Path() << " past "
-                                      << (*passes(*through))->Node().Path() << " at " << through->x << ", "
-                                      << through->y;
-            }
-        }
+        ExpectTheWaysToTheTablesPassNoTakePoint(true);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Worlds, WorldScene, testing::Range(1, ShippedWorldTemplates + 1));
+
+// The worlds whose every table, once everything is built, is reached from behind every counter clear of every take
+// point.
+class EveryTableWays : public WorldScene {};
+
+// The later tables lie beyond the kitchen, the garden's juicers or the drinks counter's, and the cook goes to whichever
+// has plates from behind whichever counter he worked: once everything is built, the walkers' way from behind the first
+// counter and the drinks counter to every table keeps the body clear of every take point's touch too.
+TEST_P(EveryTableWays, PassNoTakePoint) {
+    ViewTheFloorAsTheGameDoes();
+    BuildTheFirstRoom(true);
+    ExpectTheWaysToTheTablesPassNoTakePoint(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Worlds, EveryTableWays, testing::Values(2, 3, 4, 5, 6, 7, 9));
 
 // The worlds whose first room leaves each table a side, for its level pad, that the cook's ways there do not pass.
 class FirstRoomWays : public WorldScene {};
