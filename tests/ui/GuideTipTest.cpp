@@ -757,6 +757,27 @@ TEST_F(HiringOfficeStep, PadUnderTheUpperButtonsBesideTheLineIsBroughtOut) {
     }
 }
 
+// A pad under the level box, above the line: too high for the view to lean out, so the line fades over the way to it
+// and the arrow at the edge points at it, from beside the line's words rather than over them.
+TEST_F(HiringOfficeStep, ArrowAtTheEdgeKeepsOffTheWordsOfTheFadedLine) {
+    SceneObject& player = Player().Node();
+    const SceneObject& tip = Lauch::UI->GetUIForm<UIGuideTip>()->Node();
+    const RectTransform& edge = *Lauch::UI->GetUIForm<UIGuideTip>()->BindComponent->EdgeArrow;
+    for (const Vec2& seenAt : {Vec2(100, 1234), Vec2(160, 1190)}) {
+        SCOPED_TRACE(Format("the pad seen at {0}, {1}", seenAt.x, seenAt.y));
+        Lauch::Cinema->SetClientControl(player);
+        Frames(1);
+        const Vec3 goal = Goal();
+        player.SetPosition(player.Position() + OnFloor(Vec2(Camera::Main()->WorldToScreenPoint(goal)), goal.y) -
+                           OnFloor(seenAt, goal.y));
+        Lauch::Cinema->SetClientControl(player);
+        Game().Wait(3);
+        const Rect words = InkOnScreen(*tip.FindBelow("Text")->GetComponent<RectTransform>());
+        ASSERT_TRUE(IsDrawn(edge)) << "pointed at from the edge";
+        EXPECT_TRUE(OnScreen(edge).Intersection(words).IsEmpty()) << "beside the words";
+    }
+}
+
 // A pad beyond the screen's top behind the counters, but for slivers between them, keeps its price with it: beside a
 // counter, with no pad in sight, the price reads as the price of nothing. The goal's pad, so hidden, is pointed at
 // from the free edge instead.

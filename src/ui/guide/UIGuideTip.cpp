@@ -429,6 +429,9 @@ void UIGuideTip::FindCover() {
     m_Line = !text || text->Text.empty() ? Rect::Nothing() : line.Including(swollen);
     m_GoalCover = m_HudCover;
     if (!m_Line.IsEmpty()) m_GoalCover.push_back(m_Line);
+    // Faded over a goal, the line is seen through, but the arrow at the edge keeps off its words where it can: laid on
+    // them it would seem to be drawn over the line.
+    if (!m_Line.IsEmpty()) m_Labels.push_back(m_Line);
 }
 
 void UIGuideTip::FindThings() {
