@@ -173,8 +173,9 @@ void WorldEntity::RefreshShowRest() {
     if (restTimeKeep->Progress() < 1) return;
     // A break that falls due while the player answers a form, watches an ad or steers the cook waits until he is
     // done: opened over a form it would take the tap meant for that form, and it would stop him mid-stride.
-    const bool isSteering = Lauch::TouchScreen && Lauch::TouchScreen->ClientControlData &&
-                            Lauch::TouchScreen->ClientControlData->PlayerInput != Vec2(0);
+    const Ref<tarnikhost::TouchScreenComponent> touch = Lauch::TouchScreen;
+    const bool isSteering =
+        touch && (touch->IsHeld() || (touch->ClientControlData && touch->ClientControlData->PlayerInput != Vec2(0)));
     if (Lauch::UI->TopDialog() || Quorvane::AdManager::Instance().IsPlayingAD || isSteering) return;
     ReferencePool::ReleaseIfHeld(restTimeKeep);
 

@@ -167,6 +167,10 @@ TEST_F(FullRestaurant, ARestThatFallsDueOverAFormOrWhileThePlayerSteersWaitsForH
     Lauch::TouchScreen->ClientControlData->SetPlayerInput({1, 0});
     EXPECT_FALSE(PlayUntil(isOffered, 5s)) << "while he steers";
     Lauch::TouchScreen->ClientControlData->SetPlayerInput({0, 0});
+    // A finger put down on the floor, about to steer.
+    Game().Press({375, 400});
+    EXPECT_FALSE(PlayUntil(isOffered, 2s)) << "while his finger is down";
+    Game().Release();
     EXPECT_TRUE(PlayUntil(isOffered, 1s));
     EXPECT_EQ(Lauch::World->ShowUIRestTotalTimes->Value(), 1);
 }

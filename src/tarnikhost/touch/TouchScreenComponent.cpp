@@ -1,5 +1,7 @@
 #include "tarnikhost/touch/TouchScreenComponent.h"
 
+#include <algorithm>
+
 #include "engine/canvas/Pointer.h"
 #include "engine/input/Device.h"
 #include "engine/input/Input.h"
@@ -38,6 +40,12 @@ bool TouchScreenComponent::CheckTouchUI() const {
     const Input& input = SystemOf<Input>();
     if (!IsHandheld()) return SystemOf<Pointer>().IsOverInterface(input.Mouse().Position);
     return !input.Touches().empty() && SystemOf<Pointer>().IsOverInterface(input.Touches().front().Position);
+}
+
+bool TouchScreenComponent::IsHeld() const {
+    const Input& input = SystemOf<Input>();
+    if (!IsHandheld()) return input.Mouse().IsHeld || input.Mouse().WasPressed;
+    return std::ranges::any_of(input.Touches(), [](const Touch& touch) { return !touch.IsLifted(); });
 }
 
 bool TouchScreenComponent::isEnLarge(Vec2 oldP1, Vec2 oldP2, Vec2 newP1, Vec2 newP2) {

@@ -45,6 +45,8 @@ public:
     void CheckTouch();
     // Whether the first finger, or the mouse, is over the interface.
     bool CheckTouchUI() const;
+    // Whether a finger, or the mouse's button, is down: the player may be about to steer.
+    bool IsHeld() const;
     static bool isEnLarge(Vec2 oldP1, Vec2 oldP2, Vec2 newP1, Vec2 newP2);
 
     void TouchSceneObjectStart(Vec2 touchPos);
