@@ -110,6 +110,30 @@ TEST_F(FullRestaurant, APickupWaitsForTheOnlyPointUntilItsHolderIsHidden) {
     EXPECT_EQ(pickups[1]->State, AdRewardEntity::StateType::Show);
 }
 
+// Money comes back as near to the player as it can, which may be where he stands: opened at once, its form would take
+// the drag he is in, and open again the moment he had closed the last one's. It waits for him to step off and on.
+TEST_F(FullRestaurant, AMoneyPickupThatAppearsUnderThePlayerWaitsForHimToStepOffAndOn) {
+    Open(0);
+    Play(1s);
+    if (Game().CanTap("btn_close")) Tap("btn_close");
+    const Ref<AdRewardEntity> pickup = Lauch::Entity->GetEntity<AdRewardEntity>(
+        [](const AdRewardEntity& each) { return each.BindComponent->AdRewardType == AdRewardType::Money; });
+    const auto isOpen = [] { return static_cast<bool>(Lauch::UI->GetUIForm<UIAdReward>()); };
+    pickup->GM_ShowReward();
+    const Vec3 at = pickup->Node().Position();
+    Player().Node().SetPosition(at + Vec3(3, 0, 0));
+    ASSERT_TRUE(PlayUntil([&] { return pickup->State == AdRewardEntity::StateType::Active; }, 120s));
+    Player().Node().SetPosition(at);
+    Play(200ms);
+    pickup->GM_ShowReward();
+    ASSERT_EQ(pickup->Node().Position(), at);
+    EXPECT_FALSE(PlayUntil(isOpen, 2s)) << "where he stands";
+    Player().Node().SetPosition(at + Vec3(3, 0, 0));
+    Play(300ms);
+    Player().Node().SetPosition(at);
+    EXPECT_TRUE(PlayUntil(isOpen, 1s)) << "stepped back on";
+}
+
 // The form stays open while the pickup runs out and comes back under the player, which lowers its latch: its grant
 // must not leave the pickup lying there for a moment, for the form would open again with a fresh offer.
 TEST_F(FullRestaurant, AMoneyPickupWalkedOntoPaysOnceThoughItCameBackUnderItsForm) {

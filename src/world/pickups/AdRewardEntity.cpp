@@ -3,6 +3,9 @@
 #include "base/Random.h"
 #include "engine/animation/Tween.h"
 #include "engine/canvas/CanvasSystem.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Engine.h"
 #include "game/common/GameEvents.h"
@@ -103,6 +106,8 @@ void AdRewardEntity::OnUpdate(float, float) {
     } else if (State == StateType::Show && timeKeepData->Progress() == 1) {
         Disappear();
     } else if (const Ref<Camera> camera = State == StateType::Show ? Camera::Main() : nullptr) {
+        // Judged at its full size, once it has popped up.
+        if (m_WaitsToBeSteppedOn && Node().LocalScale().x >= 1 && !IsUnderThePlayer()) m_WaitsToBeSteppedOn = false;
         // It lies in the world where the camera happens to bring it, and under a button it is seen through the
         // button, as a goal of the guide is.
         SystemOf<CanvasSystem>().AddFocus(SeenOnScreen(*camera));
@@ -115,7 +120,7 @@ Rect AdRewardEntity::SeenOnScreen(const Camera& camera) const {
 }
 
 void AdRewardEntity::OpenUI() {
-    if (State != StateType::Show || std::exchange(isOpen, true)) return;
+    if (State != StateType::Show || m_WaitsToBeSteppedOn || std::exchange(isOpen, true)) return;
     Lauch::UI->OpenUIForm<UIAdReward>(
         AdRewardInfoData::Create(BindComponent->AdRewardType, rewardValue, currentChooseIndex));
 }
@@ -151,10 +156,24 @@ void AdRewardEntity::Appear() {
     ReferencePool::ReleaseIfHeld(timeKeepData);
     timeKeepData = TimeKeepData::Create(DrawLifetime(), true);
     Node().SetPosition(WorldEntity::Current()->AdSpawnPoints.at(*currentUseIndex)->Node().Position());
+    // One that comes where the player stands waits for him to step off and back on: opened at once, its form would
+    // take the drag he is in, and open again the moment he had closed the last one's.
+    Node().SetLocalScale(Vec3(1));
+    m_WaitsToBeSteppedOn = IsUnderThePlayer();
     Node().SetLocalScale(Vec3(FirstScale));
     Node().SetActive(true);
     Tween::Scale(Node(), 1, PopSeconds);
     ShowRewardInfo();
+}
+
+bool AdRewardEntity::IsUnderThePlayer() const {
+    const Ref<SceneObject> player = WorldEntity::Current()->PlayerNode();
+    const Ref<CapsuleCollider> body = player ? player->GetComponent<CapsuleCollider>() : nullptr;
+    const Ref<BoxCollider> touch = BindComponent->TouchWork->Node().GetComponent<BoxCollider>();
+    if (!body || !touch) return false;
+    const Vec3 feet = player->Position();
+    return SystemOf<Physics>().TouchDistance(*touch, touch->WorldFootprint(), {feet.x, feet.z}) <
+           body->WorldShape().Radius;
 }
 
 void AdRewardEntity::Disappear() {

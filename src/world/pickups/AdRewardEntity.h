@@ -48,6 +48,8 @@ private:
     void OnGameEventFinish(const GameEventFinishEventArg& e);
     void OnGetAdReward(const GetAdRewardEventArg& e);
     void Wait();
+    // Whether the player stands where it would touch him.
+    bool IsUnderThePlayer() const;
     void Appear();
     void Disappear();
     void ShowActiveState();
@@ -58,6 +60,8 @@ private:
     Ref<TimeKeepData> timeKeepData;
     Ref<MutualData> mutualData;
     bool isOpen = false;
+    // It came where the player stands, and opens only once he has stepped off it.
+    bool m_WaitsToBeSteppedOn = false;
     double rewardValue = 0;
     // Into the world's AdSpawnPoints.
     std::optional<int> currentUseIndex;
