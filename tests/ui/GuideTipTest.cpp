@@ -665,6 +665,20 @@ TEST_F(OfficeStep, GoalUnderTheCountersAboveTheGuidanceLineIsBroughtOutBesideThe
 // dining room.
 class HiringOfficeStep : public UnlockStep<ModuleType::Hr, 1> {
 protected:
+    // Moves the player so that the goal is seen there, in screen points, without the view's lean, and lets the view
+    // settle; returns the goal.
+    Vec3 StandWhereTheGoalIsSeenAt(Vec2 seenAt) {
+        SceneObject& player = Player().Node();
+        Lauch::Cinema->SetClientControl(player);
+        Frames(1);
+        const Vec3 goal = Goal();
+        player.SetPosition(player.Position() + OnFloor(Vec2(Camera::Main()->WorldToScreenPoint(goal)), goal.y) -
+                           OnFloor(seenAt, goal.y));
+        Lauch::Cinema->SetClientControl(player);
+        Game().Wait(3);
+        return goal;
+    }
+
     // From the player, in screen points.
     static Vec2 SeenFromPlayer(const Vec3& place) {
         const Camera& camera = *Camera::Main();
@@ -739,13 +753,7 @@ TEST_F(HiringOfficeStep, PadUnderTheUpperButtonsBesideTheLineIsBroughtOut) {
     const Rect words = OnScreen(*tip.FindBelow("Text")->GetComponent<RectTransform>());
     for (const Vec2& seenAt : {Vec2(60, words.Center().y - 60), Vec2(40, words.Center().y - 35)}) {
         SCOPED_TRACE(Format("the pad seen at {0}, {1}", seenAt.x, seenAt.y));
-        Lauch::Cinema->SetClientControl(player);
-        Frames(1);
-        const Vec3 goal = Goal();
-        player.SetPosition(player.Position() + OnFloor(Vec2(Camera::Main()->WorldToScreenPoint(goal)), goal.y) -
-                           OnFloor(seenAt, goal.y));
-        Lauch::Cinema->SetClientControl(player);
-        Game().Wait(3);
+        const Vec3 goal = StandWhereTheGoalIsSeenAt(seenAt);
         EXPECT_GT(glm::length(Lauch::Cinema->ShownLean()), 0) << "the view leans";
         EXPECT_EQ(fade.Alpha, 1) << "the line stays whole";
         const Vec2 pad(Camera::Main()->WorldToScreenPoint(goal));
@@ -760,18 +768,11 @@ TEST_F(HiringOfficeStep, PadUnderTheUpperButtonsBesideTheLineIsBroughtOut) {
 // A pad under the level box, above the line: too high for the view to lean out, so the line fades over the way to it
 // and the arrow at the edge points at it, from beside the line's words rather than over them.
 TEST_F(HiringOfficeStep, ArrowAtTheEdgeKeepsOffTheWordsOfTheFadedLine) {
-    SceneObject& player = Player().Node();
     const SceneObject& tip = Lauch::UI->GetUIForm<UIGuideTip>()->Node();
     const RectTransform& edge = *Lauch::UI->GetUIForm<UIGuideTip>()->BindComponent->EdgeArrow;
     for (const Vec2& seenAt : {Vec2(100, 1234), Vec2(160, 1190)}) {
         SCOPED_TRACE(Format("the pad seen at {0}, {1}", seenAt.x, seenAt.y));
-        Lauch::Cinema->SetClientControl(player);
-        Frames(1);
-        const Vec3 goal = Goal();
-        player.SetPosition(player.Position() + OnFloor(Vec2(Camera::Main()->WorldToScreenPoint(goal)), goal.y) -
-                           OnFloor(seenAt, goal.y));
-        Lauch::Cinema->SetClientControl(player);
-        Game().Wait(3);
+        StandWhereTheGoalIsSeenAt(seenAt);
         const Rect words = InkOnScreen(*tip.FindBelow("Text")->GetComponent<RectTransform>());
         ASSERT_TRUE(IsDrawn(edge)) << "pointed at from the edge";
         EXPECT_TRUE(OnScreen(edge).Intersection(words).IsEmpty()) << "beside the words";
