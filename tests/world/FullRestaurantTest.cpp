@@ -110,16 +110,26 @@ TEST_F(FullRestaurant, APickupWaitsForTheOnlyPointUntilItsHolderIsHidden) {
     EXPECT_EQ(pickups[1]->State, AdRewardEntity::StateType::Show);
 }
 
+// The money pickup, shown in the open restaurant once its welcome is closed.
+class MoneyPickup : public StaffedRestaurant {
+protected:
+    Ref<AdRewardEntity> Show() {
+        Open(0);
+        Play(1s);
+        if (Game().CanTap("btn_close")) Tap("btn_close");
+        const Ref<AdRewardEntity> pickup = Lauch::Entity->GetEntity<AdRewardEntity>(
+            [](const AdRewardEntity& each) { return each.BindComponent->AdRewardType == AdRewardType::Money; });
+        pickup->GM_ShowReward();
+        return pickup;
+    }
+    static bool IsFormOpen() { return static_cast<bool>(Lauch::UI->GetUIForm<UIAdReward>()); }
+};
+
 // Money comes back as near to the player as it can, which may be where he stands: opened at once, its form would take
 // the drag he is in, and open again the moment he had closed the last one's. It waits for him to step off and on.
-TEST_F(FullRestaurant, AMoneyPickupThatAppearsUnderThePlayerWaitsForHimToStepOffAndOn) {
-    Open(0);
-    Play(1s);
-    if (Game().CanTap("btn_close")) Tap("btn_close");
-    const Ref<AdRewardEntity> pickup = Lauch::Entity->GetEntity<AdRewardEntity>(
-        [](const AdRewardEntity& each) { return each.BindComponent->AdRewardType == AdRewardType::Money; });
-    const auto isOpen = [] { return static_cast<bool>(Lauch::UI->GetUIForm<UIAdReward>()); };
-    pickup->GM_ShowReward();
+TEST_F(MoneyPickup, ThatAppearsUnderThePlayerWaitsForHimToStepOffAndOn) {
+    const Ref<AdRewardEntity> pickup = Show();
+    const auto isOpen = &IsFormOpen;
     const Vec3 at = pickup->Node().Position();
     Player().Node().SetPosition(at + Vec3(3, 0, 0));
     ASSERT_TRUE(PlayUntil([&] { return pickup->State == AdRewardEntity::StateType::Active; }, 120s));
@@ -136,13 +146,8 @@ TEST_F(FullRestaurant, AMoneyPickupThatAppearsUnderThePlayerWaitsForHimToStepOff
 
 // The form stays open while the pickup runs out and comes back under the player, which lowers its latch: its grant
 // must not leave the pickup lying there for a moment, for the form would open again with a fresh offer.
-TEST_F(FullRestaurant, AMoneyPickupWalkedOntoPaysOnceThoughItCameBackUnderItsForm) {
-    Open(0);
-    Play(1s);
-    if (Game().CanTap("btn_close")) Tap("btn_close");
-    const Ref<AdRewardEntity> pickup = Lauch::Entity->GetEntity<AdRewardEntity>(
-        [](const AdRewardEntity& each) { return each.BindComponent->AdRewardType == AdRewardType::Money; });
-    pickup->GM_ShowReward();
+TEST_F(MoneyPickup, WalkedOntoPaysOnceThoughItCameBackUnderItsForm) {
+    const Ref<AdRewardEntity> pickup = Show();
     const Vec3 at = pickup->Node().Position();
     Player().Node().SetPosition(at + Vec3(2, 0, 1.5f));
     Play(500ms);
@@ -150,7 +155,7 @@ TEST_F(FullRestaurant, AMoneyPickupWalkedOntoPaysOnceThoughItCameBackUnderItsFor
     const Camera& camera = *Camera::Main();
     const Vec3 from = camera.WorldToScreenPoint(Player().Node().Position()), to = camera.WorldToScreenPoint(at);
     const Vec2 push = glm::normalize(Vec2(to.x - from.x, from.y - to.y)) * 100.f;
-    const auto isOpen = [] { return static_cast<bool>(Lauch::UI->GetUIForm<UIAdReward>()); };
+    const auto isOpen = &IsFormOpen;
     Game().Press({375, 900});
     Game().Move(Vec2(375, 900) + push);
     ASSERT_TRUE(PlayUntil(isOpen, 3s));
