@@ -690,7 +690,7 @@ protected:
 // The arrow beside the player points along the way he can walk: toward the first bend of the way round a wall that
 // stands in the straight line, and straight at a place that he sees across open floor. From the kitchen the place
 // lies off the screen beyond the wall, and the arrow at the edge, which points at it through the wall, is drawn with
-// the one that leads round, but faint, so that the one to follow stands out.
+// the one that leads round, but faint and as a marker of the place, so that the one to follow stands out.
 TEST_F(HiringOfficeStep, ArrowBesideThePlayerPointsTheWayHeCanWalk) {
     struct Case {
         const char* Name;
@@ -711,6 +711,9 @@ TEST_F(HiringOfficeStep, ArrowBesideThePlayerPointsTheWayHeCanWalk) {
         // Two arrows alike that point apart would leave him not knowing which to follow.
         const float edgeOpacity = tip.EdgeArrow->Node().GetComponent<Image>()->Color.a;
         EXPECT_EQ(edgeOpacity < 1, each.IsLedRound) << each.Name << ": the arrow at the edge is faint";
+        const auto pictureOf = [](const RectTransform& arrow) { return arrow.Node().GetComponent<Image>()->Sprite; };
+        EXPECT_EQ(pictureOf(*tip.EdgeArrow) != pictureOf(beside), each.IsLedRound)
+            << each.Name << ": and drawn as a marker of the place, not as a second arrow";
         const auto degreesTo = [&](const Vec3& place) {
             return glm::degrees(std::acos(std::clamp(glm::dot(PointsAlong(beside), SeenFromPlayer(place)), -1.f, 1.f)));
         };

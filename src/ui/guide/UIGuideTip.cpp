@@ -119,6 +119,7 @@ void UIGuideTip::RemoveMessage(GuideTipData* tip) {
 void UIGuideTip::OnInit(const UserData& userData) {
     UIFormLogicBindBehaviour::OnInit(userData);
     lb = Node().GetComponentInChildren<CustomLabel>(Search::All);
+    if (BindComponent->EdgeArrow) m_EdgeSprite = BindComponent->EdgeArrow->Node().GetComponent<Image>()->Sprite;
 }
 
 void UIGuideTip::OnOpen(const UserData& userData) {
@@ -171,7 +172,8 @@ void UIGuideTip::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     // edge cuts is seen). The arrow beside the player then gives way while it points about the same way: standing at
     // the edge along the way it would point, the one at the edge would seem to be what it points out. Where the way
     // there leads round a wall, the edge says where the place lies and only the arrow beside him says where to walk,
-    // so both are drawn, the one at the edge faint while the one beside him is, so that he has one arrow to follow.
+    // so both are drawn, the one at the edge faint, as a marker of the place, while the one beside him is, so that he
+    // has one arrow to follow.
     const Ref<RectTransform> edge = BindComponent->EdgeArrow;
     const bool isHidden = tip && edge && !isViewAway && AimEdgeArrow(*tip, *camera);
     if (edge) edge->Node().SetActive(isHidden);
@@ -179,7 +181,10 @@ void UIGuideTip::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     if (isFar) ShowArrow(realElapseSeconds, isHidden && !isLedAway);
     if (!isHidden) return;
     const bool isBesideDrawn = isLedAway && BindComponent->jiantou->Node().GetComponent<Image>()->Color.a > 0;
-    edge->Node().GetComponent<Image>()->Color.a = isBesideDrawn ? BindComponent->LedRoundEdgeOpacity : 1;
+    Image& marker = *edge->Node().GetComponent<Image>();
+    marker.Color.a = isBesideDrawn ? BindComponent->LedRoundEdgeOpacity : 1;
+    const Sprite& ledRound = BindComponent->LedRoundEdgeSprite;
+    marker.Sprite = isBesideDrawn && ledRound ? ledRound : m_EdgeSprite;
 }
 
 bool UIGuideTip::IsLedAwayFromTheEdge(const RectTransform& edge) const {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 
+#include "engine/canvas/Sprite.h"
 #include "game/common/binding/UIFormLogicBindBehaviour.h"
 #include "progression/guide/GuideTipData.h"
 #include "ui/widgets/CustomLabel.h"
@@ -27,15 +28,18 @@ struct UIGuideTipBind : UIBindSceneBehaviour {
     Ref<RectTransform> EdgeArrow;
     // Lies under the line, as wide and high as its words, while there are any.
     Ref<RectTransform> Backing;
-    // How opaque the arrow at the edge is drawn while the one beside the player leads round a wall, away from it: it
-    // still says where the place lies, but two arrows alike that point apart leave him not knowing which to follow.
+    // How the arrow at the edge is drawn while the one beside the player leads round a wall, away from it: it still
+    // says where the place lies, but two arrows alike that point apart leave him not knowing which to follow. So it is
+    // drawn faint, as a marker of the place rather than an arrow, and the arrow beside him is the one to follow.
     float LedRoundEdgeOpacity = 1;
+    Sprite LedRoundEdgeSprite;
 
     void Describe(Fields& fields) override {
         fields.Required("jiantou", jiantou);
         fields.Optional("EdgeArrow", EdgeArrow);
         fields.Optional("Backing", Backing);
         fields.Optional("LedRoundEdgeOpacity", LedRoundEdgeOpacity);
+        fields.Optional("LedRoundEdgeSprite", LedRoundEdgeSprite);
     }
 };
 
@@ -124,6 +128,8 @@ private:
     Vec2 m_ArrowWay{0, 1};
     // Whether the arrow beside the player points at a bend of the way rather than at the place.
     bool m_IsLedRound = false;
+    // The arrow at the edge's own picture, drawn while it leads alone.
+    Sprite m_EdgeSprite;
     struct Way {
         int From = -1;
         Vec3 Goal{0};
