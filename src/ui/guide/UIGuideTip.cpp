@@ -184,7 +184,9 @@ void UIGuideTip::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     Image& marker = *edge->Node().GetComponent<Image>();
     marker.Color.a = isBesideDrawn ? BindComponent->LedRoundEdgeOpacity : 1;
     const Sprite& ledRound = BindComponent->LedRoundEdgeSprite;
-    marker.Sprite = isBesideDrawn && ledRound ? ledRound : m_EdgeSprite;
+    // Its shape holds while the arrow beside him gives way a moment to a bubble: an arrow that appeared at the edge
+    // then would point him into the wall.
+    marker.Sprite = isLedAway && ledRound ? ledRound : m_EdgeSprite;
 }
 
 bool UIGuideTip::IsLedAwayFromTheEdge(const RectTransform& edge) const {
