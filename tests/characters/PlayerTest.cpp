@@ -118,7 +118,8 @@ TEST_F(PlayerTest, SaysOverItsHeadWhyAStationRefusesWhatItCarries) {
     };
     const Case cases[] = {
         {ProduceItemType::Rubbish, 3, Oven().GetItemNode().Node(), "Bin the plates first"},
-        {ProduceItemType::Pizza, 1, Station<TrashCanEntityChild>().GetPutItemNode(), "Plates only"},
+        {ProduceItemType::Pizza, 1, Station<TrashCanEntityChild>().GetPutItemNode(),
+         "Plates only: food\ngoes to a counter"},
         {ProduceItemType::Rubbish, 1, Desk().BindComponent->GetItemTouch->Node(), "Not wanted here"},
         {ProduceItemType::Pizza, 1, Table().GetItemNode().Node(), ""},
         {ProduceItemType::Pizza, 2, Oven().GetItemNode().Node(), ""},
@@ -148,7 +149,7 @@ TEST_F(PlayerTest, SaysOverItsHeadWhyAStationRefusesWhatItCarries) {
     Play(500ms);
     EXPECT_TRUE(bind.MaxObj->IsActiveSelf());
     ASSERT_TRUE(refusal.Sign->IsActiveSelf());
-    EXPECT_EQ(refusal.Text->Text(), "Hands busy");
+    EXPECT_EQ(refusal.Text->Text(), "Hands full: take it\nto a counter first");
     EXPECT_EQ(Table().rubbishCount, 2);
 }
 
