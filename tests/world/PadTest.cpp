@@ -15,6 +15,7 @@
 #include "tarnikhost/events/EventComponent.h"
 #include "tarnikhost/touch/TouchScreenComponent.h"
 #include "tarnikhost/ui/UIComponent.h"
+#include "ui/guide/UIDiamondGuide.h"
 #include "ui/level/UIModuleLevelChoose.h"
 #include "ui/rewards/UIRest.h"
 #include "ui/store/UINoAds.h"
@@ -272,6 +273,35 @@ TEST_F(PadTest, ALevelPadThatIsCrossedPaysLittleOfItsPrice) {
     StandAt(Desk().LevelUINode());
     EXPECT_TRUE(PlayUntil([] { return Desk().LevelInfo().Level() == 1; }, 2500ms));
     EXPECT_EQ(Gold(), 1000 - price);
+}
+
+// A pad that appears where the player already stands, as the next table's does where building the last one put him,
+// takes nothing until he steps off it and back on: he had not chosen it, nor seen its price.
+TEST_F(PadTest, APadThatAppearsWhereThePlayerStandsWaitsForHimToStepOffAndOn) {
+    // The gift comes between the two tables: it is claimed, and the next table's pad appears.
+    const Ref gift = World().GameEventFor(GameEventType::Unlock, ModuleType::DiningTable, 4);
+    DoEverythingBefore(*World().GameEventById(gift->configInfo->UnlockGameEventID));
+    Reopen();
+    DiningTableEntityChild& table = *WorldEntity::Current()->GetEntityChild<DiningTableEntityChild>(
+        [](const DiningTableEntityChild& view) { return view.Data->ModuleID == 4; });
+    SceneObject& pad = table.UnlockUINode();
+    ASSERT_TRUE(PlayUntil([] { return Lauch::UI->GetUIForm<UIDiamondGuide>(); }, 5s));
+    ASSERT_FALSE(pad.IsActiveInHierarchy());
+    const double price = table.UnlockInfo().GetUnlockCost();
+    World().GoldData->SetCount(price);
+    StandAt(pad);
+    Play(500ms);
+    Tap("ClaimButton");
+    ASSERT_TRUE(PlayUntil([&] { return pad.IsActiveInHierarchy(); }, 5s));
+    Play(3s);
+    EXPECT_EQ(Gold(), price) << "nothing taken from one who stood there as it appeared";
+    EXPECT_FALSE(table.UnlockInfo().IsUnlocked());
+
+    Player().Node().SetPosition(Vec3(0, -50, 0));
+    Play(200ms);
+    StandAt(pad);
+    EXPECT_TRUE(PlayUntil([&] { return table.UnlockInfo().IsUnlocked(); }, 3s)) << "stepped on, it is paid";
+    EXPECT_EQ(Gold(), 0);
 }
 
 // A break opens by itself while the player may stand on a pad: the pad takes nothing while it, or the offer after it,

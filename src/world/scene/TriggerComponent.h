@@ -27,9 +27,13 @@ public:
 private:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
+    void OnEnable() override;
     void OnDisable() override { StepOff(); }
     void OnFrame() override;
     void StepOff();
+
+    // The frame it was last shown in.
+    int64_t m_ShownInFrame = -1;
 };
 
 }  // namespace game
