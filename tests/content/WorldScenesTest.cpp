@@ -456,11 +456,13 @@ TEST_P(WorldScene, WhoeverStandsOnAMarkTouchesItsTrigger) {
 // Whoever collects takings, or pays for a level, or hands the courier his order, is not paying for a level at the same
 // time, of the same station or of a neighbour. Nor does whoever collects takings or the starting money pay for a
 // station that may be for sale by then: between a pile and the face of a pad, as far as its shoe reaches, lies floor
-// that a body stands on to touch either. A pile counts where it is drawn when it is as full as it heaps up.
-TEST_P(WorldScene, NoPadSharesGroundWithAnotherPadOrTakings) {
+// that a body stands on to touch either. A pile counts where it is drawn when it is as full as it heaps up. Nor does a
+// pickup lie where one who pays at a pad steps back onto it: its form would cut his payment short, and its price over
+// it would read as the pad's.
+TEST_P(WorldScene, NoPadSharesGroundWithAnotherPadTakingsOrAPickup) {
     const Tuning tuning;
     const MoneyBind& note = *m_Engine.Content().Prototype("templates/money/banknote").GetComponent<MoneyBind>();
-    enum class Kind { Pile, Pad, UnlockPad, HandOver };
+    enum class Kind { Pile, Pad, UnlockPad, HandOver, Pickup };
     struct Place {
         Ref<BoxCollider> box;
         const BaseUnlockModuleBind* station;
@@ -497,6 +499,16 @@ TEST_P(WorldScene, NoPadSharesGroundWithAnotherPadOrTakings) {
     taken.Size = touch.Size;
     taken.IsTrigger = true;
     places.push_back({&taken, nullptr, Kind::HandOver});
+    // A pickup is touched where it comes.
+    const BoxCollider& pickupTouch =
+        *m_Engine.Content().Prototype("templates/pickups/money").Find("Touch")->GetComponent<BoxCollider>();
+    for (const Ref<AdSpawnPointBind>& point : m_World.GetComponentsInChildren<AdSpawnPointBind>()) {
+        BoxCollider& touched = Spawn("{}", &point->Node()).AddComponent<BoxCollider>();
+        touched.Center = pickupTouch.Center;
+        touched.Size = pickupTouch.Size;
+        touched.IsTrigger = true;
+        places.push_back({&touched, nullptr, Kind::Pickup});
+    }
     // A station's pad is gone once it is bought, and so before the takings of whatever comes after it appear.
     const auto isBoughtBefore = [&](const BaseUnlockModuleBind& station, const BaseUnlockModuleBind& later) {
         const auto unlock = [&](const BaseUnlockModuleBind& of) {
@@ -512,6 +524,7 @@ TEST_P(WorldScene, NoPadSharesGroundWithAnotherPadOrTakings) {
         }
         return false;
     };
+    const BaseUnlockModuleBind& office = *m_Stations.at({ModuleType::UpgradeOffice, 1});
     const Vec2 toViewer = ViewTheFloorAsTheGameDoes();
     const Physics& physics = SystemOf<Physics>();
     // A pad's face, as far as its shoe reaches, is where the middle of the feet touches it.
@@ -538,10 +551,18 @@ TEST_P(WorldScene, NoPadSharesGroundWithAnotherPadOrTakings) {
     for (size_t i = 0; i < places.size(); ++i) {
         for (size_t j = i + 1; j < places.size(); ++j) {
             const Place &a = places[i], &b = places[j];
+            // Beside a pickup, only a pad takes what he did not mean to give; pickups come once the manager's office
+            // is built, after the pads bought before it are gone.
+            if (a.kind == Kind::Pickup || b.kind == Kind::Pickup) {
+                const Place& other = a.kind == Kind::Pickup ? b : a;
+                if (other.kind != Kind::Pad && other.kind != Kind::UnlockPad) continue;
+                if (other.kind == Kind::UnlockPad && isBoughtBefore(*other.station, office)) continue;
+            }
             const bool pileA = a.kind == Kind::Pile, pileB = b.kind == Kind::Pile;
             // Neighbours' takings may lie side by side: both are the player's.
             if (pileA && pileB && a.station != b.station) continue;
-            if (a.kind == Kind::UnlockPad || b.kind == Kind::UnlockPad) {
+            if ((a.kind == Kind::UnlockPad || b.kind == Kind::UnlockPad) && a.kind != Kind::Pickup &&
+                b.kind != Kind::Pickup) {
                 const Place &pad = a.kind == Kind::UnlockPad ? a : b, &other = &pad == &a ? b : a;
                 if (other.kind != Kind::Pile) continue;
                 if (other.station && (other.station == pad.station || isBoughtBefore(*pad.station, *other.station)))
