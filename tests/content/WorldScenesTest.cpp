@@ -1252,7 +1252,7 @@ TEST_P(FirstRoomWays, CrossNoLevelPad) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Worlds, FirstRoomWays, testing::Values(1, 2, 3, 6, 7, 8, 9));
+INSTANTIATE_TEST_SUITE_P(Worlds, FirstRoomWays, testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9));
 
 class TableTemplates : public ShippedTables {};
 
