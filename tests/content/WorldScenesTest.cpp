@@ -1148,7 +1148,7 @@ TEST_P(EveryTableWays, PassNoTakePoint) {
     ExpectTheWaysToTheTablesPassNoTakePoint(false);
 }
 
-INSTANTIATE_TEST_SUITE_P(Worlds, EveryTableWays, testing::Values(2, 3, 4, 5, 6, 7, 9));
+INSTANTIATE_TEST_SUITE_P(Worlds, EveryTableWays, testing::Values(1, 2, 3, 4, 5, 6, 7, 9));
 
 // The worlds whose first room leaves each table a side, for its level pad, that the cook's ways there do not pass.
 class FirstRoomWays : public WorldScene {
