@@ -1135,8 +1135,7 @@ TEST_P(WorldScene, TheWayFromBehindTheFirstCounterToItsTablesPassesNoTakePoint) 
 
 INSTANTIATE_TEST_SUITE_P(Worlds, WorldScene, testing::Range(1, ShippedWorldTemplates + 1));
 
-// The worlds whose every table, once everything is built, is reached from behind every counter clear of every take
-// point.
+// Every world's tables, once everything is built, reached from behind every counter clear of every take point.
 class EveryTableWays : public WorldScene {};
 
 // The later tables lie beyond the kitchen, the garden's juicers or the drinks counter's, and the cook goes to whichever
@@ -1148,7 +1147,7 @@ TEST_P(EveryTableWays, PassNoTakePoint) {
     ExpectTheWaysToTheTablesPassNoTakePoint(false);
 }
 
-INSTANTIATE_TEST_SUITE_P(Worlds, EveryTableWays, testing::Values(1, 2, 3, 4, 5, 6, 7, 9));
+INSTANTIATE_TEST_SUITE_P(Worlds, EveryTableWays, testing::Range(1, ShippedWorldTemplates + 1));
 
 // The worlds whose first room leaves each table a side, for its level pad, that the cook's ways there do not pass.
 class FirstRoomWays : public WorldScene {
