@@ -459,7 +459,9 @@ TEST_F(PlayerTest, WalksByTheWindowWallAndBetweenTheFrontTablesAtEachLook) {
         }
         Reopen();
         for (const bool isPushedBack : {false, true}) {
-            // The chairs' boxes of each row, from the wall's side: they grow over the seats as they are drawn.
+            // The chairs' boxes of each row, from the wall's side: they grow over the seats as they are drawn. A row's
+            // tables need not stand exactly in line.
+            constexpr float InARow = 1;
             std::map<float, std::vector<Footprint>> rows;
             PoseFrontChairs(isPushedBack);
             for (const Ref<DiningTableEntityChild>& table :
@@ -467,7 +469,9 @@ TEST_F(PlayerTest, WalksByTheWindowWallAndBetweenTheFrontTablesAtEachLook) {
                 if (table->Data->ModuleID > 4) continue;
                 const Footprint chairs =
                     table->Root->Find("Unlock/Chairs")->GetComponent<BoxCollider>()->WorldFootprint();
-                rows[chairs.Center.y].push_back(chairs);
+                const auto row = std::ranges::find_if(
+                    rows, [&](const auto& entry) { return std::abs(entry.first - chairs.Center.y) < InARow; });
+                (row != rows.end() ? row->second : rows[chairs.Center.y]).push_back(chairs);
             }
             ASSERT_EQ(rows.size(), 2u);
             for (auto& [z, chairs] : rows) {

@@ -1156,8 +1156,7 @@ TEST_P(WorldScene, TheWayFromBehindTheFirstCounterToItsTablesPassesNoTakePoint) 
 
 INSTANTIATE_TEST_SUITE_P(Worlds, WorldScene, testing::Range(1, ShippedWorldTemplates + 1));
 
-// The worlds whose every table, once everything is built, is reached from behind every counter clear of every take
-// point.
+// Every world's tables, once everything is built, reached from behind every counter clear of every take point.
 class EveryTableWays : public WorldScene {};
 
 // The later tables lie beyond the kitchen, the garden's juicers or the drinks counter's, and the cook goes to whichever
@@ -1169,38 +1168,32 @@ TEST_P(EveryTableWays, PassNoTakePoint) {
     ExpectTheWaysToTheTablesPassNoTakePoint(false);
 }
 
-INSTANTIATE_TEST_SUITE_P(Worlds, EveryTableWays, testing::Values(2, 3, 4, 5, 6, 7, 9));
+INSTANTIATE_TEST_SUITE_P(Worlds, EveryTableWays, testing::Range(1, ShippedWorldTemplates + 1));
 
 // The worlds whose first room leaves each table a side, for its level pad, that the cook's ways there do not pass.
-class FirstRoomWays : public WorldScene {};
-
-// A level pad takes money from whoever stands on it, whether he means to pay or only passes: a cook who had saved for
-// the next room crossed a table's level pad on the walk between the tables and lost it all. The ways that the cook
-// walks all day in the first room, from behind its counter and from its ovens' rings to each of its tables, from the
-// rings to the counter, and from each table to the bin nearest it, keep the body off every level pad on the way, up to
-// where it touches what it goes to: as a new player has the room, and once everything is built round it. A table is
-// come to and left by whichever side is nearest, so its own pad, which lies beside it, does not count on its ways.
-TEST_P(FirstRoomWays, CrossNoLevelPad) {
-    ViewTheFloorAsTheGameDoes();
-    const Physics& physics = SystemOf<Physics>();
-    struct End {
-        const SceneObject* Node;
-        const BoxCollider* Touch;
-        const BaseUnlockModuleBind* Station;
-    };
-    const auto endAt = [](const TriggerComponent& touch, const BaseUnlockModuleBind* station) {
-        return End{&touch.Node(), touch.Node().GetComponent<BoxCollider>().Get(), station};
-    };
-    for (const bool everything : {false, true}) {
-        SCOPED_TRACE(everything ? "with everything built" : "as the first room is built");
-        BuildTheFirstRoom(everything);
+class FirstRoomWays : public WorldScene {
+protected:
+    // The ways that the cook walks all day, from behind the counters and from the ovens' and juicers' rings to each
+    // table, from each ring to the nearest counter, and from each table to the bin nearest it, in the first room or in
+    // every room, keep the body off every level pad that is built, up to where it touches what it goes to. A table is
+    // come to and left by whichever side is nearest, so its own pad, which lies beside it, does not count on its ways.
+    void ExpectTheCooksWaysCrossNoLevelPad(bool everything, bool everyRoom) {
+        const Physics& physics = SystemOf<Physics>();
+        struct End {
+            const SceneObject* Node;
+            const BoxCollider* Touch;
+            const BaseUnlockModuleBind* Station;
+        };
+        const auto endAt = [](const TriggerComponent& touch, const BaseUnlockModuleBind* station) {
+            return End{&touch.Node(), touch.Node().GetComponent<BoxCollider>().Get(), station};
+        };
         std::vector<End> starts, rings, counters, tables, bins;
         std::vector<std::pair<const BoxCollider*, const BaseUnlockModuleBind*>> pads;
         for (const auto& [key, station] : m_Stations) {
             if (!everything && AreasBefore(key) != 0) continue;
             if (const auto* levelled = dynamic_cast<const BaseLevelModuleBind*>(station.Get()))
                 pads.emplace_back(levelled->LevelUIBind->UI->GetComponent<BoxCollider>().Get(), levelled);
-            if (AreasBefore(key) != 0) continue;
+            if (!everyRoom && AreasBefore(key) != 0) continue;
             if (const auto* desk = dynamic_cast<const CashierDeskBind*>(station.Get())) {
                 counters.push_back(endAt(*desk->GetItemTouch, desk));
                 starts.push_back(endAt(*desk->WorkTouch, desk));
@@ -1250,9 +1243,36 @@ TEST_P(FirstRoomWays, CrossNoLevelPad) {
             expectClearToTheNearest(table, bins);
         }
     }
+};
+
+// A level pad takes money from whoever stands on it, whether he means to pay or only passes: a cook who had saved for
+// the next room crossed a table's level pad on the walk between the tables and lost it all. The cook's ways in the
+// first room cross no level pad: as a new player has the room, and once everything is built round it.
+TEST_P(FirstRoomWays, CrossNoLevelPad) {
+    ViewTheFloorAsTheGameDoes();
+    for (const bool everything : {false, true}) {
+        SCOPED_TRACE(everything ? "with everything built" : "as the first room is built");
+        BuildTheFirstRoom(everything);
+        ExpectTheCooksWaysCrossNoLevelPad(everything, false);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Worlds, FirstRoomWays, testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9));
+
+// The worlds whose every room, once everything is built, leaves each table a side for its level pad, and each station
+// a place for its own, that the cook's ways there do not pass.
+class EveryRoomWays : public FirstRoomWays {};
+
+// The later rooms are met within the first half hour, and their pads take money from a cook who only passes as the
+// first room's do: with everything built, the ways from behind every counter and from every ring to every table, from
+// each ring to the nearest counter and from each table to the nearest bin cross no level pad.
+TEST_P(EveryRoomWays, CrossNoLevelPad) {
+    ViewTheFloorAsTheGameDoes();
+    BuildTheFirstRoom(true);
+    ExpectTheCooksWaysCrossNoLevelPad(true, true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Worlds, EveryRoomWays, testing::Values(1));
 
 class TableTemplates : public ShippedTables {};
 
