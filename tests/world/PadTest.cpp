@@ -329,7 +329,8 @@ TEST_F(PadTest, APadStoodOnWaitsWhileABreakTakesTheScreen) {
 TEST_F(PadTest, AChoiceThatWasClosedUntouchedHasAButtonNearItsStation) {
     OfferDeskLevel();
     const SceneObject& button = *Desk().BindComponent->LevelModuleChangeUI;
-    StandAt(*Desk().Root);
+    // Behind it, where he works it.
+    StandAt(Desk().GetWorkNode());
     Frames(2);
     EXPECT_FALSE(button.IsActiveSelf());
 
@@ -414,7 +415,7 @@ TEST_F(PadTest, OneWhoStandsBeforeATableBuiltBehindHimIsMovedClearOfItsLook) {
     Play(1s);
     const float moved = glm::distance(Player().Node().Position() * Vec3(1, 0, 1), stood);
     EXPECT_GT(moved, 0.3f);
-    EXPECT_LT(moved, 1);
+    EXPECT_LT(moved, 1.5f);
 }
 
 TEST_F(PadTest, AnOrnamentThatALevelRevealsUnderThePlayerPutsItBeside) {

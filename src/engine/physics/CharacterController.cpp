@@ -77,11 +77,11 @@ constexpr float AcrossTheWay = 0.5f;
 constexpr float RoomAround = 0.25f;
 constexpr float BehindCost = 0.5f;
 // Nor is he drawn over it, or under it, where that is at most this much further: standing so, he looks inside it.
-constexpr float WorthBeingSeenClear = 1;
-// Of the body's radius, how much of it is seen from above: the arms and the head are narrower than the feet's reach.
-constexpr float DrawnWidth = 0.75f;
-// How tall the figure is drawn, up to the top of his head, at the least: the body that meets the world may be lower.
-constexpr float DrawnHeight = 1.4f;
+constexpr float WorthBeingSeenClear = 1.4f;
+// Of the body's radius, how wide the figure is drawn: his arms, held out to carry, reach past his feet.
+constexpr float DrawnWidth = 1.3f;
+// How tall the figure is drawn, up to the top of his hat, at the least: the body that meets the world may be lower.
+constexpr float DrawnHeight = 1.9f;
 
 bool IsSolidFor(const BoxGrid::Entry& box, const Cylinder& body) {
     return !box.Box->IsTrigger && box.Shape.Bottom <= body.Top && box.Shape.Top >= body.Bottom;

@@ -552,7 +552,7 @@ TEST_F(Floor, ClearPlaceIsTheNearestThatDoesNotLieThroughAWall) {
         // Clear of a table just built behind him, he would still be drawn over it: beside it he is not.
         {"before a table just built, drawn over it",
          {"{position: [0, 0.4, -1.15], components: {BoxCollider: {Size: [1.2, 0.8, 1.2]}}}"},
-         {0.976f, 0, 0.098f},
+         {1.25f, 0, 0},
          {0, 1},
          0.84f,
          true},
@@ -561,7 +561,7 @@ TEST_F(Floor, ClearPlaceIsTheNearestThatDoesNotLieThroughAWall) {
          {"{position: [0, 0.4, -1.15], components: {BoxCollider: {Size: [1.2, 0.8, 1.2]}}}",
           "{position: [1.2, 0.5, 0], components: {BoxCollider: {IsTrigger: true, TouchedByFeet: true, Size: [0.2, 1, "
           "0.2]}}}"},
-         {-0.976f, 0, 0.147f},
+         {-1.25f, 0, 0},
          {0, 1},
          0.84f,
          true},
