@@ -228,12 +228,21 @@ Autoplayer::Autoplayer(Driver& driver, Spending spending) : m_Driver(driver), m_
 void Autoplayer::PlayFor(double seconds) {
     for (const double end = m_Driver.Time() + seconds; m_Driver.Time() < end;) Act();
     // It leaves the screen clear, so that the next command taps the HUD and not a form that opened or is closing as
-    // it ends (a pad's, a guest's order, a level-up).
+    // it ends (a pad's, a guest's order, a level-up), nor one that a pad he is paying at opens once it is paid.
     const auto isDialogSeen = [] {
         return std::ranges::any_of(Lauch::UI->ShowingForms(),
                                    [](const Ref<UIForm>& form) { return form && form->IsDialog(); });
     };
-    for (const double end = m_Driver.Time() + LongestDialog; isDialogSeen() && m_Driver.Time() < end;) Act();
+    const auto isPaying = [] {
+        const Ref<WorldEntity> world = WorldEntity::Current();
+        if (!world) return false;
+        return std::ranges::any_of(world->Node().GetComponentsInChildren<TouchProgressComponent>(),
+                                   [](const Ref<TouchProgressComponent>& pad) {
+                                       return pad->PickUpTarget && pad->SendTarget && pad->SendTarget->CanAddValue();
+                                   });
+    };
+    for (const double end = m_Driver.Time() + LongestDialog; (isDialogSeen() || isPaying()) && m_Driver.Time() < end;)
+        Act();
     LetGo();
 }
 

@@ -100,7 +100,8 @@ constexpr Command Table[] = {
      }},
     {"release", "", "the pointer comes up", [](Driver& driver, const Arguments&, std::ostream&) { driver.Release(); }},
     {"autoplay", "SECONDS|level N|world N [randomly|dearest|guided]",
-     "plays by touches alone, for that long (and on until no dialog is up) or until it gets there; spends foolishly "
+     "plays by touches alone, for that long (and on until no dialog is up nor a pad is being paid) or until it gets "
+     "there; spends foolishly "
      "if told how, or goes only where the guide points",
      Autoplay},
     {"state", "", "prints one JSON line about the game",
