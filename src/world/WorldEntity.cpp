@@ -7,6 +7,7 @@
 #include "engine/animation/ParticleEffect.h"
 #include "engine/animation/Tween.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/scene/Time.h"
 #include "game/common/ConstClassValue.h"
 #include "game/common/camera/DataControlCamera.h"
 #include "game/shell/Lauch.h"
@@ -39,6 +40,9 @@ constexpr float DecorationLensSize = 7;
 // As long as a station takes to pop up.
 constexpr float DecorationShoveSeconds = 0.5f;
 constexpr float SecondsBetweenRests = 180;
+// How long the screen has been clear of forms and ads, and the player's finger off it, before a break that fell due
+// opens.
+constexpr float QuietBeforeARest = 3;
 // Past both of these a rest is a plain ad, without its popup.
 constexpr int MostRestPopupsEver = 5;
 constexpr int MostRestPopupsARun = 2;
@@ -169,14 +173,16 @@ void WorldEntity::RefreshAreaInfo() {
 void WorldEntity::RefreshShowRest() {
     DataWorld& worlds = *Lauch::World;
     if (worlds.CurrentWorldID->Value() == 1 && !hRRoomChild->Data->IsUnlocked()) return;
-    if (!restTimeKeep) restTimeKeep = TimeKeepData::Create(SecondsBetweenRests, true);
-    if (restTimeKeep->Progress() < 1) return;
     // A break that falls due while the player answers a form, watches an ad or steers the cook waits until he is
-    // done: opened over a form it would take the tap meant for that form, and it would stop him mid-stride.
+    // done: opened over a form it would take the tap meant for that form, and it would stop him mid-stride. Nor does it
+    // follow straight on a form or an ad, as a third screen after a level's reward and its ad.
     const Ref<tarnikhost::TouchScreenComponent> touch = Lauch::TouchScreen;
     const bool isSteering =
         touch && (touch->IsHeld() || (touch->ClientControlData && touch->ClientControlData->PlayerInput != Vec2(0)));
-    if (Lauch::UI->TopDialog() || Quorvane::AdManager::Instance().IsPlayingAD || isSteering) return;
+    const bool isBusy = Lauch::UI->TopDialog() || Quorvane::AdManager::Instance().IsPlayingAD || isSteering;
+    m_QuietSeconds = isBusy ? 0 : m_QuietSeconds + static_cast<float>(Time::UnscaledDelta());
+    if (!restTimeKeep) restTimeKeep = TimeKeepData::Create(SecondsBetweenRests, true);
+    if (restTimeKeep->Progress() < 1 || m_QuietSeconds < QuietBeforeARest) return;
     ReferencePool::ReleaseIfHeld(restTimeKeep);
 
     DataAdvertising& ads = *Lauch::Advertising;

@@ -68,6 +68,7 @@ private:
 
     Ref<AreaShowComponent> areaShowComponent;
     Ref<TimeKeepData> restTimeKeep;
+    float m_QuietSeconds = 0;
     Ref<HRRoomEntityChild> hRRoomChild;
 };
 

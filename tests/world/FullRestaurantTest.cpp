@@ -200,7 +200,9 @@ TEST_F(FullRestaurant, ARestThatFallsDueOverAFormOrWhileThePlayerSteersWaitsForH
     Game().Press({375, 400});
     EXPECT_FALSE(PlayUntil(isOffered, 2s)) << "while his finger is down";
     Game().Release();
-    EXPECT_TRUE(PlayUntil(isOffered, 1s));
+    // Nor does it follow straight on his letting go, or on a form.
+    EXPECT_FALSE(PlayUntil(isOffered, 2s)) << "at once";
+    EXPECT_TRUE(PlayUntil(isOffered, 2s));
     EXPECT_EQ(Lauch::World->ShowUIRestTotalTimes->Value(), 1);
 }
 
