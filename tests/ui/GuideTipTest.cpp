@@ -864,6 +864,35 @@ TEST_F(ExpandStep, ViewLeansNoFurtherThanKeepsTheCookAndHisCounterAboveTheBottom
     EXPECT_LT(most - least, 0.02f) << "it holds still";
 }
 
+// Standing at a table's chair, the pad in plain sight up the screen beyond the bin, the way first takes a step round
+// the chair and then leads on past the bin. The arrow he follows points on along it, sliding past the chair, and not
+// along that step, which led off sideways, away from the pad he saw.
+TEST_F(ExpandStep, ArrowLeadsPastTheChairHeStandsAtTowardAPadInSight) {
+    for (const Vec3& standing : {Vec3(1.5f, 0, 2), Vec3(1.5f, 0, 2.5f), Vec3(1.5f, 0, 3), Vec3(2, 0, 2)}) {
+        SCOPED_TRACE(Format("standing at {0}, {1}", standing.x, standing.z));
+        SceneObject& player = Player().Node();
+        player.SetPosition(standing);
+        Lauch::Cinema->SetClientControl(player);
+        Game().Wait(1);
+        const Camera& camera = *Camera::Main();
+        const Vec2 seen(camera.WorldToScreenPoint(player.Position())), pad(camera.WorldToScreenPoint(Goal()));
+        ASSERT_TRUE((Rect{Vec2(0), camera.PixelSize()}).Contains(pad)) << "in sight";
+        std::vector<Vec3> way;
+        SystemOf<Navigation>().FindPath(player.Position(), Goal(), PlayersPenalties(), way);
+        ASSERT_GE(way.size(), 3U) << "the way bends round the chair first";
+        const UIGuideTipBind& tip = *Lauch::UI->GetUIForm<UIGuideTip>()->BindComponent;
+        const RectTransform& followed = IsDrawn(*tip.jiantou) ? *tip.jiantou : *tip.EdgeArrow;
+        ASSERT_TRUE(IsDrawn(followed));
+        EXPECT_GT(glm::dot(PointsAlong(followed), Normalized(pad - seen)), std::cos(glm::radians(45.f)))
+            << "toward the pad";
+        constexpr float Walk = 3;
+        const Vec3 along = OnFloor(seen + PointsAlong(followed) * 100.f, player.Position().y) - player.Position();
+        CharacterController& body = *player.GetComponent<CharacterController>();
+        const Vec3 reached = body.WalkToward(player.Position() + Normalized(along) * Walk, Walk, 0.25f);
+        EXPECT_GT(glm::distance(reached, player.Position()), Walk * 0.6f) << "he walks on along it";
+    }
+}
+
 // The step that sends the player to the oven's ring, behind the counter from the dining room, once the first table
 // stands between the two.
 class TakeFromOvenStep : public GuideStep<GameEventType::GetItem, ModuleType::Produce, 1> {};

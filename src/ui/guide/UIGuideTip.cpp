@@ -73,6 +73,12 @@ constexpr float ArrowSettleSeconds = 0.3f;
 // along a wall he gains little and then stops in its corner.
 constexpr float StraightWalk = 4;
 constexpr float LeastStraightProgress = 0.6f;
+// How near him, in world units, the bends that he walks to straight may end and still be only a step round the table
+// and chairs he stands at.
+constexpr float StepAside = 2;
+// How much further than the straight line a push may carry him, sliding past what he meets, to count as bringing him
+// straight there.
+constexpr float MostSlide = 0.2f;
 // How far from the straight line to a near place the way there must turn for the arrow beside the player to show it.
 constexpr float LedAsideDegrees = 45;
 // How far from the arrow at the edge the arrow beside the player, led round a wall, must point to be drawn with it,
@@ -341,7 +347,9 @@ Vec3 UIGuideTip::WayTo(const Vec3& place) {
     // straight, sliding past what he meets as he would: past the chairs and the table's end, up to where the way turns
     // out of his sight, round what stands between. Beyond the last such bend, the furthest point of the way on that he
     // sees across open floor. Where even the first bend can not be walked to, as round a corner that he brushes, it is
-    // still the way.
+    // still the way. Where the bends walked to are only a step round the chair or table end he stands at, the way on
+    // from them is followed as far as he walks straight, sliding past that: pointed along the step, the arrow would
+    // lead aside of a place in plain sight.
     const auto isBehind = [&](const Vec3& point) { return glm::distance(OnFloor(point), OnFloor(here)) <= radius; };
     const auto bend = std::ranges::find_if_not(m_WayCorners, isBehind);
     if (bend != m_WayCorners.end()) m_Way.Heading = *bend;
@@ -355,17 +363,26 @@ Vec3 UIGuideTip::WayTo(const Vec3& place) {
             from = corner;
             continue;
         }
+        const bool isStepAside = glm::distance(OnFloor(m_Way.Heading), OnFloor(here)) < StepAside;
         const float length = glm::distance(OnFloor(from), OnFloor(corner));
         const int steps = std::max(1, static_cast<int>(std::ceil(length / WayStep)));
         for (int step = 1; step <= steps; ++step) {
             const Vec3 point = Lerp(from, corner, static_cast<float>(step) / static_cast<float>(steps));
             if (isBehind(point)) continue;
-            if (!isSeen(point)) break;
+            if (!isSeen(point) && !(isStepAside && IsPushedTo(point, *body))) break;
             m_Way.Heading = point;
         }
         break;
     }
     return m_Way.Heading;
+}
+
+bool UIGuideTip::IsPushedTo(const Vec3& end, CharacterController& body) const {
+    const Vec3 here = clientCharacterEntity->Node().Position();
+    const float far = glm::distance(OnFloor(here), OnFloor(end));
+    if (far > StraightWalk) return false;
+    const Vec3 reached = body.WalkToward(end, far * (1 + MostSlide), WayStep);
+    return glm::distance(OnFloor(reached), OnFloor(end)) <= body.Radius - body.SkinWidth;
 }
 
 bool UIGuideTip::IsWalkedStraightTo(const Vec3& end, CharacterController& body) const {

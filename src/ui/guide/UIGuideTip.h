@@ -73,6 +73,8 @@ private:
     // Whether pushing straight at the way's end, sliding past what he meets as he would, soon brings him there or to
     // where nothing stands in the straight line on.
     bool IsWalkedStraightTo(const Vec3& end, CharacterController& body) const;
+    // Whether pushing straight at a place near him, sliding past what he meets, brings him there.
+    bool IsPushedTo(const Vec3& end, CharacterController& body) const;
     // Draws that arrow while it lies clear of the HUD and of the bubbles and has been for a moment, `seconds` having
     // passed since the last frame, unless the arrow at the edge is shown.
     void ShowArrow(float seconds, bool isEdgeArrowShown);
