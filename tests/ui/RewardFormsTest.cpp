@@ -401,19 +401,24 @@ TEST_F(RewardForms, GuideHandsStayOnTheScreen) {
             const RectTransform& hole = *guide.BindComponent->btn_Guide;
             const Vec2 middle = hole.LocalRect().Bounds(toScreen * hole.Node().WorldMatrix()).Center();
             std::vector<std::pair<std::string, Rect>> keptClear;
+            const auto keepInkOf = [&](const TextGraphic& label) {
+                const Rect box = label.Transform().LocalRect();
+                const Vec2 size = label.Layout().RenderedSize();
+                const Vec2 low =
+                    box.Min + (box.Size() - size) * Vec2(Fraction(label.Align), Fraction(label.VerticalAlign));
+                keptClear.emplace_back(label.Text, Rect{low, low + size}.Bounds(toScreen * label.Node().WorldMatrix()));
+            };
             for (int card = 0; card < 3 && steps == 3; ++card) {
                 if (card == step) continue;
                 const SceneObject& other = *form.Node().FindBelow("Type" + std::to_string(card + 1));
-                for (const Ref<TextGraphic>& label : other.GetComponentsInChildren<TextGraphic>()) {
-                    const Rect box = label->Transform().LocalRect();
-                    const Vec2 size = label->Layout().RenderedSize();
-                    const Vec2 low =
-                        box.Min + (box.Size() - size) * Vec2(Fraction(label->Align), Fraction(label->VerticalAlign));
-                    keptClear.emplace_back(label->Text,
-                                           Rect{low, low + size}.Bounds(toScreen * label->Node().WorldMatrix()));
-                }
+                for (const Ref<TextGraphic>& label : other.GetComponentsInChildren<TextGraphic>()) keepInkOf(*label);
             }
-            // Nor a row of stars that rates a hire.
+            // Nor the sticker on the best choice, read with the picture that the hand points at.
+            if (const SceneObject* best = form.Node().FindBelow("Best")) {
+                keptClear.emplace_back(
+                    "Best", best->GetComponent<RectTransform>()->LocalRect().Bounds(toScreen * best->WorldMatrix()));
+            }
+            // Nor a row of stars that rates a hire, nor the dots of an upgrade's level.
             for (const Ref<KeptClearOfHand>& part : form.Node().GetComponentsInChildren<KeptClearOfHand>()) {
                 const Rect box = part->Node().GetComponent<RectTransform>()->LocalRect();
                 keptClear.emplace_back(part->Node().Path(), box.Bounds(toScreen * part->Node().WorldMatrix()));
