@@ -45,6 +45,9 @@ constexpr float ThingsReach = 5;
 // Of a solid that the arrow keeps off, the most that its footprint reaches from its middle either way: furniture, not
 // the walls.
 constexpr float FurnitureReach = 2;
+// How far from the player, in world units, the furniture that the arrow at the edge keeps off is looked for: as far as
+// the screen shows round him.
+constexpr float InViewReach = 14;
 // Of what must be seen of a tip's place, in world units, without which an arrow points: its pad or ring with its price,
 // and the sign that hangs over it, sunk as far as it goes, unless that is drawn already. A player who stands on the
 // pad under its sign is not pointed at.
@@ -460,23 +463,27 @@ void UIGuideTip::FindCover() {
 
 void UIGuideTip::FindThings() {
     m_Things = m_Labels;
+    m_Furniture.clear();
     const Ref<Camera> camera = Camera::Main();
     if (!camera || !clientCharacterEntity) return;
     m_Things.push_back(OnForm(Figure(*camera)));
     const Vec3 here = clientCharacterEntity->Node().Position();
-    for (const BoxGrid::Entry* box : SystemOf<Physics>().Near({here.x, here.z}, ThingsReach)) {
+    AddFurnitureNear({here.x, here.z}, ThingsReach, *camera, m_Things);
+    AddFurnitureNear({here.x, here.z}, InViewReach, *camera, m_Furniture);
+}
+
+void UIGuideTip::AddFurnitureNear(Vec2 point, float reach, const Camera& camera, std::vector<Rect>& into) const {
+    for (const BoxGrid::Entry* box : SystemOf<Physics>().Near(point, reach)) {
         const Footprint& shape = box->Shape;
         const float drawnHeight = box->Box->DrawnHeight;
         const bool isPile = box->Box->IsTrigger && drawnHeight > 0;
         const bool isFurniture = !box->Box->IsTrigger && std::max(shape.Reach().x, shape.Reach().y) <= FurnitureReach;
-        if ((!isPile && !isFurniture) ||
-            glm::distance(shape.Center, Vec2(here.x, here.z)) > ThingsReach + FurnitureReach)
-            continue;
-        const Vec2 reach = shape.Reach();
+        if ((!isPile && !isFurniture) || glm::distance(shape.Center, point) > reach + FurnitureReach) continue;
+        const Vec2 extent = shape.Reach();
         const float top = std::max(shape.Top, shape.Bottom + drawnHeight);
-        m_Things.push_back(OnForm(
-            CanvasSystem::BoxOnScreen(*camera, {shape.Center.x - reach.x, shape.Bottom, shape.Center.y - reach.y},
-                                      {shape.Center.x + reach.x, top, shape.Center.y + reach.y})));
+        into.push_back(OnForm(
+            CanvasSystem::BoxOnScreen(camera, {shape.Center.x - extent.x, shape.Bottom, shape.Center.y - extent.y},
+                                      {shape.Center.x + extent.x, top, shape.Center.y + extent.y})));
     }
 }
 
@@ -579,7 +586,7 @@ bool UIGuideTip::AimEdgeArrow(const GuideTipData& tip, const Camera& camera) {
     RectTransform& arrow = *BindComponent->EdgeArrow;
     const std::optional<GoalPointerPlace> aim =
         PlaceGoalPointer(goal, area, form.LocalRect(), m_Cover, arrow.Size(), OnForm(Figure(camera)), m_Labels,
-                         tip.IsSignShown ? Rect::Nothing() : sign);
+                         tip.IsSignShown ? Rect::Nothing() : sign, m_Furniture);
     if (!aim) return false;
     // It glides along the edge, but appears where it belongs, and jumps where gliding would take it under the HUD.
     const Vec2 glide = Lerp(arrow.AnchoredPosition(), aim->Position, 0.5f);

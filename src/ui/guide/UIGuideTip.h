@@ -80,8 +80,11 @@ private:
     void ShowArrow(float seconds, bool isEdgeArrowShown);
     // What of the interface the arrows keep off, and what the view keeps the place clear of, in the form's space.
     void FindCover();
-    // What the arrow beside the player keeps off where it can.
+    // What the arrow beside the player keeps off where it can, and the furniture in view, which the arrow at the edge
+    // keeps off before all else.
     void FindThings();
+    // The furniture and the piles of money within `reach` of the point on the floor, as seen, in the form's space.
+    void AddFurnitureNear(Vec2 point, float reach, const Camera& camera, std::vector<Rect>& into) const;
     // Leans the view to show the tip's place, or its middle where the whole would take the player out of the middle,
     // or, if that needs nothing, a boost lying in the world. True while it leans for the tip's place.
     bool LeanToShowWhatIsLedTo(const GuideTipData* tip, const Camera& camera);
@@ -122,6 +125,8 @@ private:
     // the player himself: the arrow beside him keeps off them where it can, as over one of them it would seem to point
     // at it.
     std::vector<Rect> m_Things;
+    // The furniture in view: the arrow at the edge, laid on the bin or a table, would seem to point at it.
+    std::vector<Rect> m_Furniture;
     std::vector<Ref<CustomerEntity>> m_Guests;
     float m_ArrowClearFor = 0;
     // The middle of the player as drawn, round which the arrow beside him stands, and which way it points, in the

@@ -129,6 +129,23 @@ TEST(GoalPointer, KeepsOffBubblesWhereItCan) {
     EXPECT_TRUE(PlaceGoalPointer(goal, Pad(goal), Screen, Hud, Arrow, Rect::Nothing(), everywhere));
 }
 
+// Laid on the bin below a goal under the guidance line, the arrow would seem to point at the bin: it keeps off the
+// furniture in view before all else where there is room, still pointing at the goal, and shows where there is none.
+TEST(GoalPointer, KeepsOffFurnitureWhereItCan) {
+    const Vec2 goal(0, 350);
+    const Vec2 belowTheLine = PlaceGoalPointer(goal, Pad(goal), Screen, Hud, Arrow)->Position;
+    const std::vector<Rect> bin{Rect::Around(belowTheLine, Vec2(90, 130))};
+    const std::optional<GoalPointerPlace> place =
+        PlaceGoalPointer(goal, Pad(goal), Screen, Hud, Arrow, Rect::Nothing(), {}, Rect::Nothing(), bin);
+    ASSERT_TRUE(place);
+    EXPECT_TRUE(Footprint(*place).Intersection(bin[0]).IsEmpty());
+    for (const Rect& part : Hud) EXPECT_TRUE(Footprint(*place).Intersection(part).IsEmpty());
+    EXPECT_NEAR(glm::dot(Pointing(place->Degrees), glm::normalize(goal - place->Position)), 1, 1e-4);
+    const std::vector<Rect> everywhere{Screen};
+    EXPECT_TRUE(
+        PlaceGoalPointer(goal, Pad(goal), Screen, Hud, Arrow, Rect::Nothing(), {}, Rect::Nothing(), everywhere));
+}
+
 // A goal on the screen whose sign is not drawn, here cut by the right edge, is pointed at from where the sign would
 // hang, down at it, not from the floor beside it, where the arrow would seem to point at what stands there. Where the
 // HUD takes that place, the arrow stands beside the goal as before.

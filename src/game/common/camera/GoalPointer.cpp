@@ -126,7 +126,8 @@ std::optional<Vec2> ShiftToSee(const Rect& goalArea, const Rect& screen, std::sp
 
 std::optional<GoalPointerPlace> PlaceGoalPointer(Vec2 goal, const Rect& goalArea, const Rect& screen,
                                                  std::span<const Rect> cover, Vec2 arrowSize, const Rect& figure,
-                                                 std::span<const Rect> labels, const Rect& signArea) {
+                                                 std::span<const Rect> labels, const Rect& signArea,
+                                                 std::span<const Rect> scenery) {
     if (IsGoalSeen(goalArea, screen, cover)) return std::nullopt;
 
     const Vec2 half = arrowSize * 0.5f + Margin;
@@ -142,12 +143,13 @@ std::optional<GoalPointerPlace> PlaceGoalPointer(Vec2 goal, const Rect& goalArea
         return (isInView && glm::length(goal - place) < glm::length(arrowSize)) ||
                !Rect::Around(place, Turned(arrowSize, pointingFrom(place))).Intersection(goalArea).IsEmpty();
     };
-    const auto search = [&](bool isOffLabels, bool isPastThePlayer) -> std::optional<GoalPointerPlace> {
+    const auto search = [&](bool isOffLabels, bool isPastThePlayer,
+                            bool isOffScenery = false) -> std::optional<GoalPointerPlace> {
         const auto isFreeAt = [&](Vec2 place) {
             const Rect taken = Rect::Around(place, Turned(arrowSize, pointingFrom(place)) + 2 * Clearance);
             return !IsUnder(cover, taken) && taken.Intersection(figure).IsEmpty() &&
-                   !(isOffLabels && IsUnder(labels, taken)) && !isOnGoal(place) &&
-                   !(isPastThePlayer && CrossesOnTheWay(place, goal, figure));
+                   !(isOffLabels && IsUnder(labels, taken)) && !(isOffScenery && IsUnder(scenery, taken)) &&
+                   !isOnGoal(place) && !(isPastThePlayer && CrossesOnTheWay(place, goal, figure));
         };
         // A goal off the screen: at the edge on the way to it, or as near as is free along the edge.
         for (int step = 0; !isInView && step <= EdgeSteps; ++step) {
@@ -191,6 +193,10 @@ std::optional<GoalPointerPlace> PlaceGoalPointer(Vec2 goal, const Rect& goalArea
     }
     // An arrow that pointed across the player would seem to point at him. A bubble that the arrow stood on would give
     // way to it. Where there is room, neither happens.
+    if (!scenery.empty()) {
+        if (const std::optional<GoalPointerPlace> place = search(!labels.empty(), !figure.IsEmpty(), true))
+            return place;
+    }
     if (!figure.IsEmpty()) {
         if (const std::optional<GoalPointerPlace> place = search(!labels.empty(), true)) return place;
     }
