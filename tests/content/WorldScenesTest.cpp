@@ -172,15 +172,22 @@ protected:
         SystemOf<Navigation>().ScanNow();
     }
 
-    // Where the middle of the feet passes, a short step apart, on the way that the walkers take from a place to what
-    // stands at another, from where the body no longer touches what it is `leaving` there, up to where it first
-    // touches `goal`.
+    // The way that the walkers take from one place to another, on the floor, from the place itself: the path's corners
+    // leave out where the walker stands, and the stretch from there to the first corner is walked too.
+    std::vector<Vec3> WalkersWay(const Vec3& from, const Vec3& to) {
+        std::vector<Vec3> way;
+        SystemOf<Navigation>().FindPath(from * Vec3(1, 0, 1), to * Vec3(1, 0, 1), {}, way);
+        if (!way.empty()) way.insert(way.begin(), from * Vec3(1, 0, 1));
+        return way;
+    }
+
+    // Where the middle of the feet passes, a short step apart, on the walkers' way from a place to what stands at
+    // another, from where the body no longer touches what it is `leaving` there, up to where it first touches `goal`.
     std::vector<Vec2> WayOnFoot(const Vec3& from, const Vec3& to, const BoxCollider& goal,
                                 const BoxCollider* leaving = nullptr) {
         constexpr float Sample = 0.05f;
         const Physics& physics = SystemOf<Physics>();
-        std::vector<Vec3> corners;
-        SystemOf<Navigation>().FindPath(from * Vec3(1, 0, 1), to * Vec3(1, 0, 1), {}, corners);
+        const std::vector<Vec3> corners = WalkersWay(from, to);
         std::vector<Vec2> feet;
         for (size_t i = 1; i < corners.size(); ++i) {
             const Vec2 a = OnFloor(corners[i - 1]), b = OnFloor(corners[i]);
@@ -214,15 +221,12 @@ protected:
     }
 
     // Where, a short step apart, the walkers' way from one place to another first brings the body into a take point's
-    // touch, reach toward the viewer included, and whose touch that is. The way starts at the place itself: its corners
-    // leave out where the walker stands.
+    // touch, reach toward the viewer included, and whose touch that is.
     std::optional<std::pair<Vec2, const BoxCollider*>> TakePointOnTheWay(const Vec3& from, const Vec3& to,
                                                                          const std::vector<const BoxCollider*>& takes) {
         constexpr float Sample = 0.05f;
         const Physics& physics = SystemOf<Physics>();
-        std::vector<Vec3> way;
-        SystemOf<Navigation>().FindPath(from * Vec3(1, 0, 1), to * Vec3(1, 0, 1), {}, way);
-        way.insert(way.begin(), from * Vec3(1, 0, 1));
+        const std::vector<Vec3> way = WalkersWay(from, to);
         for (size_t i = 1; i < way.size(); ++i) {
             const Vec2 a = OnFloor(way[i - 1]), b = OnFloor(way[i]);
             const float length = glm::distance(a, b);
