@@ -981,6 +981,32 @@ TEST_F(RubbishStep, ArrowBesideThePlayerPointsStraightPastAChairThatHeSlidesPast
     }
 }
 
+// The step that sends the player, his hands empty, to a table left with plates.
+class ClearTableStep : public GuideStep<GameEventType::GetItem, ModuleType::DiningTable, 1> {};
+
+// Beside the first table, its chair between him and the plates, the way to the table's middle leads round the chair.
+// But a push straight at the table slides him past the chair, or brings him into the table's touch over it, where he
+// takes the plates: the arrow over the table is the only one, and none beside him points off round the chair.
+TEST_F(ClearTableStep, OneArrowWhereAChairStandsBetweenHimAndTheTable) {
+    DiningTableEntityChild& table = Table();
+    table.State = ModuleWorkType::WaitClear;
+    table.rubbishCount = 3;
+    table.BindComponent->RubbishObj->SetActive(true);
+    SceneObject& player = Player().Node();
+    player.SetPosition(table.Root->Position() * Vec3(1, 0, 1) + Vec3(2, 0, 0));
+    Lauch::Cinema->SetClientControl(player);
+    Game().Wait(1);
+    ASSERT_EQ(Player().CurrentProduceItemType, ProduceItemType::None) << "not yet at the table";
+    std::vector<Vec3> way;
+    SystemOf<Navigation>().FindPath(player.Position(), Goal(), PlayersPenalties(), way);
+    ASSERT_GE(way.size(), 2U) << "the way bends round the chair";
+    EXPECT_FALSE(IsDrawn(*Lauch::UI->GetUIForm<UIGuideTip>()->BindComponent->jiantou)) << "one arrow";
+    CharacterController& body = *player.GetComponent<CharacterController>();
+    player.SetPosition(body.WalkToward(Goal(), 2, 0.25f));
+    Game().Wait(0.5);
+    EXPECT_EQ(Player().CurrentProduceItemType, ProduceItemType::Rubbish) << "pushed straight, he takes the plates";
+}
+
 // The step that asks for the counter's first level, whose pad lies before the counter's front by the head of the queue,
 // on the dining room's side.
 class CounterLevelStep : public GuideStep<GameEventType::Level, ModuleType::CashierDesk, 1> {

@@ -12,6 +12,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Footprint.h"
 #include "engine/physics/Physics.h"
@@ -274,8 +275,10 @@ bool UIGuideTip::AimArrow(const Vec3& place, const Camera& camera) {
     const Vec2 way = onForm(heading) - player;
     // A near place is seen with its own arrow over it. But where a rope or a counter between leads the way there off
     // to the side, walking at it would only meet that, and this arrow alone says where to go round.
-    const bool isLedAside =
-        m_IsLedRound && glm::dot(Normalized(way), Normalized(toPlace)) < std::cos(glm::radians(LedAsideDegrees));
+    // But a chair between is none: pushed at the place he slides past it, or comes into the place's touch over it.
+    const bool isLedAside = m_IsLedRound &&
+                            glm::dot(Normalized(way), Normalized(toPlace)) < std::cos(glm::radians(LedAsideDegrees)) &&
+                            !IsPushedIntoTheTouchOf(place);
     if (glm::length(toPlace) <= NearEnough && !isLedAside) return false;
 
     RectTransform& arrow = *BindComponent->jiantou;
@@ -378,6 +381,22 @@ Vec3 UIGuideTip::WayTo(const Vec3& place) {
         break;
     }
     return m_Way.Heading;
+}
+
+bool UIGuideTip::IsPushedIntoTheTouchOf(const Vec3& place) const {
+    const Ref<CharacterController> body = clientCharacterEntity->Node().GetComponent<CharacterController>();
+    const Ref<CapsuleCollider> feet = clientCharacterEntity->Node().GetComponent<CapsuleCollider>();
+    if (!body || !feet) return false;
+    const Vec3 here = clientCharacterEntity->Node().Position();
+    const float far = glm::distance(OnFloor(here), OnFloor(place));
+    const Vec2 reached = OnFloor(body->WalkToward(place, std::min(far, StraightWalk), WayStep));
+    Physics& physics = SystemOf<Physics>();
+    const float radius = feet->WorldShape().Radius;
+    for (const BoxGrid::Entry* entry : physics.Near(OnFloor(place), 0)) {
+        const bool isItsTouch = entry->Box->IsTrigger && entry->Shape.DistanceTo(OnFloor(place)) == 0;
+        if (isItsTouch && physics.TouchDistance(*entry->Box, entry->Shape, reached) < radius) return true;
+    }
+    return false;
 }
 
 bool UIGuideTip::IsPushedTo(const Vec3& end, CharacterController& body) const {

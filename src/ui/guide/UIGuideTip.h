@@ -73,6 +73,9 @@ private:
     // Whether pushing straight at the way's end, sliding past what he meets as he would, soon brings him there or to
     // where nothing stands in the straight line on.
     bool IsWalkedStraightTo(const Vec3& end, CharacterController& body) const;
+    // Whether pushing straight at the place, sliding past what he meets, soon brings him into the touch of what stands
+    // there, as over a chair to a table.
+    bool IsPushedIntoTheTouchOf(const Vec3& place) const;
     // Whether pushing straight at a place near him, sliding past what he meets, brings him there.
     bool IsPushedTo(const Vec3& end, CharacterController& body) const;
     // Draws that arrow while it lies clear of the HUD and of the bubbles and has been for a moment, `seconds` having
