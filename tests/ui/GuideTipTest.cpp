@@ -893,6 +893,40 @@ TEST_F(ExpandStep, ArrowLeadsPastTheChairHeStandsAtTowardAPadInSight) {
     }
 }
 
+// Beside a table by the front wall, the pad far up the screen beyond the tables, the way first leads past the table's
+// chair to the foot of the side wall, and then up along it. The arrow beside him does not point at that bend, into the
+// wall, but on along the way, up the room: pushed along it, he slides past the chair and walks on.
+TEST_F(ExpandStep, ArrowBesideATableByTheWallLeadsOnAlongTheWayAndNotIntoTheWall) {
+    for (const Vec3& standing : {Vec3(-4, 0, 8), Vec3(-4, 0, 8.5f)}) {
+        SCOPED_TRACE(Format("standing at {0}, {1}", standing.x, standing.z));
+        SceneObject& player = Player().Node();
+        player.SetPosition(standing);
+        Lauch::Cinema->SetClientControl(player);
+        Game().Wait(1);
+        const UIGuideTipBind& tip = *Lauch::UI->GetUIForm<UIGuideTip>()->BindComponent;
+        ASSERT_TRUE(IsDrawn(*tip.jiantou));
+        const Camera& camera = *Camera::Main();
+        const Vec2 seen(camera.WorldToScreenPoint(player.Position()));
+        const Vec3 along =
+            Normalized(OnFloor(seen + PointsAlong(*tip.jiantou) * 100.f, player.Position().y) - player.Position());
+        const auto wayLeft = [&](const Vec3& from) {
+            std::vector<Vec3> way;
+            SystemOf<Navigation>().FindPath(from, Goal(), PlayersPenalties(), way);
+            float length = 0;
+            for (Vec3 at = from; const Vec3& corner : way)
+                length += glm::distance(engine::OnFloor(at), engine::OnFloor(std::exchange(at, corner)));
+            return length;
+        };
+        const Vec2 pad(camera.WorldToScreenPoint(Goal()));
+        EXPECT_GT(glm::dot(PointsAlong(*tip.jiantou), Normalized(pad - seen)), std::cos(glm::radians(60.f)))
+            << "up the room, toward the pad";
+        constexpr float Walk = 3;
+        CharacterController& body = *player.GetComponent<CharacterController>();
+        const Vec3 reached = body.WalkToward(player.Position() + along * Walk, Walk, 0.25f);
+        EXPECT_LT(wayLeft(reached), wayLeft(player.Position()) - Walk / 2) << "pushed along it, he walks on";
+    }
+}
+
 // The step that sends the player to the oven's ring, behind the counter from the dining room, once the first table
 // stands between the two.
 class TakeFromOvenStep : public GuideStep<GameEventType::GetItem, ModuleType::Produce, 1> {};

@@ -83,6 +83,11 @@ constexpr float StepAside = 2;
 // How much further than the straight line a push may carry him, sliding past what he meets, to count as bringing him
 // straight there.
 constexpr float MostSlide = 0.2f;
+// How near him, in world units, the bend he is led to may lie and still be only the chair or table he stands by to
+// slide past, and how far along the way the arrow may then point past that bend. A bend further off turns round what
+// stands there, a rope or a wall's end, and is pointed at.
+constexpr float NearBend = 3;
+constexpr float LookAhead = 2.5f;
 // How far from the straight line to a near place the way there must turn for the arrow beside the player to show it.
 constexpr float LedAsideDegrees = 45;
 // How far from the arrow at the edge the arrow beside the player, led round a wall, must point to be drawn with it,
@@ -380,7 +385,62 @@ Vec3 UIGuideTip::WayTo(const Vec3& place) {
         }
         break;
     }
+    LookPastTheBend(here, *body);
     return m_Way.Heading;
+}
+
+// A bend a step or two past the chair or table he stands by often lies at the foot of what the way then runs along, as
+// the wall beyond a table: pointed at that bend, the arrow would send him into the wall, off the way on. Pushed at a
+// point further along, he slides round the chair's corner and on along the wall, as a player steers at a glance; the
+// arrow points at the furthest such point, up to a few steps past the bend, between the way there and the way on.
+// Where no push brings him past the bend and well nearer that point, it points at the bend.
+void UIGuideTip::LookPastTheBend(const Vec3& here, CharacterController& body) {
+    if (m_Way.Heading == m_Way.Goal || glm::distance(OnFloor(m_Way.Heading), OnFloor(here)) > NearBend) return;
+    std::vector<Vec3> way{here};
+    way.insert(way.end(), m_WayCorners.begin(), m_WayCorners.end());
+    // How far along the way from him a point on the floor lies, and how far aside of it.
+    struct Along {
+        float Walked = 0;
+        float Aside = std::numeric_limits<float>::max();
+    };
+    const auto along = [&](const Vec3& point) {
+        Along nearest;
+        float walked = 0;
+        for (size_t i = 1; i < way.size(); ++i) {
+            const Vec2 from = OnFloor(way[i - 1]), leg = OnFloor(way[i]) - from;
+            const float length = glm::length(leg);
+            const float t =
+                length > 0 ? std::clamp(glm::dot(OnFloor(point) - from, leg) / (length * length), 0.f, 1.f) : 0;
+            const float aside = glm::distance(OnFloor(point), from + leg * t);
+            if (aside < nearest.Aside) nearest = {walked + length * t, aside};
+            walked += length;
+        }
+        return nearest;
+    };
+    const auto pointAt = [&](float walked) {
+        for (size_t i = 1; i < way.size(); ++i) {
+            const float length = glm::distance(OnFloor(way[i - 1]), OnFloor(way[i]));
+            if (walked <= length) return Lerp(way[i - 1], way[i], length > 0 ? walked / length : 0);
+            walked -= length;
+        }
+        return way.back();
+    };
+    float length = 0;
+    for (size_t i = 1; i < way.size(); ++i) length += glm::distance(OnFloor(way[i - 1]), OnFloor(way[i]));
+    const float bend = along(m_Way.Heading).Walked;
+    const float radius = body.Radius - body.SkinWidth;
+    // Short of the way's end: the place itself he is not led to, or the arrow would say that nothing stands between.
+    for (float ahead = std::min(bend + LookAhead, length - WayStep); ahead > bend + WayStep; ahead -= WayStep) {
+        const Vec3 point = pointAt(ahead);
+        const float far = glm::distance(OnFloor(here), OnFloor(point));
+        const Vec3 pushed = body.WalkToward(point, far * (1 + MostSlide), WayStep);
+        const Along reached = along(pushed);
+        const bool isGained = far - glm::distance(OnFloor(pushed), OnFloor(point)) >= far * LeastStraightProgress;
+        if (reached.Aside <= radius && reached.Walked > bend && isGained) {
+            m_Way.Heading = point;
+            return;
+        }
+    }
 }
 
 bool UIGuideTip::IsPushedIntoTheTouchOf(const Vec3& place) const {

@@ -78,6 +78,9 @@ private:
     bool IsPushedIntoTheTouchOf(const Vec3& place) const;
     // Whether pushing straight at a place near him, sliding past what he meets, brings him there.
     bool IsPushedTo(const Vec3& end, CharacterController& body) const;
+    // Where the way leads to a bend near him, heads further along the way instead, as far as a push at that point
+    // brings him past the bend and onto the way on.
+    void LookPastTheBend(const Vec3& here, CharacterController& body);
     // Draws that arrow while it lies clear of the HUD and of the bubbles and has been for a moment, `seconds` having
     // passed since the last frame, unless the arrow at the edge is shown.
     void ShowArrow(float seconds, bool isEdgeArrowShown);
