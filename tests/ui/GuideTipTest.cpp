@@ -934,15 +934,19 @@ class TakeFromOvenStep : public GuideStep<GameEventType::GetItem, ModuleType::Pr
 // Round the first table the arrow he follows shows the way he would take at a glance: round the table's near end and
 // past the counter's end, toward the oven off the screen. It never leads back away from the oven, as it did along a
 // bend a step round a chair, or round the table's far end where its chairs' ground had closed the way past the counter
-// that his body fits through. Where that way points as the arrow at the edge does, that one alone is drawn, solid.
+// that his body fits through, nor up at the foot of the wall beyond the table's other chair, where the bin's ring lies,
+// as though the ring were the oven's. Where that way points as the arrow at the edge does, that one alone is drawn,
+// solid.
 TEST_F(TakeFromOvenStep, ArrowBesideThePlayerLeadsTheNearWayRoundATable) {
     struct Case {
         const char* Name;
         Vec3 FromTable;
+        bool IsTheEdgesAlone = false;
     };
     for (const Case& each :
          {Case{"beside the table, the counter beyond it", {-0.8f, 0, 2}},
-          Case{"before the table's middle", {0, 0, 1.5f}}, Case{"by its chair that faces the counter", {1.9f, 0, 0}}}) {
+          Case{"before the table's middle", {0, 0, 1.5f}}, Case{"by its chair that faces the counter", {1.9f, 0, 0}},
+          Case{"by its other chair, the bin's ring up the screen", {-1.5f, 0, 1}, true}}) {
         SceneObject& player = Player().Node();
         player.SetPosition(Table().Root->Position() * Vec3(1, 0, 1) + each.FromTable);
         Lauch::Cinema->SetClientControl(player);
@@ -950,6 +954,9 @@ TEST_F(TakeFromOvenStep, ArrowBesideThePlayerLeadsTheNearWayRoundATable) {
         const UIGuideTipBind& tip = *Lauch::UI->GetUIForm<UIGuideTip>()->BindComponent;
         const RectTransform& followed = IsDrawn(*tip.jiantou) ? *tip.jiantou : *tip.EdgeArrow;
         ASSERT_TRUE(IsDrawn(followed)) << each.Name;
+        if (each.IsTheEdgesAlone) {
+            EXPECT_EQ(&followed, tip.EdgeArrow.Get()) << each.Name << ": one arrow";
+        }
         EXPECT_EQ(tip.EdgeArrow->Node().GetComponent<Image>()->Color.a < 1, &followed == tip.jiantou.Get())
             << each.Name << ": the arrow at the edge faint only beside another";
         const Camera& camera = *Camera::Main();
