@@ -317,6 +317,29 @@ TEST_F(GoalArrows, ViewLeansToBringAGoalOutFromUnderTheHud) {
     expectSeenWithThePlayerInTheMiddle("back with the player");
 }
 
+// A goal that came under a button as he walked, and stayed there as he stopped, is brought out as he stops: he looks
+// for it then, and a view that leaned a moment later would first show it hidden.
+TEST_F(GoalArrows, AGoalUnderAButtonAsHeStopsIsBroughtOutAtOnce) {
+    Frames(2);
+    tarnikhost::ClientControlData& stick = *Lauch::TouchScreen->ClientControlData;
+    SceneObject& player = *WorldEntity::Current()->PlayerNode();
+    const Vec3 standing = player.Position();
+    const auto lean = [] { return glm::length(Lauch::Cinema->ShownLean()); };
+    const auto ask = [&](double seconds) {
+        for (double asked = 0; asked < seconds; asked += Time::UnscaledDelta()) {
+            player.SetPosition(standing);
+            Lauch::Cinema->AskLean({2, 0, 0});
+            Frames(1);
+        }
+    };
+    stick.SetPlayerInput({0, 1});
+    ask(0.8);
+    EXPECT_EQ(lean(), 0) << "not while he walks";
+    stick.SetPlayerInput(Vec2(0));
+    ask(0.3);
+    EXPECT_GT(lean(), 0.5f) << "as he stops";
+}
+
 // A boost that lies in the world under a button is missed as a goal would be: the view leans it out, and it leaves the
 // view alone where it is seen.
 TEST_F(GoalArrows, PickupUnderAButtonIsBroughtOutFromUnderIt) {

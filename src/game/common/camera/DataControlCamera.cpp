@@ -88,11 +88,12 @@ void DataControlCamera::EaseLean(float realElapseSeconds) {
     // the wait for a change begins.
     const bool isSteered = Lauch::TouchScreen && Lauch::TouchScreen->ClientControlData &&
                            Lauch::TouchScreen->ClientControlData->PlayerInput != Vec2(0);
-    m_LeanAskedFor = asked && !isSteered ? m_LeanAskedFor + realElapseSeconds : 0;
-    m_LeanAskedAtAllFor = asked ? m_LeanAskedAtAllFor + realElapseSeconds : 0;
+    // The wait counts the time he walked too: a goal that lay under a button as he came to a stop is brought out as he
+    // stops, not a moment after, when he has already looked for it.
+    m_LeanAskedFor = asked ? m_LeanAskedFor + realElapseSeconds : 0;
     m_LeanUnaskedFor = asked ? 0 : m_LeanUnaskedFor + realElapseSeconds;
-    if (asked && m_LeanAskedFor >= LeanDwell) m_WantedLean = *asked;
-    if (asked && isSteered && m_WantedLean == Vec3(0) && m_LeanAskedAtAllFor >= WalkingLeanDwell) m_WantedLean = *asked;
+    if (asked && !isSteered && m_LeanAskedFor >= LeanDwell) m_WantedLean = *asked;
+    if (asked && isSteered && m_WantedLean == Vec3(0) && m_LeanAskedFor >= WalkingLeanDwell) m_WantedLean = *asked;
     if (m_LeanUnaskedFor >= LeanLinger) m_WantedLean = Vec3(0);
     Cinema->Lean = SmoothTowards(Cinema->Lean, m_WantedLean, m_LeanSpeed, LeanSoftness, realElapseSeconds);
 }
@@ -101,7 +102,7 @@ void DataControlCamera::DropLean(bool isKeptInView) {
     if (isKeptInView) followNode->SetPosition(followNode->Position() + Cinema->Lean);
     Cinema->Lean = m_WantedLean = m_LeanSpeed = Vec3(0);
     m_AskedLean.reset();
-    m_LeanAskedFor = m_LeanAskedAtAllFor = m_LeanUnaskedFor = 0;
+    m_LeanAskedFor = m_LeanUnaskedFor = 0;
 }
 
 void DataControlCamera::GlideBack(float elapseSeconds, float realElapseSeconds) {

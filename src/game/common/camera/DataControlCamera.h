@@ -64,7 +64,6 @@ private:
     Vec3 m_LeanSpeed{0};
     // Real seconds that the lean has been asked for while the player stands, or at all, or not.
     float m_LeanAskedFor = 0;
-    float m_LeanAskedAtAllFor = 0;
     float m_LeanUnaskedFor = 0;
 };
 
