@@ -453,8 +453,30 @@ TEST_P(WorldScene, WhoeverStandsOnAMarkTouchesItsTrigger) {
         expectTouchedFrom(trigger, feet);
         ++pads;
     }
+    // A station's takings: whoever is seen with the body over the near notes, the price of a pad covered as far, takes
+    // them.
+    const Tuning tuning;
+    const MoneyBind& note = *m_Engine.Content().Prototype("templates/money/banknote").GetComponent<MoneyBind>();
+    int piles = 0;
+    for (const auto& [key, station] : m_Stations) {
+        for (const Ref<MoneyKuangBind>& pile : station->Node().GetComponentsInChildren<MoneyKuangBind>(Search::All)) {
+            BoxCollider& trigger = *pile->Node().GetComponent<BoxCollider>();
+            MoneyKuangChild::FitTrigger(trigger, *pile, note, tuning);
+            Footprint notes = trigger.WorldFootprint();
+            notes.HalfSize /= Vec2(tuning.moneyKuangWidthScale, tuning.moneyKuangLengthScale);
+            // The corner nearest the camera, and the middles of the two sides that meet there.
+            std::vector<Vec2> corners = CornersOf(notes);
+            std::ranges::sort(corners, std::greater{}, [&](const Vec2& corner) { return glm::dot(corner, toViewer); });
+            for (const Vec2& seen : {corners[0], (corners[0] + corners[1]) / 2.f, (corners[0] + corners[2]) / 2.f}) {
+                const Vec3 feet = Vec3(seen.x, 0, seen.y) + viewer * PriceCovered;
+                EXPECT_TRUE(touches(trigger, feet)) << pile->Node().Path() << " from " << feet.x << ", " << feet.z;
+            }
+            ++piles;
+        }
+    }
     EXPECT_GT(rings, 5);
     EXPECT_GT(pads, 20);
+    EXPECT_GT(piles, 10);
 }
 
 // Whoever collects takings, or pays for a level, or hands the courier his order, is not paying for a level at the same
@@ -539,11 +561,16 @@ TEST_P(WorldScene, NoPadSharesGroundWithAnotherPadTakingsOrAPickup) {
     };
     // Each reaches toward the viewer and away from it, as far as its own reach, so the ground that they share is where
     // one, moved by up to the sum of the reaches that face each other, comes near the other.
+    // A reach that gives way to pads does not count beside one.
+    const auto inFront = [](const Place& place, const Place& other) {
+        const bool givesWay = place.box->ReachGivesWayToPads && other.box->TouchedByFeet;
+        return givesWay ? 0.f : std::max(place.box->ViewerReach, 0.f);
+    };
     constexpr float Step = 0.05f;
     const auto nearest = [&](const Place& a, const Place& b, bool asFaces) {
         const Footprint still = ground(b, asFaces);
-        const float low = -physics.BehindReach(*a.box) - std::max(b.box->ViewerReach, 0.f),
-                    high = std::max(a.box->ViewerReach, 0.f) + physics.BehindReach(*b.box);
+        const float low = -physics.BehindReach(*a.box) - inFront(b, a),
+                    high = inFront(a, b) + physics.BehindReach(*b.box);
         float closest = std::numeric_limits<float>::max();
         for (float shift = low; shift < high + Step; shift += Step) {
             Footprint moved = ground(a, asFaces);

@@ -13,6 +13,7 @@ void BoxCollider::Describe(Fields& fields) {
     fields.Optional("BlocksPaths", BlocksPaths);
     fields.Optional("TouchedByFeet", TouchedByFeet);
     fields.Optional("ViewerReach", ViewerReach);
+    fields.Optional("ReachGivesWayToPads", ReachGivesWayToPads);
     fields.Optional("DrawnHeight", DrawnHeight);
     fields.Optional("CornerRadius", CornerRadius);
 }

@@ -21,6 +21,10 @@ public:
     // behind it, away from the viewer, touch it instead: for a place that a marker drawn high above it stands for,
     // under which the player stands.
     float ViewerReach = 0;
+    // Feet that touch it only by its reach toward the viewer do not while they stand on a pad (a trigger touched by
+    // feet): a pile of money reaches out to whoever is seen over it, but where that meets a pad in front of it the
+    // ground stays the pad's, and standing there pays the pad alone.
+    bool ReachGivesWayToPads = false;
     // For a trigger that stands for a thing drawn upright on the floor this high, such as a pile of money. The viewer,
     // looking down, sees it over the floor behind it, so feet there, up to where its top is drawn, touch it too:
     // whoever is seen standing in it is in it.

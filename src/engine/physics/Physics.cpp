@@ -39,9 +39,10 @@ void Physics::TakeOutContacts(Condition hasEnded) {
 
 void Physics::Tick() {
     m_Boxes.Refresh(*this);
+    m_OnPads.clear();
     TakeOutContacts([this](const Contact& contact) {
         return IsBroken(contact) || !contact.Trigger->IsTrigger ||
-               !Touches(*contact.Trigger, contact.Placement->Shape, contact.Body->WorldShape());
+               !Touches(*contact.Trigger, contact.Placement->Shape, *contact.Body);
     });
     FindNewContacts();
 
@@ -63,10 +64,15 @@ bool Physics::IsBroken(const Contact& contact) {
 }
 
 float Physics::TouchDistance(const BoxCollider& trigger, const Footprint& shape, const Vec2& point) const {
+    return TouchDistance(trigger, shape, point, std::max(trigger.ViewerReach, 0.f));
+}
+
+float Physics::TouchDistance(const BoxCollider& trigger, const Footprint& shape, const Vec2& point,
+                             float inFront) const {
     const auto distance = [&](const Vec2& feet) {
         return trigger.TouchedByFeet ? shape.SideDistanceTo(feet) : shape.DistanceTo(feet);
     };
-    const float inFront = std::max(trigger.ViewerReach, 0.f), behind = BehindReach(trigger);
+    const float behind = BehindReach(trigger);
     // Feet that would touch after a step of up to the reach in front away from the viewer, or of up to the reach
     // behind toward it, touch now. Both measures are distances from a convex shape, and so convex along the step.
     if (inFront == 0 && behind == 0) return distance(point);
@@ -82,6 +88,26 @@ bool Physics::Touches(const BoxCollider& trigger, const Footprint& shape, const 
            TouchDistance(trigger, shape, body.Center) < body.Radius;
 }
 
+bool Physics::Touches(const BoxCollider& trigger, const Footprint& shape, const CapsuleCollider& body) {
+    const Cylinder figure = body.WorldShape();
+    if (!Touches(trigger, shape, figure)) return false;
+    if (!trigger.ReachGivesWayToPads || trigger.ViewerReach <= 0) return true;
+    return TouchDistance(trigger, shape, figure.Center, 0) < figure.Radius || !IsOnAPad(body);
+}
+
+bool Physics::IsOnAPad(const CapsuleCollider& body) {
+    const auto known = std::ranges::find(m_OnPads, &body, &std::pair<const CapsuleCollider*, bool>::first);
+    if (known != m_OnPads.end()) return known->second;
+    const Cylinder shape = body.WorldShape();
+    const bool isOnAPad = std::ranges::any_of(m_Boxes.Near(shape), [&](const BoxGrid::Entry* entry) {
+        const BoxCollider& box = *entry->Box;
+        return box.IsTrigger && box.TouchedByFeet && Touches(box, entry->Shape, shape) &&
+               !box.Node().IsWithin(body.Node());
+    });
+    m_OnPads.emplace_back(&body, isOnAPad);
+    return isOnAPad;
+}
+
 void Physics::Notify(const Contact& contact, Collider::Notice notice, Search whom) {
     contact.Trigger->Notify(notice, *contact.Body, whom);
     contact.Body->Notify(notice, *contact.Trigger, whom);
@@ -89,10 +115,12 @@ void Physics::Notify(const Contact& contact, Collider::Notice notice, Search who
 
 void Physics::FindNewContacts() {
     for (CapsuleCollider* body : m_Bodies) {
-        const Cylinder shape = body->WorldShape();
-        for (const BoxGrid::Entry* entry : m_Boxes.Near(shape)) {
+        // Whether he stands on a pad is asked of the grid too, which would end the answer looked through here.
+        const std::span<BoxGrid::Entry* const> near = m_Boxes.Near(body->WorldShape());
+        m_Near.assign(near.begin(), near.end());
+        for (const BoxGrid::Entry* entry : m_Near) {
             BoxCollider* box = entry->Box;
-            if (!box->IsTrigger || !Touches(*box, entry->Shape, shape)) continue;
+            if (!box->IsTrigger || !Touches(*box, entry->Shape, *body)) continue;
             if (std::ranges::count(body->m_Touching, box) > 0 || box->Node().IsWithin(body->Node())) continue;
             body->m_Touching.push_back(box);
             m_Contacts.push_back({body, box, entry, TimesDisabled(*body, *box)});

@@ -49,7 +49,11 @@ private:
     static uint32_t TimesDisabled(const Collider& a, const Collider& b);
     // Either side was switched off, even if it is on again: a pooled object is somebody else by then.
     static bool IsBroken(const Contact& contact);
+    float TouchDistance(const BoxCollider& trigger, const Footprint& shape, const Vec2& point, float inFront) const;
     bool Touches(const BoxCollider& trigger, const Footprint& shape, const Cylinder& body) const;
+    // As the body touches it in this step: a reach that gives way to pads does not count for one who stands on a pad.
+    bool Touches(const BoxCollider& trigger, const Footprint& shape, const CapsuleCollider& body);
+    bool IsOnAPad(const CapsuleCollider& body);
     static void Notify(const Contact& contact, Collider::Notice notice, Search whom);
 
     template <class Condition>
@@ -61,6 +65,9 @@ private:
     std::vector<CapsuleCollider*> m_Bodies;
     std::vector<Contact> m_Contacts;
     std::vector<Contact> m_Ended;
+    // Whether a body stands on a pad, for those asked in this step.
+    std::vector<std::pair<const CapsuleCollider*, bool>> m_OnPads;
+    std::vector<BoxGrid::Entry*> m_Near;
 };
 
 void RegisterPhysicsTypes();

@@ -91,6 +91,33 @@ TEST_F(Floor, APlaceOnTheFloorCountsFeetInFrontOfItTowardTheCamera) {
             {farEdge + viewer * 0.05f, true}});
 }
 
+// A pile of money reaches out toward the camera like a place on the floor, but where a pad lies in that reach the
+// ground is the pad's: whoever stands on the pad there does not touch the pile, while whoever stands in the pile's own
+// touch does, on a pad or not.
+TEST_F(Floor, AReachThatGivesWayLeavesAPadItsGround) {
+    Spawn("{rotation: [50, 215, 0], components: {FloorViewer: {}}}");
+    SceneObject& pile = Spawn(R"({position: [1.4, 0, 2], components: {BoxCollider: {IsTrigger: true, ViewerReach: 1,
+                                  ReachGivesWayToPads: true, Center: [0, 0.5, 0], Size: [0.8, 1, 0.8]}}})");
+    const Toucher& toucher = pile.AddComponent<Toucher>();
+    const Vec3 nearEdge(1.4f, 0, 2.9f), viewer(std::sin(glm::radians(35.f)), 0, std::cos(glm::radians(35.f)));
+    const Vec3 reached = nearEdge + viewer * 0.7f, own = nearEdge - viewer * 0.05f;
+    const auto touchesFrom = [&](const Vec3& feet) {
+        m_Walker.SetPosition({0, -10, 0});
+        Frames(2);
+        const size_t before = toucher.Heard.size();
+        m_Walker.SetPosition(feet);
+        Frames(2);
+        return toucher.Heard.substr(before).starts_with("(");
+    };
+    EXPECT_TRUE(touchesFrom(reached));
+    SceneObject& pad = Spawn(Format(R"({{position: [{0}, 0, {1}], components: {{BoxCollider: {{IsTrigger: true,
+                                        TouchedByFeet: true, Center: [0, 0.5, 0], Size: [0.6, 1, 0.6]}}}}}})",
+                                    reached.x, reached.z));
+    EXPECT_FALSE(touchesFrom(reached)) << "on the pad";
+    pad.SetPosition(own);
+    EXPECT_TRUE(touchesFrom(own)) << "in the pile's own touch, on the pad";
+}
+
 TEST_F(Floor, CapsuleSlidesAlongAThinWallAtAnySpeedAndOverTheGround) {
     Spawn("{position: [0, -0.5, 0], components: {BoxCollider: {Size: [500, 1, 500]}}}");
     Spawn("{position: [0, 1, 2], components: {BoxCollider: {Size: [200, 2, 0.02]}}}");
