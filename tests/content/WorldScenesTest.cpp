@@ -479,6 +479,18 @@ TEST_P(WorldScene, WhoeverStandsOnAMarkTouchesItsTrigger) {
     EXPECT_GT(piles, 10);
 }
 
+// The first thing a new cook learns is to walk onto the starting money, so he starts off it, with room for a step.
+TEST_P(WorldScene, TheCookStartsAStepFromTheStartingMoney) {
+    constexpr float Step = 0.05f;
+    const MoneyBind& note = *m_Engine.Content().Prototype("templates/money/banknote").GetComponent<MoneyBind>();
+    BoxCollider& money = *m_Bind.InitMoney->Node().GetComponent<BoxCollider>();
+    MoneyKuangChild::FitTrigger(money, *m_Bind.InitMoney, note, Tuning());
+    ViewTheFloorAsTheGameDoes();
+    const float away = SystemOf<Physics>().TouchDistance(money, money.WorldFootprint(),
+                                                         OnFloor(m_Bind.ClientSpawnUnmanage->Position()));
+    EXPECT_GE(away, m_Body.Radius + Step);
+}
+
 // Whoever collects takings, or pays for a level, or hands the courier his order, is not paying for a level at the same
 // time, of the same station or of a neighbour. Nor does whoever collects takings or the starting money pay for a
 // station that may be for sale by then: between a pile and the face of a pad, as far as its shoe reaches, lies floor
