@@ -1001,13 +1001,14 @@ TEST_P(WorldScene, NothingOverHeadsHidesAPad) {
 // picture: his figure, the stack that he holds up in front of him, whichever way he faces, and the sign over his head
 // that says why his hands are refused. A level pad that lay straight behind the second oven's ring was hidden whole by
 // the cook who stood there with his hands full: he saw the refusal and no pad. Every level pad shows at least half of
-// its face, whichever ring he stands on, of its own station or a neighbour's; and so it does behind a queue's guests,
-// one at each of its places: the counter's pad beside the head of the queue was hidden by them, and its price drawn
+// its face, whichever ring he stands on, of its own station or a neighbour's; and a queue's guests, one at each of its
+// places, hide none of it: the counter's pad beside the head of the queue was hidden by them, and its price drawn
 // over them, so that players took it to lie in the queue.
 TEST_P(WorldScene, TheCookOnARingOrAQueueHidesNoLevelPad) {
     // Half the face shows a side of the frame, the arrow and the fill, which a glance knows for a level pad. The guests
-    // of a queue stand there all day: behind them, a pad shows over two thirds of its face, and its price stands clear.
-    constexpr float MostlyHidden = 0.5f, HiddenBehindAQueue = 0.3f;
+    // of a queue stand there all day, and a pad of which they hid a corner, its price between two heads, was still
+    // taken to lie in the queue: no guest stands over it.
+    constexpr float MostlyHidden = 0.5f, HiddenBehindAQueue = 0.02f;
     // The figure that the camera shows, hat and all, and half the width of the widest thing carried.
     constexpr float FigureRadius = 0.35f, FigureHeight = 1.9f, HeldRadius = 0.36f;
     // The most that he carries without a boost: the office's capacity all bought, and a costume's.
