@@ -1120,6 +1120,54 @@ TEST_P(WorldScene, TheCookOnARingOrAQueueHidesNoLevelPad) {
     }
 }
 
+// The worlds whose machines keep their level pads off the floor before their fronts.
+class MachineFronts : public WorldScene {};
+
+// A machine is used from the ring before it, but a new player takes the machine itself for where it is used: players
+// walked on from the ring to stand before the oven's dome, and on along its front to its far end, where the oven's
+// level pad lay, and paid for a level that they had not meant to buy. Whoever stands against a machine's front,
+// anywhere from one end to the other, touches no level pad.
+TEST_P(MachineFronts, TouchNoLevelPadAnywhereAlongThem) {
+    constexpr int Steps = 16;
+    constexpr float Against = 0.05f;
+    BuildEverything();
+    ViewTheFloorAsTheGameDoes();
+    const Physics& physics = SystemOf<Physics>();
+    const ReachableFloor floor = FloorOnFoot(SolidsAtTheBody());
+    std::vector<const BoxCollider*> pads;
+    for (const Ref<BaseUnlockModuleBind>& station : m_Stations | std::views::values) {
+        if (const auto* levelled = dynamic_cast<const BaseLevelModuleBind*>(station.Get()))
+            pads.push_back(levelled->LevelUIBind->UI->GetComponent<BoxCollider>().Get());
+    }
+    for (const Ref<BaseUnlockModuleBind>& station : m_Stations | std::views::values) {
+        const auto* machine = dynamic_cast<const ProduceBind*>(station.Get());
+        if (!machine) continue;
+        const Footprint body = machine->Unlock->Find("Body")->GetComponent<BoxCollider>()->SolidFootprint();
+        const Vec2 towardRing = OnFloor(machine->PutItemTouch->Node().Position()) - body.Center;
+        // The front is the side that faces the ring.
+        const bool alongFaces = std::abs(glm::dot(towardRing, body.Along())) / body.HalfSize.y >
+                                std::abs(glm::dot(towardRing, body.Across)) / body.HalfSize.x;
+        const Vec2 side = alongFaces ? body.Across : body.Along();
+        Vec2 out = alongFaces ? body.Along() : body.Across;
+        if (glm::dot(towardRing, out) < 0) out = -out;
+        const float depth = alongFaces ? body.HalfSize.y : body.HalfSize.x;
+        const float length = alongFaces ? body.HalfSize.x : body.HalfSize.y;
+        for (int step = 0; step <= Steps; ++step) {
+            const float along = (2.f * static_cast<float>(step) / Steps - 1) * length;
+            const Vec2 feet = body.Center + out * (depth + m_Body.Radius + Against) + side * along;
+            if (!floor.Find(feet - ReachableFloor::Cell, feet + ReachableFloor::Cell, [](const Vec2&) { return true; }))
+                continue;
+            for (const BoxCollider* pad : pads) {
+                EXPECT_GE(physics.TouchDistance(*pad, pad->WorldFootprint(), feet), m_Body.Radius)
+                    << pad->Node().Path() << " is touched before " << machine->Node().Path() << " at " << feet.x << ", "
+                    << feet.y;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Worlds, MachineFronts, testing::Values(1));
+
 // A guest who stops in a queue to phone holds it up until the player stands by it, so the player must be able to come
 // up to that place in the queue, past the ropes and whatever else stands along it. It phones at the fifth place, and
 // the queue moves up to it and no further; the guest's touch reaches one and a half units round it.
