@@ -1166,7 +1166,7 @@ TEST_P(MachineFronts, TouchNoLevelPadAnywhereAlongThem) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Worlds, MachineFronts, testing::Values(1));
+INSTANTIATE_TEST_SUITE_P(Worlds, MachineFronts, testing::Values(1, 2, 3, 4, 5, 6, 7, 8));
 
 // A guest who stops in a queue to phone holds it up until the player stands by it, so the player must be able to come
 // up to that place in the queue, past the ropes and whatever else stands along it. It phones at the fifth place, and
