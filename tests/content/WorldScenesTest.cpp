@@ -1120,14 +1120,11 @@ TEST_P(WorldScene, TheCookOnARingOrAQueueHidesNoLevelPad) {
     }
 }
 
-// The worlds whose machines keep their level pads off the floor before their fronts.
-class MachineFronts : public WorldScene {};
-
 // A machine is used from the ring before it, but a new player takes the machine itself for where it is used: players
 // walked on from the ring to stand before the oven's dome, and on along its front to its far end, where the oven's
 // level pad lay, and paid for a level that they had not meant to buy. Whoever stands against a machine's front,
 // anywhere from one end to the other, touches no level pad.
-TEST_P(MachineFronts, TouchNoLevelPadAnywhereAlongThem) {
+TEST_P(WorldScene, WhoeverStandsAlongAMachinesFrontTouchesNoLevelPad) {
     constexpr int Steps = 16;
     constexpr float Against = 0.05f;
     BuildEverything();
@@ -1165,8 +1162,6 @@ TEST_P(MachineFronts, TouchNoLevelPadAnywhereAlongThem) {
         }
     }
 }
-
-INSTANTIATE_TEST_SUITE_P(Worlds, MachineFronts, testing::Values(1, 2, 3, 4, 5, 6, 7, 8));
 
 // A guest who stops in a queue to phone holds it up until the player stands by it, so the player must be able to come
 // up to that place in the queue, past the ropes and whatever else stands along it. It phones at the fifth place, and
