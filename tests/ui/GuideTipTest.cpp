@@ -956,23 +956,31 @@ class SecondOvenLevelStep : public GuideStep<GameEventType::Level, ModuleType::P
 
 // From the pad the cook leaves down the screen, toward the counter and the tables: he slides along the planter and on
 // past the bin. Where the bin stood out beyond the planter's side, every such push slid into the corner between the
-// two and stopped there, met head on, and players took him for stuck.
+// two and stopped there, met head on, and players took him for stuck. So with his hands full: the stack that he holds
+// out over the planter, pushed at a slant, met the bin beyond it, and stepped back from it he stood there for good.
 TEST_F(SecondOvenLevelStep, PushedDownTheScreenFromThePadHeWalksOutPastTheBin) {
-    constexpr float Push = 150, Seconds = 1.6f, Out = 3;
+    constexpr float Push = 150, Seconds = 2.2f, Out = 3;
     SceneObject& player = Player().Node();
     const Vec3 pad = Goal() * Vec3(1, 0, 1);
-    for (const Vec3& from : {pad + Vec3(0, 0, 0.8f), pad + Vec3(0.2f, 0, 0.3f), pad + Vec3(0.25f, 0, 2)}) {
-        for (const Vec2& push : {Vec2(0, Push), Vec2(-0.15f, 0.8f) * Push, Vec2(0.3f, 1) * Push}) {
-            SCOPED_TRACE(Format("from {0}, {1}, pushed {2}, {3}", from.x, from.z, push.x, push.y));
-            player.SetPosition(from);
-            Lauch::Cinema->SetClientControl(player);
-            Game().Wait(0.2);
-            Game().Press({375, 900});
-            Game().Move(Vec2(375, 900) + push / 2.f);
-            Game().Move(Vec2(375, 900) + push);
-            Game().Wait(Seconds);
-            Game().Release();
-            EXPECT_GT(glm::distance(player.Position(), from), Out);
+    for (const bool isCarrying : {false, true}) {
+        if (isCarrying) {
+            for (int pizza = 0; pizza < 3; ++pizza) Player().GetItem(NewItem(ProduceItemType::Pizza));
+        }
+        for (const Vec3& from : {pad + Vec3(0, 0, 0.8f), pad + Vec3(0.2f, 0, 0.3f), pad + Vec3(0.25f, 0, 2)}) {
+            for (const Vec2& push :
+                 {Vec2(0, Push), Vec2(-0.15f, 0.8f) * Push, Vec2(-0.4f, 1) * Push, Vec2(0.3f, 1) * Push}) {
+                SCOPED_TRACE(Format("{0}from {1}, {2}, pushed {3}, {4}", isCarrying ? "carrying, " : "", from.x, from.z,
+                                    push.x, push.y));
+                player.SetPosition(from);
+                Lauch::Cinema->SetClientControl(player);
+                Game().Wait(0.2);
+                Game().Press({375, 900});
+                Game().Move(Vec2(375, 900) + push / 2.f);
+                Game().Move(Vec2(375, 900) + push);
+                Game().Wait(Seconds);
+                Game().Release();
+                EXPECT_GT(glm::distance(player.Position(), from), Out);
+            }
         }
     }
 }

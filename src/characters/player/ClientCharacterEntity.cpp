@@ -35,6 +35,14 @@ constexpr float BodyHeight = 1;
 constexpr float PickHeight = 1.5f;
 // Half the width of the widest thing carried, a pizza.
 constexpr float HeldRadius = 0.36f;
+// A walk turned aside by less than this is not along what turned it.
+constexpr float LeastTurnedAside = glm::radians(10.f);
+// The stack is turned towards the way that he goes by so much at a time, the smallest turn that clears it first, and
+// at most square to the way that he is pushed.
+constexpr float HeldTurnStep = glm::radians(5.f);
+constexpr float MostHeldTurn = glm::radians(90.f);
+// Below so much of a walk in a second he went nowhere.
+constexpr float LeastHeldTurnWalk = 0.2f;
 // The figure that the camera shows, hat and all, which the price tags behind it let be seen.
 constexpr float FigureRadius = 0.35f;
 constexpr float FigureHeight = 1.9f;
@@ -176,16 +184,42 @@ void ClientCharacterEntity::Walk(bool hasSpeedBuff, bool isRiding) {
     const bool isMove = !Coincide(velocity, Vec3(0));
     RefreshItem(isMove);
     if (!isMove) return;
+    const Vec3 from = Node().Position();
     Node().SetRotation(LookRotation(velocity));
     controller->SimpleMove(velocity);
     // What he carries stays out of walls and the dome of an oven, and pulled back it would be drawn through his face:
     // he keeps as far off them as he holds it out, and steps back so when he turns to face one.
     if (!itemEntities.empty()) {
         const Vec3 heldAt = HandsAt(CurrentProduceItemType);
-        controller->MakeRoomFor(Node().Rotation() * (heldAt * Vec3(1, 0, 1)), HeldRadius,
-                                Node().Position().y + heldAt.y, glm::length(velocity) * Time::Delta());
+        const Vec3 out = heldAt * Vec3(1, 0, 1);
+        const float height = Node().Position().y + heldAt.y;
+        TurnHeldOffWhatHeTurnsFrom(Node().Position() - from, out, height);
+        controller->MakeRoomFor(Node().Rotation() * out, HeldRadius, height, glm::length(velocity) * Time::Delta());
     }
     SetWorking(false);
+}
+
+// Pushed at a slant along something low that he slides along, such as a planter, he holds his stack out over it, and
+// there it may meet what stands beyond, such as the bin at the planter's end, that his body would pass: stepped back
+// from it, he would be held in the corner between the two for as long as he pushed. He turns towards the way that he
+// goes instead, no further than the stack comes clear, as one carrying a tray turns it past a corner: as far as that
+// way, or beyond it where the stack held straight along it would graze what his body rounds, such as the bin's rim,
+// though never further than square to his push.
+void ClientCharacterEntity::TurnHeldOffWhatHeTurnsFrom(const Vec3& walked, const Vec3& out, float height) {
+    const Vec3 went = walked * Vec3(1, 0, 1);
+    const Quat facing = Node().Rotation();
+    if (glm::length(went) < LeastHeldTurnWalk * Time::Delta()) return;
+    const Vec3 pushed = facing * Axis::Forward;
+    const float turnedAside = std::acos(std::clamp(glm::dot(Normalized(went), pushed), -1.f, 1.f));
+    if (turnedAside < LeastTurnedAside) return;
+    if (controller->ReachAlong(facing * out, HeldRadius, height) == 1) return;
+    const float towards = glm::cross(pushed, went).y < 0 ? -1.f : 1.f;
+    for (float turn = HeldTurnStep; turn <= MostHeldTurn; turn += HeldTurnStep) {
+        const Quat turned = glm::angleAxis(turn * towards, Axis::Up) * facing;
+        if (controller->ReachAlong(turned * out, HeldRadius, height) < 1) continue;
+        Node().SetRotation(turned);
+        return;
+    }
 }
 
 Vec3 ClientCharacterEntity::HandsAt(ProduceItemType load) const {

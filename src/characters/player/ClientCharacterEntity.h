@@ -68,6 +68,8 @@ private:
     // Where the hands that hold such a load are held out to, on foot or riding.
     Vec3 HandsAt(ProduceItemType load) const;
     void HoldOut(SceneObject& hands, const Vec3& heldAt);
+    // Turns him, towards the way that his walk went, until what he holds out at that height is clear.
+    void TurnHeldOffWhatHeTurnsFrom(const Vec3& walked, const Vec3& out, float height);
     void RefreshItem(bool isMove);
     void PlayGetItemSound();
 
