@@ -1123,10 +1123,13 @@ TEST_P(WorldScene, TheCookOnARingOrAQueueHidesNoLevelPad) {
 // A machine is used from the ring before it, but a new player takes the machine itself for where it is used: players
 // walked on from the ring to stand before the oven's dome, and on along its front to its far end, where the oven's
 // level pad lay, and paid for a level that they had not meant to buy. Whoever stands against a machine's front,
-// anywhere from one end to the other, touches no level pad.
+// anywhere from one end to the other, touches no level pad; nor does he with his hands full, where he stands further
+// out, as far off what stands higher than the counter, such as the oven's dome, as he holds his stack out: players
+// who came back for more pizzas and stood before the dome paid for the first oven's level on every trip.
 TEST_P(WorldScene, WhoeverStandsAlongAMachinesFrontTouchesNoLevelPad) {
     constexpr int Steps = 16;
-    constexpr float Against = 0.05f;
+    constexpr float Against = 0.05f, HeldRadius = 0.36f, FurtherStep = 0.05f, MostFurther = 1.5f;
+    const Vec3 hands = m_Engine.Content().Prototype("templates/characters/player").Find("Hands")->LocalPosition();
     BuildEverything();
     ViewTheFloorAsTheGameDoes();
     const Physics& physics = SystemOf<Physics>();
@@ -1154,10 +1157,21 @@ TEST_P(WorldScene, WhoeverStandsAlongAMachinesFrontTouchesNoLevelPad) {
             const Vec2 feet = body.Center + out * (depth + m_Body.Radius + Against) + side * along;
             if (!floor.Find(feet - ReachableFloor::Cell, feet + ReachableFloor::Cell, [](const Vec2&) { return true; }))
                 continue;
-            for (const BoxCollider* pad : pads) {
-                EXPECT_GE(physics.TouchDistance(*pad, pad->WorldFootprint(), feet), m_Body.Radius)
-                    << pad->Node().Path() << " is touched before " << machine->Node().Path() << " at " << feet.x << ", "
-                    << feet.y;
+            std::vector<Vec2> stands{feet};
+            for (float further = 0; further <= MostFurther; further += FurtherStep) {
+                const Vec2 at = feet + out * further;
+                if (m_Body.ReachAlongFrom(Vec3(at.x, 0, at.y), -Vec3(out.x, 0, out.y) * hands.z, HeldRadius, hands.y) <
+                    1)
+                    continue;
+                if (further > 0) stands.push_back(at);
+                break;
+            }
+            for (const Vec2& at : stands) {
+                for (const BoxCollider* pad : pads) {
+                    EXPECT_GE(physics.TouchDistance(*pad, pad->WorldFootprint(), at), m_Body.Radius)
+                        << pad->Node().Path() << " is touched before " << machine->Node().Path() << " at " << at.x
+                        << ", " << at.y << (at == feet ? "" : ", his hands full");
+                }
             }
         }
     }
