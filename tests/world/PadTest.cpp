@@ -275,33 +275,66 @@ TEST_F(PadTest, ALevelPadThatIsCrossedPaysLittleOfItsPrice) {
     EXPECT_EQ(Gold(), 1000 - price);
 }
 
-// A pad that appears where the player already stands, as the next table's does where building the last one put him,
-// takes nothing until he steps off it and back on: he had not chosen it, nor seen its price.
-TEST_F(PadTest, APadThatAppearsWhereThePlayerStandsWaitsForHimToStepOffAndOn) {
-    // The gift comes between the two tables: it is claimed, and the next table's pad appears.
-    const Ref gift = World().GameEventFor(GameEventType::Unlock, ModuleType::DiningTable, 4);
-    DoEverythingBefore(*World().GameEventById(gift->configInfo->UnlockGameEventID));
-    Reopen();
-    DiningTableEntityChild& table = *WorldEntity::Current()->GetEntityChild<DiningTableEntityChild>(
-        [](const DiningTableEntityChild& view) { return view.Data->ModuleID == 4; });
-    SceneObject& pad = table.UnlockUINode();
-    ASSERT_TRUE(PlayUntil([] { return Lauch::UI->GetUIForm<UIDiamondGuide>(); }, 5s));
-    ASSERT_FALSE(pad.IsActiveInHierarchy());
-    const double price = table.UnlockInfo().GetUnlockCost();
-    World().GoldData->SetCount(price);
-    StandAt(pad);
-    Play(500ms);
-    Tap("ClaimButton");
-    ASSERT_TRUE(PlayUntil([&] { return pad.IsActiveInHierarchy(); }, 5s));
-    Play(3s);
-    EXPECT_EQ(Gold(), price) << "nothing taken from one who stood there as it appeared";
-    EXPECT_FALSE(table.UnlockInfo().IsUnlocked());
+// The next table's pad, which appears where the player stands, a little off its middle, as the gift before it is
+// claimed; he has the table's price.
+class PadWhereHeStands : public PadTest {
+protected:
+    void SetUp() override {
+        PadTest::SetUp();
+        const Ref gift = World().GameEventFor(GameEventType::Unlock, ModuleType::DiningTable, 4);
+        DoEverythingBefore(*World().GameEventById(gift->configInfo->UnlockGameEventID));
+        Reopen();
+        m_Table = WorldEntity::Current()->GetEntityChild<DiningTableEntityChild>(
+            [](const DiningTableEntityChild& view) { return view.Data->ModuleID == 4; });
+        SceneObject& pad = Pad();
+        ASSERT_TRUE(PlayUntil([] { return Lauch::UI->GetUIForm<UIDiamondGuide>(); }, 5s));
+        ASSERT_FALSE(pad.IsActiveInHierarchy());
+        World().GoldData->SetCount(m_Table->UnlockInfo().GetUnlockCost());
+        Player().Node().SetPosition(pad.Position() * Vec3(1, 0, 1) + OffItsMiddle);
+        Play(500ms);
+        Tap("ClaimButton");
+        ASSERT_TRUE(PlayUntil([&] { return pad.IsActiveInHierarchy(); }, 5s));
+        Play(3s);
+        ASSERT_EQ(Gold(), m_Table->UnlockInfo().GetUnlockCost()) << "nothing taken from one who stood there";
+    }
 
+    SceneObject& Pad() const { return m_Table->UnlockUINode(); }
+    bool IsPaid() const { return m_Table->UnlockInfo().IsUnlocked(); }
+
+    static constexpr Vec3 OffItsMiddle{0.45f, 0, 0};
+    DiningTableEntityChild* m_Table = nullptr;
+};
+
+// A pad that appears where the player already stands, as the next table's does where building the last one put him,
+// takes nothing while he stands there: he had not chosen it, nor seen its price. Stepped off it and back on, it is
+// paid.
+TEST_F(PadWhereHeStands, IsPaidOnceHeStepsOffAndOn) {
     Player().Node().SetPosition(Vec3(0, -50, 0));
     Play(200ms);
-    StandAt(pad);
-    EXPECT_TRUE(PlayUntil([&] { return table.UnlockInfo().IsUnlocked(); }, 3s)) << "stepped on, it is paid";
+    StandAt(Pad());
+    EXPECT_TRUE(PlayUntil([&] { return IsPaid(); }, 3s));
     EXPECT_EQ(Gold(), 0);
+}
+
+// Its feet are counted a long step in front of it, where his figure is drawn over it: players who came up to a pad as
+// it appeared, and walked on to it, stood there waiting and it took nothing. A step on it, and a stop, choose it.
+TEST_F(PadWhereHeStands, IsPaidOnceHeWalksAStepOnItAndStops) {
+    const Camera& camera = *Camera::Main();
+    const Vec3 from = camera.WorldToScreenPoint(Player().Node().Position()),
+               to = camera.WorldToScreenPoint(Pad().Position() * Vec3(1, 0, 1));
+    Game().Press({375, 900});
+    Game().Move(Vec2(375, 900) + glm::normalize(Vec2(to.x - from.x, from.y - to.y)) * 100.f);
+    Play(150ms);
+    Game().Release();
+    EXPECT_TRUE(PlayUntil([&] { return IsPaid(); }, 3s));
+    EXPECT_EQ(Gold(), 0);
+}
+
+// Slid aside onto it as something is built, he has not chosen it.
+TEST_F(PadWhereHeStands, TakesNothingFromOneSlidOntoIt) {
+    Tween::Move(Player().Node(), Pad().Position() * Vec3(1, 0, 1), 0.3f);
+    Play(3s);
+    EXPECT_FALSE(IsPaid());
 }
 
 // A break opens by itself while the player may stand on a pad: the pad takes nothing while it, or the offer after it,

@@ -31,9 +31,15 @@ private:
     void OnDisable() override { StepOff(); }
     void OnFrame() override;
     void StepOff();
+    void Meet(IPickUpInterface& toucher);
 
     // The frame it was last shown in.
     int64_t m_ShownInFrame = -1;
+    // Whoever stood on it as it appeared, where he stood then, where he was in the last frame, and whether he has been
+    // steered since.
+    Ref<IPickUpInterface> m_StoodOnItAsItAppeared;
+    Vec3 m_StoodAt{0}, m_LastAt{0};
+    bool m_IsSteered = false;
 };
 
 }  // namespace game
