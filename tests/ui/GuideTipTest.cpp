@@ -26,6 +26,7 @@
 #include "world/money/MoneyKuangChild.h"
 #include "world/pickups/AdRewardEntity.h"
 #include "world/stations/Rooms.h"
+#include "world/stations/TrashCanEntityChild.h"
 
 namespace game {
 namespace {
@@ -1005,6 +1006,50 @@ TEST_F(SecondOvenLevelStep, PushedDownTheScreenFromBehindThePlanterHeWalksOutPas
     }
 }
 
+// The step that expands the restaurant once the second oven stands: the way there from the oven's front goes round the
+// bin at the planter's end, and bends at the bin's corner.
+class SecondExpansionStep : public UnlockStep<ModuleType::Area, 2> {};
+
+// The arrow beside him is drawn by his middle, above his feet: pointed at that corner, it seemed to point at the bin
+// itself, and players led round it went to the bin. It points off the bin, below it, as the way goes.
+TEST_F(SecondExpansionStep, ArrowBesideThePlayerLedRoundTheBinDoesNotPointAtIt) {
+    const auto& oven = *WorldEntity::Current()->GetEntityChild<ProduceEntityChild>(
+        [](ProduceEntityChild& view) { return view.Data->ModuleID == 2; });
+    SceneObject& player = Player().Node();
+    player.SetPosition(oven.Root->Position() * Vec3(1, 0, 1) + Vec3(1, 0, 2));
+    Lauch::Cinema->SetClientControl(player);
+    Game().Wait(1.5);
+    const RectTransform& beside = *Lauch::UI->GetUIForm<UIGuideTip>()->BindComponent->jiantou;
+    ASSERT_TRUE(IsDrawn(beside));
+    std::vector<Ref<TrashCanEntityChild>> bins;
+    WorldEntity::Current()->GetEntitiesChild<TrashCanEntityChild>([](const TrashCanEntityChild&) { return true; },
+                                                                  &bins);
+    ASSERT_FALSE(bins.empty());
+    const Vec3 feet = player.Position();
+    const auto nearer = [&](const auto& a, const auto& b) {
+        return glm::distance(a->Root->Position(), feet) < glm::distance(b->Root->Position(), feet);
+    };
+    const TrashCanEntityChild& bin = **std::ranges::min_element(bins, nearer);
+    const Camera& camera = *Camera::Main();
+    Rect seen = Rect::Nothing();
+    for (const Ref<BoxCollider>& box : bin.Root->GetComponentsInChildren<BoxCollider>()) {
+        if (box->IsTrigger) continue;
+        const Footprint shape = box->WorldFootprint();
+        const Vec2 reach = shape.Reach();
+        seen = seen.Including(
+            CanvasSystem::BoxOnScreen(camera, {shape.Center.x - reach.x, shape.Bottom, shape.Center.y - reach.y},
+                                      {shape.Center.x + reach.x, shape.Top, shape.Center.y + reach.y}));
+    }
+    ASSERT_FALSE(seen.IsEmpty());
+    const Vec2 from = OnScreen(beside).Center(), way = PointsAlong(beside);
+    ASSERT_GT(glm::dot(Normalized(seen.Center() - from), way), 0) << "the bin ahead";
+    float meets = -1;
+    for (float along = 0; along < glm::distance(from, seen.Center()) * 2 && meets < 0; along += 4) {
+        if (seen.Contains(from + way * along)) meets = along;
+    }
+    EXPECT_LT(meets, 0) << "its line meets the bin " << meets << " points on";
+}
+
 // The step that sends the player to the oven's ring, behind the counter from the dining room, once the first table
 // stands between the two.
 class TakeFromOvenStep : public GuideStep<GameEventType::GetItem, ModuleType::Produce, 1> {};
@@ -1188,7 +1233,8 @@ TEST_F(CounterLevelStep, ArrowBesideThePlayerLeadsRoundWhatStandsBetweenHimAndAN
         SystemOf<Navigation>().FindPath(Player().Node().Position(), Goal(), PlayersPenalties(), way);
         ASSERT_GE(way.size(), 2U) << each.Name << ": the way bends";
         const Vec2 toBend = Normalized(Vec2(camera.WorldToScreenPoint(way.front())) - player);
-        EXPECT_GT(glm::dot(PointsAlong(beside), toBend), std::cos(glm::radians(3.f))) << each.Name << ": to the bend";
+        // At the bend, or turned off the rope's end that stands there.
+        EXPECT_GT(glm::dot(PointsAlong(beside), toBend), std::cos(glm::radians(27.f))) << each.Name << ": to the bend";
         EXPECT_LT(glm::dot(PointsAlong(beside), Normalized(Vec2(camera.WorldToScreenPoint(Goal())) - player)),
                   std::cos(glm::radians(45.f)))
             << each.Name << ": not into the rope";

@@ -88,6 +88,12 @@ constexpr float MostSlide = 0.2f;
 // stands there, a rope or a wall's end, and is pointed at.
 constexpr float NearBend = 3;
 constexpr float LookAhead = 2.5f;
+// Led round a bend, how far beyond it, as a share of the way there on the screen and an arrow's length more, what the
+// arrow beside the player points at counts as standing at the bend, and how far it may turn off that, in steps of so
+// many degrees.
+constexpr float BendOvershoot = 1.3f;
+constexpr float MostTurnOff = 25;
+constexpr float TurnOffStep = 2;
 // How far from the straight line to a near place the way there must turn for the arrow beside the player to show it.
 constexpr float LedAsideDegrees = 45;
 // How far from the arrow at the edge the arrow beside the player, led round a wall, must point to be drawn with it,
@@ -290,7 +296,8 @@ bool UIGuideTip::AimArrow(const Vec3& place, const Camera& camera) {
     const Rect figure = OnForm(Figure(camera));
     m_ArrowFrom = figure.IsEmpty() ? player : figure.Center();
     m_ArrowWay = Normalized(way);
-    arrow.Node().SetLocalEulerAngles({0, 0, glm::degrees(std::atan2(way.y, way.x)) - 90});
+    if (m_IsLedRound) m_ArrowWay = TurnedOffWhatStandsAtTheBend(onForm(heading));
+    arrow.Node().SetLocalEulerAngles({0, 0, glm::degrees(std::atan2(m_ArrowWay.y, m_ArrowWay.x)) - 90});
     // As it is drawn, turned.
     const Vec2 across = glm::abs(m_ArrowWay), drawn = arrow.Size();
     const Vec2 size(drawn.x * across.y + drawn.y * across.x, drawn.x * across.x + drawn.y * across.y);
@@ -327,6 +334,49 @@ bool UIGuideTip::AimArrow(const Vec3& place, const Camera& camera) {
     if (!isClear(orbit)) orbit = usual;
     arrow.SetAnchoredPosition(Lerp(arrow.AnchoredPosition(), m_ArrowFrom + m_ArrowWay * orbit, 0.5f));
     return true;
+}
+
+Vec2 UIGuideTip::TurnedOffWhatStandsAtTheBend(Vec2 bend) const {
+    const Vec2 drawn = BindComponent->jiantou->Size();
+    const float arrowLength = std::max(drawn.x, drawn.y);
+    const float far = glm::distance(m_ArrowFrom, bend) * BendOvershoot + arrowLength;
+    // Whether a ray from where the arrow stands, by his middle, meets the thing that way within `far`.
+    const auto meets = [&](Vec2 way, const Rect& thing) {
+        float enter = 0, leave = far;
+        for (int axis = 0; axis < 2; ++axis) {
+            if (std::abs(way[axis]) < 1e-6f) {
+                if (m_ArrowFrom[axis] < thing.Min[axis] || m_ArrowFrom[axis] > thing.Max[axis]) return false;
+                continue;
+            }
+            float t0 = (thing.Min[axis] - m_ArrowFrom[axis]) / way[axis];
+            float t1 = (thing.Max[axis] - m_ArrowFrom[axis]) / way[axis];
+            if (t0 > t1) std::swap(t0, t1);
+            enter = std::max(enter, t0);
+            leave = std::min(leave, t1);
+        }
+        return enter <= leave;
+    };
+    std::vector<const Rect*> inTheWay;
+    for (const Rect& thing : m_Furniture) {
+        const Rect round = thing.Inset({-arrowLength, -arrowLength, -arrowLength, -arrowLength});
+        if (!thing.Contains(m_ArrowFrom) && round.Contains(bend) && meets(m_ArrowWay, thing))
+            inTheWay.push_back(&thing);
+    }
+    if (inTheWay.empty()) return m_ArrowWay;
+    const auto isClear = [&](Vec2 way) {
+        return std::ranges::none_of(inTheWay, [&](const Rect* thing) { return meets(way, *thing); });
+    };
+    const auto turned = [&](float degrees) {
+        const float angle = glm::radians(degrees), c = std::cos(angle), s = std::sin(angle);
+        return Vec2(m_ArrowWay.x * c - m_ArrowWay.y * s, m_ArrowWay.x * s + m_ArrowWay.y * c);
+    };
+    // Away from the middle of what it meets first, as the way goes round it.
+    const Vec2 middle = inTheWay.front()->Center() - m_ArrowFrom;
+    const float away = m_ArrowWay.x * middle.y - m_ArrowWay.y * middle.x > 0 ? -1.f : 1.f;
+    for (float degrees = TurnOffStep; degrees <= MostTurnOff; degrees += TurnOffStep) {
+        if (const Vec2 way = turned(away * degrees); isClear(way)) return way;
+    }
+    return m_ArrowWay;
 }
 
 Vec3 UIGuideTip::WayTo(const Vec3& place) {

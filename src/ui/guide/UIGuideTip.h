@@ -81,6 +81,9 @@ private:
     // Where the way leads to a bend near him, heads further along the way instead, as far as a push at that point
     // brings him past the bend and onto the way on.
     void LookPastTheBend(const Vec3& here, CharacterController& body);
+    // The way the arrow beside the player points, led round a bend seen at `bend`: turned off furniture that stands
+    // at the bend, as a bin at the corner that the way goes round, so that it does not seem to point at that.
+    Vec2 TurnedOffWhatStandsAtTheBend(Vec2 bend) const;
     // Draws that arrow while it lies clear of the HUD and of the bubbles and has been for a moment, `seconds` having
     // passed since the last frame, unless the arrow at the edge is shown.
     void ShowArrow(float seconds, bool isEdgeArrowShown);
