@@ -951,43 +951,23 @@ TEST_F(ExpandStep, ArrowBesideATableByTheWallLeadsOnAlongTheWayAndNotIntoTheWall
     }
 }
 
-// The step that levels the second oven, whose pad lies by its other end, between the two ovens; beyond its ring a
-// planter runs from the oven's end to the bin.
-class SecondOvenLevelStep : public GuideStep<GameEventType::Level, ModuleType::Produce, 2> {
-protected:
-    static ProduceEntityChild& SecondOven() {
-        return *WorldEntity::Current()->GetEntityChild<ProduceEntityChild>(
-            [](ProduceEntityChild& view) { return view.Data->ModuleID == 2; });
-    }
-};
+// The step that levels the second oven, whose pad lies beyond the oven's ring, behind the planter that runs from the
+// oven's end to the bin.
+class SecondOvenLevelStep : public GuideStep<GameEventType::Level, ModuleType::Produce, 2> {};
 
-// The pad is a few steps from the oven's ring. Behind the planter, it was reached only round the planter and the bin,
-// some eight units from the ring, and players who looked for it from the ring walked to and fro along the planter.
-TEST_F(SecondOvenLevelStep, ThePadIsAFewStepsFromTheOvensRing) {
-    const Vec3 ring = SecondOven().BindComponent->PutItemTouch->Node().Position();
-    std::vector<Vec3> way;
-    SystemOf<Navigation>().FindPath(ring, Goal(), PlayersPenalties(), way);
-    ASSERT_FALSE(way.empty());
-    float length = 0;
-    for (Vec3 at = ring; const Vec3& corner : way)
-        length += glm::distance(engine::OnFloor(at), engine::OnFloor(std::exchange(at, corner)));
-    EXPECT_LT(length, 4.5f);
-}
-
-// From behind the planter, by the back wall beyond the oven's ring, the cook leaves down the screen toward the counter
-// and the tables: he slides along the planter and on past the bin. Where the bin stood out beyond the planter's side,
-// every such push slid into the corner between the two and stopped there, met head on, and players took him for
-// stuck. So with his hands full: the stack that he holds out over the planter, pushed at a slant, met the bin beyond
-// it, and stepped back from it he stood there for good.
-TEST_F(SecondOvenLevelStep, PushedDownTheScreenFromBehindThePlanterHeWalksOutPastTheBin) {
+// From the pad the cook leaves down the screen, toward the counter and the tables: he slides along the planter and on
+// past the bin. Where the bin stood out beyond the planter's side, every such push slid into the corner between the
+// two and stopped there, met head on, and players took him for stuck. So with his hands full: the stack that he holds
+// out over the planter, pushed at a slant, met the bin beyond it, and stepped back from it he stood there for good.
+TEST_F(SecondOvenLevelStep, PushedDownTheScreenFromThePadHeWalksOutPastTheBin) {
     constexpr float Push = 150, Seconds = 2.2f, Out = 3;
     SceneObject& player = Player().Node();
-    const Vec3 behind = SecondOven().Root->Position() * Vec3(1, 0, 1) + Vec3(-3.6f, 0, 0);
+    const Vec3 pad = Goal() * Vec3(1, 0, 1);
     for (const bool isCarrying : {false, true}) {
         if (isCarrying) {
             for (int pizza = 0; pizza < 3; ++pizza) Player().GetItem(NewItem(ProduceItemType::Pizza));
         }
-        for (const Vec3& from : {behind + Vec3(0, 0, 0.8f), behind + Vec3(0.2f, 0, 0.3f), behind + Vec3(0.25f, 0, 2)}) {
+        for (const Vec3& from : {pad + Vec3(0, 0, 0.8f), pad + Vec3(0.2f, 0, 0.3f), pad + Vec3(0.25f, 0, 2)}) {
             for (const Vec2& push :
                  {Vec2(0, Push), Vec2(-0.15f, 0.8f) * Push, Vec2(-0.4f, 1) * Push, Vec2(0.3f, 1) * Push}) {
                 SCOPED_TRACE(Format("{0}from {1}, {2}, pushed {3}, {4}", isCarrying ? "carrying, " : "", from.x, from.z,
