@@ -995,39 +995,54 @@ class SecondExpansionStep : public UnlockStep<ModuleType::Area, 2> {};
 TEST_F(SecondExpansionStep, ArrowBesideThePlayerLedRoundTheBinDoesNotPointAtIt) {
     const auto& oven = *WorldEntity::Current()->GetEntityChild<ProduceEntityChild>(
         [](ProduceEntityChild& view) { return view.Data->ModuleID == 2; });
-    SceneObject& player = Player().Node();
-    player.SetPosition(oven.Root->Position() * Vec3(1, 0, 1) + Vec3(1, 0, 2));
-    Lauch::Cinema->SetClientControl(player);
-    Game().Wait(1.5);
-    const RectTransform& beside = *Lauch::UI->GetUIForm<UIGuideTip>()->BindComponent->jiantou;
-    ASSERT_TRUE(IsDrawn(beside));
     std::vector<Ref<TrashCanEntityChild>> bins;
     WorldEntity::Current()->GetEntitiesChild<TrashCanEntityChild>([](const TrashCanEntityChild&) { return true; },
                                                                   &bins);
     ASSERT_FALSE(bins.empty());
-    const Vec3 feet = player.Position();
-    const auto nearer = [&](const auto& a, const auto& b) {
-        return glm::distance(a->Root->Position(), feet) < glm::distance(b->Root->Position(), feet);
+    SceneObject& player = Player().Node();
+    // Before the oven's far end, where the arrow beside him is drawn, and a step from the bin by the oven's ring, where
+    // it may give way to the arrow at the edge once it points as that one does.
+    struct Case {
+        const char* Name;
+        Vec3 FromOven;
+        bool IsBesideDrawn;
     };
-    const TrashCanEntityChild& bin = **std::ranges::min_element(bins, nearer);
-    const Camera& camera = *Camera::Main();
-    Rect seen = Rect::Nothing();
-    for (const Ref<BoxCollider>& box : bin.Root->GetComponentsInChildren<BoxCollider>()) {
-        if (box->IsTrigger) continue;
-        const Footprint shape = box->WorldFootprint();
-        const Vec2 reach = shape.Reach();
-        seen = seen.Including(
-            CanvasSystem::BoxOnScreen(camera, {shape.Center.x - reach.x, shape.Bottom, shape.Center.y - reach.y},
-                                      {shape.Center.x + reach.x, shape.Top, shape.Center.y + reach.y}));
+    for (const Case& each :
+         {Case{"before the far end", {1, 0, 2}, true}, Case{"by the ring", {-0.5f, 0, 1.8f}, false}}) {
+        SCOPED_TRACE(each.Name);
+        player.SetPosition(oven.Root->Position() * Vec3(1, 0, 1) + each.FromOven);
+        Lauch::Cinema->SetClientControl(player);
+        Game().Wait(1.5);
+        const RectTransform& beside = *Lauch::UI->GetUIForm<UIGuideTip>()->BindComponent->jiantou;
+        if (each.IsBesideDrawn) {
+            ASSERT_TRUE(IsDrawn(beside));
+        } else if (!IsDrawn(beside)) {
+            continue;
+        }
+        const Vec3 feet = player.Position();
+        const auto nearer = [&](const auto& a, const auto& b) {
+            return glm::distance(a->Root->Position(), feet) < glm::distance(b->Root->Position(), feet);
+        };
+        const TrashCanEntityChild& bin = **std::ranges::min_element(bins, nearer);
+        const Camera& camera = *Camera::Main();
+        Rect seen = Rect::Nothing();
+        for (const Ref<BoxCollider>& box : bin.Root->GetComponentsInChildren<BoxCollider>()) {
+            if (box->IsTrigger) continue;
+            const Footprint shape = box->WorldFootprint();
+            const Vec2 reach = shape.Reach();
+            seen = seen.Including(
+                CanvasSystem::BoxOnScreen(camera, {shape.Center.x - reach.x, shape.Bottom, shape.Center.y - reach.y},
+                                          {shape.Center.x + reach.x, shape.Top, shape.Center.y + reach.y}));
+        }
+        ASSERT_FALSE(seen.IsEmpty());
+        const Vec2 from = OnScreen(beside).Center(), way = PointsAlong(beside);
+        ASSERT_GT(glm::dot(Normalized(seen.Center() - from), way), 0) << "the bin ahead";
+        float meets = -1;
+        for (float along = 0; along < glm::distance(from, seen.Center()) * 2 && meets < 0; along += 4) {
+            if (seen.Contains(from + way * along)) meets = along;
+        }
+        EXPECT_LT(meets, 0) << "its line meets the bin " << meets << " points on";
     }
-    ASSERT_FALSE(seen.IsEmpty());
-    const Vec2 from = OnScreen(beside).Center(), way = PointsAlong(beside);
-    ASSERT_GT(glm::dot(Normalized(seen.Center() - from), way), 0) << "the bin ahead";
-    float meets = -1;
-    for (float along = 0; along < glm::distance(from, seen.Center()) * 2 && meets < 0; along += 4) {
-        if (seen.Contains(from + way * along)) meets = along;
-    }
-    EXPECT_LT(meets, 0) << "its line meets the bin " << meets << " points on";
 }
 
 // The step that sends the player to the oven's ring, behind the counter from the dining room, once the first table

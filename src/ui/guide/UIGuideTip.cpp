@@ -92,7 +92,7 @@ constexpr float LookAhead = 2.5f;
 // arrow beside the player points at counts as standing at the bend, and how far it may turn off that, in steps of so
 // many degrees.
 constexpr float BendOvershoot = 1.3f;
-constexpr float MostTurnOff = 25;
+constexpr float MostTurnOff = 40;
 constexpr float TurnOffStep = 2;
 // How far from the straight line to a near place the way there must turn for the arrow beside the player to show it.
 constexpr float LedAsideDegrees = 45;
@@ -341,8 +341,8 @@ Vec2 UIGuideTip::TurnedOffWhatStandsAtTheBend(Vec2 bend) const {
     const float arrowLength = std::max(drawn.x, drawn.y);
     const float far = glm::distance(m_ArrowFrom, bend) * BendOvershoot + arrowLength;
     // Whether a ray from where the arrow stands, by his middle, meets the thing that way within `far`.
-    const auto meets = [&](Vec2 way, const Rect& thing) {
-        float enter = 0, leave = far;
+    const auto meetsWithin = [&](Vec2 way, const Rect& thing, float reach) {
+        float enter = 0, leave = reach;
         for (int axis = 0; axis < 2; ++axis) {
             if (std::abs(way[axis]) < 1e-6f) {
                 if (m_ArrowFrom[axis] < thing.Min[axis] || m_ArrowFrom[axis] > thing.Max[axis]) return false;
@@ -356,11 +356,16 @@ Vec2 UIGuideTip::TurnedOffWhatStandsAtTheBend(Vec2 bend) const {
         }
         return enter <= leave;
     };
+    const auto meets = [&](Vec2 way, const Rect& thing) { return meetsWithin(way, thing, far); };
+    const auto meetsShortOf = [&](Vec2 way, const Rect& thing) {
+        return meetsWithin(way, thing, glm::distance(m_ArrowFrom, bend));
+    };
     std::vector<const Rect*> inTheWay;
     for (const Rect& thing : m_Furniture) {
         const Rect round = thing.Inset({-arrowLength, -arrowLength, -arrowLength, -arrowLength});
-        if (!thing.Contains(m_ArrowFrom) && round.Contains(bend) && meets(m_ArrowWay, thing))
-            inTheWay.push_back(&thing);
+        // Headed past a bend that a push slides him round, what he slides round stands short of where it points.
+        const bool isAtTheBend = round.Contains(bend) || (m_Way.IsPastTheBend && meetsShortOf(m_ArrowWay, thing));
+        if (!thing.Contains(m_ArrowFrom) && isAtTheBend && meets(m_ArrowWay, thing)) inTheWay.push_back(&thing);
     }
     if (inTheWay.empty()) return m_ArrowWay;
     const auto isClear = [&](Vec2 way) {
@@ -488,6 +493,7 @@ void UIGuideTip::LookPastTheBend(const Vec3& here, CharacterController& body) {
         const bool isGained = far - glm::distance(OnFloor(pushed), OnFloor(point)) >= far * LeastStraightProgress;
         if (reached.Aside <= radius && reached.Walked > bend && isGained) {
             m_Way.Heading = point;
+            m_Way.IsPastTheBend = true;
             return;
         }
     }

@@ -151,6 +151,8 @@ private:
         Vec3 Goal{0};
         int GridVersion = -1;
         Vec3 Heading{0};
+        // Whether it heads past a bend near him, at a point that a push slides him round to.
+        bool IsPastTheBend = false;
     };
     Way m_Way;
     std::vector<Vec3> m_WayCorners;
