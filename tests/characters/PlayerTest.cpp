@@ -120,7 +120,8 @@ TEST_F(PlayerTest, SaysOverItsHeadWhyAStationRefusesWhatItCarries) {
         {ProduceItemType::Rubbish, 3, Oven().GetItemNode().Node(), "Bin the plates first"},
         {ProduceItemType::Pizza, 1, Station<TrashCanEntityChild>().GetPutItemNode(),
          "Plates only: food\ngoes to a counter"},
-        {ProduceItemType::Rubbish, 1, Desk().BindComponent->GetItemTouch->Node(), "Not wanted here"},
+        {ProduceItemType::Rubbish, 1, Desk().BindComponent->GetItemTouch->Node(), "Bin the plates first"},
+        {ProduceItemType::FruitJuice, 1, Desk().BindComponent->GetItemTouch->Node(), "Pizzas only"},
         {ProduceItemType::Pizza, 1, Table().GetItemNode().Node(), ""},
         {ProduceItemType::Pizza, 2, Oven().GetItemNode().Node(), ""},
     };

@@ -17,9 +17,25 @@ constexpr int RubbishCapacity = 100;
 constexpr std::string_view HandsFull = "Refused_HandsFull";
 // Plates picked up in passing, at a table just left, keep his hands from what he came for: he is told where they go.
 constexpr std::string_view PlatesFirst = "Refused_PlatesFirst";
-constexpr std::string_view NotWanted = "Refused_NotWanted";
 // The bin says what it does take, since what it refuses, food, has nowhere else to go but a station that serves it.
 constexpr std::string_view OnlyPlates = "Refused_OnlyPlates";
+// A station that takes one kind of thing names it, so that juice brought to the pizza counter is seen as the wrong
+// counter rather than the wrong moment; one that takes several says only that this is not among them.
+constexpr std::string_view OnlyPizzas = "Refused_OnlyPizzas";
+constexpr std::string_view OnlyJuice = "Refused_OnlyJuice";
+constexpr std::string_view OnlyBoxes = "Refused_OnlyBoxes";
+constexpr std::string_view NotWanted = "Refused_NotWanted";
+
+std::string_view WhatItTakes(ProduceItemType carried, ProduceItemType taken) {
+    if (taken == ProduceItemType::Rubbish) return OnlyPlates;
+    if (carried == ProduceItemType::Rubbish) return PlatesFirst;
+    switch (taken) {
+        case ProduceItemType::Pizza: return OnlyPizzas;
+        case ProduceItemType::FruitJuice: return OnlyJuice;
+        case ProduceItemType::Package: return OnlyBoxes;
+        default: return NotWanted;
+    }
+}
 
 std::string_view Take(ClientCharacterEntity& player, ITouchPutOutItemInterface& station, int maxCount) {
     const ProduceItemType type = station.GetTouchPutItemType();
@@ -39,7 +55,7 @@ std::string_view Give(ClientCharacterEntity& player, ITouchGetItemInterface& sta
     const ProduceItemType carried = player.CurrentProduceItemType;
     if (!station.CanPutItem()) return {};
     if ((carried & station.GetTouchGetItemType()) != carried)
-        return station.GetTouchGetItemType() == ProduceItemType::Rubbish ? OnlyPlates : NotWanted;
+        return WhatItTakes(carried, station.GetTouchGetItemType());
     const Ref<ItemEntity> item = player.PutOutItem(carried);
     if (!item) player.RearmTrashSound();
     station.GetItem(item);
