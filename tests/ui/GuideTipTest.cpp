@@ -25,6 +25,7 @@
 #include "world/WorldEntity.h"
 #include "world/money/MoneyKuangChild.h"
 #include "world/pickups/AdRewardEntity.h"
+#include "world/stations/AreaEntityChild.h"
 #include "world/stations/Rooms.h"
 #include "world/stations/TrashCanEntityChild.h"
 
@@ -953,6 +954,41 @@ TEST_F(ExpandStep, ArrowBesideATableByTheWallLeadsOnAlongTheWayAndNotIntoTheWall
 
 // The step that levels the second oven, whose pad lies beyond the oven's ring, behind the planter that runs from the
 // oven's end to the bin.
+// The lot's pad lies above the guidance line, by the counters at the top, as he stands by the counter: its price, out
+// from under the line, is read beside the pad and not below the line, where it stood over the bin's lid and seemed to
+// be the bin's.
+TEST_F(ExpandStep, PriceOfAPadAboveTheLineIsNotReadBelowIt) {
+    const SceneObject& pad =
+        WorldEntity::Current()
+            ->GetEntityChild<AreaEntityChild>([](AreaEntityChild& area) { return area.Data->ModuleID == 1; })
+            ->UnlockUINode();
+    const RectTransform& words =
+        *Lauch::UI->GetUIForm<UIGuideTip>()->Node().FindBelow("Text")->GetComponent<RectTransform>();
+    const auto seen = [](const RectTransform& rect) {
+        Rect bounds = Rect::Nothing();
+        for (const Vec3& corner : rect.WorldCorners())
+            bounds = bounds.Including(Vec2(Camera::Main()->WorldToScreenPoint(corner)));
+        return bounds;
+    };
+    const RectTransform& tag = *pad.Find("Front/Tag")->GetComponent<RectTransform>();
+    const std::string price = tag.Node().GetComponentInChildren<Label>()->Text;
+    SceneObject& player = Player().Node();
+    Lauch::Cinema->SetClientControl(player);
+    for (const float along : {0.6f, 1.0f, 1.4f}) {
+        SCOPED_TRACE(Format("{0} along the counter", along));
+        // Screen right, on the floor.
+        player.SetPosition(Vec3(2.6f, 0, 1.2f) + Vec3(-0.82f, 0, 0.57f) * along);
+        Game().Wait(3);
+        const Rect line = OnScreen(words), face = seen(*pad.Find("Face")->GetComponent<RectTransform>()),
+                   shown = seen(tag);
+        ASSERT_GT(face.Center().y, line.Max.y) << "the pad above the line";
+        const std::vector<std::string> texts = SystemOf<CanvasSystem>().VisibleTexts();
+        EXPECT_NE(std::ranges::find(texts, price), texts.end());
+        EXPECT_TRUE(shown.Intersection(line).IsEmpty());
+        EXPECT_GT(shown.Max.y, line.Min.y) << "below the line";
+    }
+}
+
 class SecondOvenLevelStep : public GuideStep<GameEventType::Level, ModuleType::Produce, 2> {};
 
 // From the pad the cook leaves down the screen, toward the counter and the tables: he slides along the planter and on

@@ -244,6 +244,19 @@ std::optional<Vec2> GivesWayToFigures::ClearOfInterface(const Rect& home, Vec2 s
     // By the side of the cover nearest its owner: a price over its pad, or by the button that hides the pad, is read as
     // the pad's, where one on the far side of the cover would stand over the next thing there.
     const Vec2 owner = m_OwnerSeen.IsEmpty() ? home.Center() : m_OwnerSeen.Center();
+    // A place on the far side of a piece of the interface from its owner, as below the guidance line from a pad above
+    // it, reads as the price of whatever it stands over there: one beside the piece is taken first, even if further.
+    const std::vector<Rect>& cover = SystemOf<CanvasSystem>().KeepsLabelsOff();
+    const auto isAcrossFromOwner = [&](const Rect& there) {
+        const auto isBetween = [&](const Rect& part, int axis) {
+            const int other = 1 - axis;
+            const bool isInLine = owner[other] >= part.Min[other] && owner[other] <= part.Max[other] &&
+                                  there.Max[other] > part.Min[other] && there.Min[other] < part.Max[other];
+            return isInLine && ((there.Max[axis] <= part.Min[axis] && owner[axis] >= part.Max[axis]) ||
+                                (there.Min[axis] >= part.Max[axis] && owner[axis] <= part.Min[axis]));
+        };
+        return std::ranges::any_of(cover, [&](const Rect& part) { return isBetween(part, 0) || isBetween(part, 1); });
+    };
     std::vector<Place>& tried = m_Tried;
     tried.assign(1, {shift + intoScreen(home.Moved(shift)), -1});
     std::optional<Place> best;
@@ -254,11 +267,11 @@ std::optional<Vec2> GivesWayToFigures::ClearOfInterface(const Rect& home, Vec2 s
         if (IsClear(there, margin - Vec2(Margin / 2))) {
             // Where it stands already, unless another place is much nearer its owner, so that it does not hop about.
             const bool isHop = m_Aside != Vec2(0) && glm::distance(at, m_Aside) > home.Width() / 2;
-            const float cost = glm::distance(there.Center(), owner) + (isHop ? home.Width() / 2 : 0);
+            const float cost = glm::distance(there.Center(), owner) + (isHop ? home.Width() / 2 : 0) +
+                               (isAcrossFromOwner(there) ? home.Width() : 0);
             if (!best || cost < bestCost) best = tried[i], bestCost = cost;
             continue;
         }
-        const std::vector<Rect>& cover = SystemOf<CanvasSystem>().KeepsLabelsOff();
         const auto under = std::ranges::find_if(cover, [&](const Rect& part) {
             return !there.Intersection({part.Min - margin, part.Max + margin}).IsEmpty();
         });
