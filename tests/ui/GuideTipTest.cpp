@@ -952,8 +952,6 @@ TEST_F(ExpandStep, ArrowBesideATableByTheWallLeadsOnAlongTheWayAndNotIntoTheWall
     }
 }
 
-// The step that levels the second oven, whose pad lies beyond the oven's ring, behind the planter that runs from the
-// oven's end to the bin.
 // The lot's pad lies above the guidance line, by the counters at the top, as he stands by the counter: its price, out
 // from under the line, is read beside the pad and not below the line, where it stood over the bin's lid and seemed to
 // be the bin's.
@@ -989,6 +987,8 @@ TEST_F(ExpandStep, PriceOfAPadAboveTheLineIsNotReadBelowIt) {
     }
 }
 
+// The step that levels the second oven, whose pad lies beyond the oven's ring, behind the planter that runs from the
+// oven's end to the bin.
 class SecondOvenLevelStep : public GuideStep<GameEventType::Level, ModuleType::Produce, 2> {};
 
 // From the pad the cook leaves down the screen, toward the counter and the tables: he slides along the planter and on
