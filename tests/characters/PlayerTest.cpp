@@ -143,6 +143,17 @@ TEST_F(PlayerTest, SaysOverItsHeadWhyAStationRefusesWhatItCarries) {
     }
     EXPECT_TRUE(bind.MaxObj->IsActiveSelf());
 
+    // Food in hand at the counter's yellow ring, with nothing on the counter to serve: he is told where it goes, and
+    // once the counter holds some, he serves.
+    carry(ProduceItemType::Pizza, 2);
+    StandAt(Desk().GetWorkNode());
+    Play(500ms);
+    ASSERT_TRUE(refusal.Sign->IsActiveSelf());
+    EXPECT_EQ(refusal.Text->Text(), "Put the food on the\ngrey ring first");
+    Desk().GetItem(NewItem(ProduceItemType::Pizza));
+    Play(200ms);
+    EXPECT_FALSE(refusal.Sign->IsActiveSelf());
+
     // Full hands at a table left with plates: MAX alone would not say why they are not taken.
     Table().State = ModuleWorkType::WaitClear;
     Table().rubbishCount = 2;

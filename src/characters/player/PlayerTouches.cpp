@@ -4,6 +4,7 @@
 #include "characters/player/ClientCharacterEntity.h"
 #include "tarnikhost/ui/UIComponent.h"
 #include "world/scene/TriggerComponent.h"
+#include "world/stations/CashierDeskEntityChild.h"
 
 namespace game {
 namespace {
@@ -25,6 +26,9 @@ constexpr std::string_view OnlyPizzas = "Refused_OnlyPizzas";
 constexpr std::string_view OnlyJuice = "Refused_OnlyJuice";
 constexpr std::string_view OnlyBoxes = "Refused_OnlyBoxes";
 constexpr std::string_view NotWanted = "Refused_NotWanted";
+// On a counter's yellow ring with its food in hand and nothing on the counter, he waits for nothing: the ring serves
+// what lies on the counter, and he is told where the food goes.
+constexpr std::string_view StockFirst = "Refused_StockFirst";
 
 std::string_view WhatItTakes(ProduceItemType carried, ProduceItemType taken) {
     if (taken == ProduceItemType::Rubbish) return OnlyPlates;
@@ -62,10 +66,19 @@ std::string_view Give(ClientCharacterEntity& player, ITouchGetItemInterface& sta
     return {};
 }
 
-void Work(ClientCharacterEntity& player, ITouchWorkInterface& station, float elapseSeconds) {
+std::string_view Work(ClientCharacterEntity& player, ITriggerInterface& target, float elapseSeconds) {
+    auto& station = *dynamic_cast<ITouchWorkInterface*>(&target);
     const bool canWork = station.CanWork();
     player.SetWorking(canWork);
-    if (canWork) station.StartWork(elapseSeconds * station.PlayerWorkRate());
+    if (canWork) {
+        station.StartWork(elapseSeconds * station.PlayerWorkRate());
+        return {};
+    }
+    auto* desk = dynamic_cast<CashierDeskEntityChild*>(&target);
+    const ProduceItemType carried = player.CurrentProduceItemType;
+    const bool isItsFood =
+        carried != ProduceItemType::None && desk && (carried & desk->GetTouchGetItemType()) == carried;
+    return isItsFood && desk->itemEntities.empty() ? StockFirst : std::string_view();
 }
 
 void Exchange(ClientCharacterEntity& player, ClientTouchData& touch, float elapseSeconds, int maxCount) {
@@ -85,7 +98,7 @@ void Exchange(ClientCharacterEntity& player, ClientTouchData& touch, float elaps
                 touch.refusal = Give(player, *target.As<ITouchGetItemInterface>());
             }
             return;
-        case Operate::Work: return Work(player, *target.As<ITouchWorkInterface>(), elapseSeconds);
+        case Operate::Work: touch.refusal = Work(player, *target, elapseSeconds); return;
         case Operate::WakeUp: return target.As<IWakeUpInterface>()->StartWakeUp(elapseSeconds);
         default: return Log::Error("currentOperate:{0} is not deal", operate);
     }
