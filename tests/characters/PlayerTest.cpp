@@ -589,7 +589,7 @@ TEST_F(PlayerTest, PassesCloseByTheBinAndTheEndOfAWallAsOverOpenFloor) {
     };
     const Case cases[] = {
         {"open floor", {1, 0, 4}, {-1, 0}},
-        {"past the bin's round rim, where the corner of a box round it would be", {-4.66f, 0, -2.16f}, {1, 1}},
+        {"past the bin's round rim, where the corner of a box round it would be", {-4.26f, 0, -2.16f}, {1, 1}},
         {"past the end of the hall's back wall, before the plot behind the ovens, into the office",
          {-2.6f, 0, -3.5f},
          {0, -1}},

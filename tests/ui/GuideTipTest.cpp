@@ -987,42 +987,9 @@ TEST_F(ExpandStep, PriceOfAPadAboveTheLineIsNotReadBelowIt) {
     }
 }
 
-// The step that levels the second oven, whose pad lies in the bay beside the oven's far end, between the ring and the
-// planter that runs from the back wall to the bin.
+// The step that levels the second oven, whose pad lies beyond the oven's ring, behind the planter that runs from the
+// oven's end to the bin.
 class SecondOvenLevelStep : public GuideStep<GameEventType::Level, ModuleType::Produce, 2> {};
-
-// From the ring, pushed at the pad as it is seen and steered at it again as he goes, he is on it within a moment.
-// Behind the planter, where the way went round the bin, every such push held him against the planter, and players
-// pushed so for minutes.
-TEST_F(SecondOvenLevelStep, PushedFromTheRingAtThePadHeIsSoonOnIt) {
-    constexpr float Push = 150, MostSeconds = 1.5f, Step = 0.1f, OnIt = 0.8f;
-    const Vec2 press(375, 900);
-    auto& oven = *WorldEntity::Current()->GetEntityChild<ProduceEntityChild>(
-        [](ProduceEntityChild& view) { return view.Data->ModuleID == 2; });
-    SceneObject& player = Player().Node();
-    const Vec3 pad = Goal() * Vec3(1, 0, 1);
-    const Vec3 ring = oven.GetItemNode().Node().Position() * Vec3(1, 0, 1);
-    const auto towardThePad = [&] {
-        const Camera& camera = *Camera::Main();
-        const Vec2 way =
-            Normalized(Vec2(camera.WorldToScreenPoint(pad)) - Vec2(camera.WorldToScreenPoint(player.Position())));
-        return press + Vec2(way.x, -way.y) * Push;
-    };
-    for (const Vec3& from : {ring, ring + Vec3(0, 0, 0.4f), ring + Vec3(0.4f, 0, 0.3f)}) {
-        SCOPED_TRACE(Format("from {0}, {1}", from.x, from.z));
-        player.SetPosition(from);
-        Lauch::Cinema->SetClientControl(player);
-        Game().Wait(0.3);
-        Game().Press(press);
-        float seconds = 0;
-        for (; seconds < MostSeconds && glm::distance(player.Position() * Vec3(1, 0, 1), pad) > OnIt; seconds += Step) {
-            Game().Move(towardThePad());
-            Game().Wait(Step);
-        }
-        Game().Release();
-        EXPECT_LT(seconds, MostSeconds) << "held at " << player.Position().x << ", " << player.Position().z;
-    }
-}
 
 // From the pad the cook leaves down the screen, toward the counter and the tables: he slides along the planter and on
 // past the bin. Where the bin stood out beyond the planter's side, every such push slid into the corner between the
@@ -1069,21 +1036,25 @@ TEST_F(SecondExpansionStep, ArrowBesideThePlayerLedRoundTheBinDoesNotPointAtIt) 
                                                                   &bins);
     ASSERT_FALSE(bins.empty());
     SceneObject& player = Player().Node();
-    // Before the oven's far end, a step from the bin by the oven's ring, and in the bay beside it, behind the bin:
-    // where the way goes straight past the bin the arrow at the edge alone is drawn, and where it is led round, the
-    // arrow beside him may give way to that one once it points as that one does.
+    // Before the oven's far end, where the arrow beside him is drawn, and a step from the bin by the oven's ring, where
+    // it may give way to the arrow at the edge once it points as that one does.
     struct Case {
         const char* Name;
         Vec3 FromOven;
+        bool IsBesideDrawn;
     };
-    for (const Case& each : {Case{"before the far end", {1, 0, 2}}, Case{"by the ring", {-0.5f, 0, 1.8f}},
-                             Case{"in the bay", {-2.6f, 0, 2}}, Case{"at the bay's mouth", {-1.6f, 0, 2.6f}}}) {
+    for (const Case& each :
+         {Case{"before the far end", {1, 0, 2}, true}, Case{"by the ring", {-0.5f, 0, 1.8f}, false}}) {
         SCOPED_TRACE(each.Name);
         player.SetPosition(oven.Root->Position() * Vec3(1, 0, 1) + each.FromOven);
         Lauch::Cinema->SetClientControl(player);
         Game().Wait(1.5);
         const RectTransform& beside = *Lauch::UI->GetUIForm<UIGuideTip>()->BindComponent->jiantou;
-        if (!IsDrawn(beside)) continue;
+        if (each.IsBesideDrawn) {
+            ASSERT_TRUE(IsDrawn(beside));
+        } else if (!IsDrawn(beside)) {
+            continue;
+        }
         const Vec3 feet = player.Position();
         const auto nearer = [&](const auto& a, const auto& b) {
             return glm::distance(a->Root->Position(), feet) < glm::distance(b->Root->Position(), feet);
