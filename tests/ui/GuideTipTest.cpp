@@ -456,6 +456,13 @@ TEST_F(GoalArrows, ArrowBesideThePlayerGivesWayToWhatLiesAtItsSpot) {
     EXPECT_THAT(SystemOf<CanvasSystem>().VisibleTexts(), testing::Contains("No seat!"));
     bubble.SetActive(false);
     expectDrawnAgain("the bubble gone");
+
+    // The joystick under the player's thumb is no cover: the arrow, pointing down the screen towards the hand that
+    // steers, was hidden under it whenever he walked.
+    Game().Press({spot.x, Camera::Main()->PixelSize().y - spot.y});
+    Game().Wait(SettleSeconds);
+    EXPECT_TRUE(IsDrawn(beside)) << "over the joystick";
+    Game().Release();
 }
 
 // Nor does it stand on what stands on the floor by its spot, furniture or a pile of money, over which it would seem to
@@ -1019,6 +1026,44 @@ TEST_F(SecondOvenLevelStep, PushedDownTheScreenFromThePadHeWalksOutPastTheBin) {
                 EXPECT_GT(glm::distance(player.Position(), from), Out);
             }
         }
+    }
+}
+
+// Pushed from the oven's ring straight at the pad, the cook meets the planter; the arrow beside him then says to go
+// round the bin, and a player who follows it, keeping his thumb where it was while the arrow is hidden a moment, and
+// walks at the pad once it is near, comes to the pad. The arrow lay over the pad's price there, or pointed down the
+// screen under the joystick, and was hidden: players pushed at the planter for minutes.
+TEST_F(SecondOvenLevelStep, FollowingTheArrowBesideHimFromTheRingHeComesToThePad) {
+    constexpr float Push = 150, Step = 0.1f, Seconds = 5, OnThePad = 0.8f;
+    SceneObject& player = Player().Node();
+    const RectTransform& beside = *Lauch::UI->GetUIForm<UIGuideTip>()->BindComponent->jiantou;
+    const auto toward = [](const Vec3& from, const Vec3& to) {
+        const Camera& camera = *Camera::Main();
+        return Normalized(Vec2(camera.WorldToScreenPoint(to)) - Vec2(camera.WorldToScreenPoint(from)));
+    };
+    for (const Vec3& from : {Vec3(-0.8f, 0, -3.5f), Vec3(-0.6f, 0, -3.9f), Vec3(-0.9f, 0, -3), Vec3(0.2f, 0, -3.3f)}) {
+        SCOPED_TRACE(Format("from {0}, {1}", from.x, from.z));
+        player.SetPosition(from);
+        Lauch::Cinema->SetClientControl(player);
+        Game().Wait(0.5);
+        const Vec3 pad = Goal() * Vec3(1, 0, 1);
+        Game().Press({375, 900});
+        bool isArrowSeen = false;
+        Vec2 thumb = toward(player.Position(), pad);
+        for (float t = 0; t < Seconds && glm::distance(player.Position() * Vec3(1, 0, 1), pad) > OnThePad; t += Step) {
+            if (IsDrawn(beside)) {
+                thumb = PointsAlong(beside);
+                isArrowSeen = true;
+            } else if (!beside.Node().IsActiveInHierarchy()) {
+                thumb = toward(player.Position(), pad);
+            }
+            // The window's points run down the screen.
+            Game().Move(Vec2(375, 900) + Vec2(thumb.x, -thumb.y) * Push);
+            Game().Wait(Step);
+        }
+        Game().Release();
+        EXPECT_TRUE(isArrowSeen);
+        EXPECT_LE(glm::distance(player.Position() * Vec3(1, 0, 1), pad), OnThePad);
     }
 }
 

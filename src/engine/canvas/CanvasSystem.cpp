@@ -216,10 +216,16 @@ const std::vector<Rect>& CanvasSystem::LastInterfaceCover() const {
     return m_Cover;
 }
 
+const std::vector<Rect>& CanvasSystem::ArrowCover() const {
+    InterfaceCover();
+    return m_ArrowCover;
+}
+
 const std::vector<Rect>& CanvasSystem::InterfaceCover() const {
     if (std::exchange(m_IsCoverKnown, true)) return m_Cover;
     m_CoverFrame = Time::FrameCount();
     m_Cover.clear();
+    m_ArrowCover.clear();
     m_KeepsLabelsOff.clear();
     m_LabelCover.clear();
     const auto fillsView = [](const Canvas& canvas) { return canvas.Mode == CanvasMode::Camera; };
@@ -247,6 +253,7 @@ const std::vector<Rect>& CanvasSystem::InterfaceCover() const {
                            continue;
                        }
                        m_Cover.push_back(bounds);
+                       if (!graphic || !graphic->UnderArrows) m_ArrowCover.push_back(bounds);
                        if (item.State.Alpha > SeenThroughAlpha) m_KeepsLabelsOff.push_back(bounds);
                    }
                });

@@ -58,6 +58,8 @@ public:
     const std::vector<Rect>& KeepsLabelsOff() const;
     // The interface's cover likewise as last worked out: for what is placed by whether the world is seen.
     const std::vector<Rect>& LastInterfaceCover() const;
+    // Of the interface's cover, what the interface's own arrows keep off: all but what they may lie over.
+    const std::vector<Rect>& ArrowCover() const;
     // Where the labels that stand in the world and face the camera are drawn, or would be but for a picture that stands
     // over them, in screen points: one rectangle each. Of two that would be drawn over one another, only the one that
     // takes precedence is drawn, so that neither is read through the other.
@@ -99,6 +101,8 @@ private:
     bool IsDrawnStanding(const Camera& camera, const Canvas& canvas) const;
 
     mutable std::vector<Rect> m_Cover;
+    // Less what the arrows may lie over.
+    mutable std::vector<Rect> m_ArrowCover;
     // Less what has faded to let the world be seen through it.
     mutable std::vector<Rect> m_KeepsLabelsOff;
     // And what of the interface stands over the labels besides.

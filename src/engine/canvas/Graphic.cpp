@@ -9,6 +9,7 @@ void Graphic::Describe(Fields& fields) {
     fields.Optional("RaycastTarget", RaycastTarget);
     fields.Optional("Maskable", Maskable);
     fields.Optional("OverStandingLabels", OverStandingLabels);
+    fields.Optional("UnderArrows", UnderArrows);
 }
 
 }  // namespace engine

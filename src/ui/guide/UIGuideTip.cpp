@@ -40,6 +40,7 @@ constexpr float NearEnough = 500;
 // for further out, near the edge, it would read as a second arrow at the edge, while over a table it is still his.
 constexpr float ArrowGap = 10;
 constexpr float OrbitReach = 80;
+constexpr float FurthestOrbitReach = 160;
 constexpr float OrbitStep = 10;
 // How far round the player, in world units, what stands on the floor is looked at: as far as the arrow's orbits reach.
 constexpr float ThingsReach = 5;
@@ -302,12 +303,12 @@ bool UIGuideTip::AimArrow(const Vec3& place, const Camera& camera) {
     const Vec2 across = glm::abs(m_ArrowWay), drawn = arrow.Size();
     const Vec2 size(drawn.x * across.y + drawn.y * across.x, drawn.x * across.x + drawn.y * across.y);
     const Rect screen = FormRect().LocalRect();
-    // How much of it what stands there would cover; a place not whole on the screen is no place for it.
-    const auto coveredAt = [&](float orbit) {
+    // How much of it the things would cover; a place not whole on the screen is no place for it.
+    const auto coveredAt = [&](float orbit, std::span<const Rect> things) {
         const Rect at = Rect::Around(m_ArrowFrom + m_ArrowWay * orbit, size);
         if (screen.Intersection(at) != at) return std::numeric_limits<float>::max();
         float covered = 0;
-        for (const Rect& thing : m_Things) {
+        for (const Rect& thing : things) {
             const Rect both = thing.Intersection(at);
             if (!both.IsEmpty()) covered += both.Size().x * both.Size().y;
         }
@@ -318,21 +319,28 @@ bool UIGuideTip::AimArrow(const Vec3& place, const Camera& camera) {
     };
     float nearest = 0;
     while (nearest < glm::length(screen.Size()) && isOverHim(nearest)) nearest += OrbitStep;
-    const float furthest = nearest + OrbitReach;
-    // The clear place nearest to its usual one, or, where none is, the usual one, over what stands there.
+    // The clear place nearest to its usual one. Where none is, the nearest clear of the labels and the HUD at least,
+    // over the furniture and a little further out: over a label it is not drawn at all, and a cook held against a
+    // planter by the pad that he pushed at, its price beside him, was then left with no arrow to lead him round. Where
+    // none is either, the usual one.
     const float usual = nearest + ArrowGap;
-    const auto isClear = [&](float orbit) { return orbit >= nearest && orbit <= furthest && coveredAt(orbit) == 0; };
-    float orbit = usual;
-    for (float off = OrbitStep; !isClear(orbit) && (usual - off >= nearest || usual + off <= furthest);
-         off += OrbitStep) {
-        if (isClear(usual - off)) {
-            orbit = usual - off;
-        } else if (isClear(usual + off)) {
-            orbit = usual + off;
+    const auto clearOf = [&](std::span<const Rect> things, float reach) {
+        const float furthest = nearest + reach;
+        const auto isClear = [&](float orbit) {
+            return orbit >= nearest && orbit <= furthest && coveredAt(orbit, things) == 0;
+        };
+        if (isClear(usual)) return std::optional(usual);
+        for (float off = OrbitStep; usual - off >= nearest || usual + off <= furthest; off += OrbitStep) {
+            if (isClear(usual - off)) return std::optional(usual - off);
+            if (isClear(usual + off)) return std::optional(usual + off);
         }
-    }
-    if (!isClear(orbit)) orbit = usual;
-    arrow.SetAnchoredPosition(Lerp(arrow.AnchoredPosition(), m_ArrowFrom + m_ArrowWay * orbit, 0.5f));
+        return std::optional<float>();
+    };
+    m_Hiders = m_Labels;
+    m_Hiders.insert(m_Hiders.end(), m_ArrowCover.begin(), m_ArrowCover.end());
+    std::optional<float> orbit = clearOf(m_Things, OrbitReach);
+    if (!orbit) orbit = clearOf(m_Hiders, FurthestOrbitReach);
+    arrow.SetAnchoredPosition(Lerp(arrow.AnchoredPosition(), m_ArrowFrom + m_ArrowWay * orbit.value_or(usual), 0.5f));
     return true;
 }
 
@@ -541,9 +549,9 @@ void UIGuideTip::ShowArrow(float seconds, bool isEdgeArrowShown) {
     };
     // Over a button or the guidance line it would hide what it is drawn over, as a label in the world would; over a
     // bubble that says what holds up the queue, it would keep that from being read. It is then not drawn at once.
+    // It lies over the joystick, though, which it was hidden under whenever it pointed down the screen.
     const CanvasSystem& canvases = SystemOf<CanvasSystem>();
-    const bool isClear =
-        !isEdgeArrowShown && isClearOf(canvases.InterfaceCover()) && isClearOf(canvases.StandingLabels());
+    const bool isClear = !isEdgeArrowShown && isClearOf(canvases.ArrowCover()) && isClearOf(canvases.StandingLabels());
     m_ArrowClearFor = isClear ? m_ArrowClearFor + seconds : 0;
     float& alpha = arrow.Node().GetComponent<Image>()->Color.a;
     alpha = isClear && (alpha > 0 || m_ArrowClearFor >= ArrowSettleSeconds) ? 1 : 0;
@@ -553,6 +561,8 @@ void UIGuideTip::FindCover() {
     const CanvasSystem& canvases = SystemOf<CanvasSystem>();
     m_Cover.clear();
     for (const Rect& part : canvases.InterfaceCover()) m_Cover.push_back(OnForm(part));
+    m_ArrowCover.clear();
+    for (const Rect& part : canvases.ArrowCover()) m_ArrowCover.push_back(OnForm(part));
     m_Labels.clear();
     for (const Rect& label : canvases.StandingLabels()) m_Labels.push_back(OnForm(label));
     const Ref<Camera> camera = Camera::Main();

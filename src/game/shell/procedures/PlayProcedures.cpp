@@ -84,9 +84,11 @@ void ProcedureBattle::OnInit(ProcedureOwner& owner) {
 
 void ProcedureBattle::OnEnter(ProcedureOwner& owner) {
     ProcedureSubscriberBase::OnEnter(owner);
+    // The joystick first, under the rest: the arrow beside the player lies over it while it points down the screen.
+    Lauch::UI->OpenUIForm("UIMove");
     Lauch::UI->OpenUIForm("UIGuideTip");
     camera->Node().SetActive(true);
-    for (const char* form : {"UIPlayer", "UIMain", "UIMove", "UIGuide"}) Lauch::UI->OpenUIForm(form);
+    for (const char* form : {"UIPlayer", "UIMain", "UIGuide"}) Lauch::UI->OpenUIForm(form);
 }
 
 void ProcedureBattle::OnLeave(ProcedureOwner& owner, bool isShutdown) {
