@@ -1067,6 +1067,33 @@ TEST_F(SecondOvenLevelStep, FollowingTheArrowBesideHimFromTheRingHeComesToThePad
     }
 }
 
+// Before the bin, the way to the pad goes round its far end, past the planter's: pushed at the pad from there, his body
+// slides that way. A stack in hand, which passes over the low planter, meets the bin first and was led round its near
+// end, into the nook between the bin and the planter, where he was then held against the planter for good.
+TEST_F(SecondOvenLevelStep, CarryingAStackAndPushedAtThePadFromBeforeTheBinHeGoesRoundItsFarEnd) {
+    constexpr float Push = 150, Step = 0.1f, Seconds = 3, OnThePad = 0.8f;
+    SceneObject& player = Player().Node();
+    for (int pizza = 0; pizza < 3; ++pizza) Player().GetItem(NewItem(ProduceItemType::Pizza));
+    for (const Vec3& from : {Vec3(-1.84f, 0, -0.48f), Vec3(-1.6f, 0, -0.4f), Vec3(-2.1f, 0, -0.45f)}) {
+        SCOPED_TRACE(Format("from {0}, {1}", from.x, from.z));
+        player.SetPosition(from);
+        Lauch::Cinema->SetClientControl(player);
+        Game().Wait(0.3);
+        const Vec3 pad = Goal() * Vec3(1, 0, 1);
+        Game().Press({375, 900});
+        for (float t = 0; t < Seconds && glm::distance(player.Position() * Vec3(1, 0, 1), pad) > OnThePad; t += Step) {
+            const Camera& camera = *Camera::Main();
+            const Vec2 way =
+                Normalized(Vec2(camera.WorldToScreenPoint(pad)) - Vec2(camera.WorldToScreenPoint(player.Position())));
+            Game().Move(Vec2(375, 900) + Vec2(way.x, -way.y) * Push);
+            Game().Wait(Step);
+        }
+        Game().Release();
+        EXPECT_LE(glm::distance(player.Position() * Vec3(1, 0, 1), pad), OnThePad);
+        EXPECT_EQ(std::ssize(Player().itemEntities), 3);
+    }
+}
+
 // The step that expands the restaurant once the second oven stands: the way there from the oven's front goes round the
 // bin at the planter's end, and bends at the bin's corner.
 class SecondExpansionStep : public UnlockStep<ModuleType::Area, 2> {};

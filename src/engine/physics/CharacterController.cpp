@@ -721,11 +721,19 @@ void CharacterController::MakeRoomFor(const Vec3& way, float radius, float heigh
     // as it leads his body: held back square to it, he would stand before the end of a wall or a post for good. What
     // lies beyond is for his body to meet: the counter under an oven's dome stops him before his stack could reach the
     // wall behind it.
+    // Yet where his body, standing there, would find that end leads into a nook that his stack passes over, as
+    // between the bin and a low planter that runs on from beside it, the stack is led the other way, the way his body
+    // would go: led on into the nook, he was held there while the goal lay round the other end.
     if (const float reach = ReachAlong(way, radius, height); reach < 1 && most > 0) {
         const Vec2 from = WorldShape().Center;
         const Cylinder touching{from + along * reach, radius, height, height};
-        if (const std::optional<Vec2> side = WayPastAnEnd(touching, boxes, from, along, false))
-            Slide(Vec3(side->x, 0, side->y) * (most * AlongEndShare), false);
+        std::optional<Vec2> side = WayPastAnEnd(touching, boxes, from, along, false);
+        if (side) {
+            const Cylinder standing{touching.Center, radius, WorldShape().Bottom, height};
+            const std::optional<Vec2> bodys = WayPastAnEnd(standing, boxes, from, along, true);
+            if (bodys && glm::dot(*bodys, *side) < 0) side = bodys;
+        }
+        if (side) Slide(Vec3(side->x, 0, side->y) * (most * AlongEndShare), false);
     }
     // Into a corner it meets two faces, each of which it leaves in turn.
     for (int face = 0; face < MostFacesMade; ++face) {
