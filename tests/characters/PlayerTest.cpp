@@ -143,6 +143,29 @@ TEST_F(PlayerTest, SaysOverItsHeadWhyAStationRefusesWhatItCarries) {
     }
     EXPECT_TRUE(bind.MaxObj->IsActiveSelf());
 
+    // Walked through the bin's ring with food, as along it on the way round the bin, he is told nothing: the sign
+    // flashed over him and over what he was led to, and said to players that the goal took plates only. Stopped on
+    // it, he is.
+    carry(ProduceItemType::Pizza, 1);
+    TrashCanEntityChild& bin = Station<TrashCanEntityChild>();
+    const Vec3 ring = bin.GetPutItemNode().Position() * Vec3(1, 0, 1);
+    const Vec3 out = Normalized(ring - bin.Root->Position() * Vec3(1, 0, 1)), along(-out.z, 0, out.x);
+    Player().Node().SetPosition(ring - along * 1.5f);
+    Frames();
+    Steer({along.x, along.z});
+    bool isSignShown = false, isOnTheRing = false;
+    for (int frame = 0; frame < 40; ++frame) {
+        Frames();
+        isSignShown = isSignShown || refusal.Sign->IsActiveSelf();
+        isOnTheRing = isOnTheRing || glm::distance(Player().Node().Position() * Vec3(1, 0, 1), ring) < 0.3f;
+    }
+    Steer(Vec2(0));
+    EXPECT_TRUE(isOnTheRing);
+    EXPECT_FALSE(isSignShown) << "walking through";
+    StandAt(bin.GetPutItemNode());
+    Play(500ms);
+    EXPECT_TRUE(refusal.Sign->IsActiveSelf()) << "stopped on it";
+
     // Food in hand at the counter's yellow ring, with nothing on the counter to serve: he is told where it goes, and
     // once the counter holds some, he serves.
     carry(ProduceItemType::Pizza, 2);

@@ -35,6 +35,8 @@ constexpr float BodyHeight = 1;
 constexpr float PickHeight = 1.5f;
 // Half the width of the widest thing carried, a pizza.
 constexpr float HeldRadius = 0.36f;
+// Slower than this he stands, as far as the sign over his head goes: held against what he pushes at, or barely sliding.
+constexpr float StillSpeed = 0.25f;
 // A walk turned aside by less than this is not along what turned it.
 constexpr float LeastTurnedAside = glm::radians(10.f);
 // The stack is turned towards the way that he goes by so much at a time, the smallest turn that clears it first, and
@@ -85,7 +87,8 @@ void ClientCharacterEntity::OnShow(const UserData& userData) {
 
     CurrentProduceItemType = ProduceItemType::None;
     BindComponent->MaxObj->SetActive(false);
-    refusalSign->Show({});
+    refusalSign->Show({}, false, 0);
+    m_WasAt = Node().Position();
     canShowTranSound = true;
 
     unlockCashierDesk = World().FirstGameEvent(GameEventType::Unlock, ModuleType::CashierDesk);
@@ -114,7 +117,10 @@ void ClientCharacterEntity::OnUpdate(float elapseSeconds, float realElapseSecond
     const bool isFull = carriesFood && std::ssize(itemEntities) >= maxCount;
     BindComponent->MaxObj->SetActive(isFull);
     // Where both would show, the refusal is drawn in place of MAX: it says what MAX does not.
-    refusalSign->Show(m_Touches.Refusal());
+    const Vec3 here = Node().Position();
+    const bool isStill =
+        glm::distance(here * Vec3(1, 0, 1), std::exchange(m_WasAt, here) * Vec3(1, 0, 1)) <= StillSpeed * elapseSeconds;
+    refusalSign->Show(m_Touches.Refusal(), isStill, elapseSeconds);
     if (const Ref<Camera> camera = Camera::Main()) {
         const Vec3 at = Node().Position(), reach(FigureRadius, 0, FigureRadius);
         SystemOf<CanvasSystem>().AddFigure(

@@ -77,6 +77,8 @@ private:
     Ref<Animator> m_Animator;
     PlayerTouches m_Touches;
     Ref<RefusalSign> refusalSign;
+    // Where he stood in the last frame.
+    Vec3 m_WasAt{0};
     // Until this step has finished, the player deals with no station.
     Ref<GameEventInfo> unlockCashierDesk;
     // Items in quick succession sound higher and higher.
