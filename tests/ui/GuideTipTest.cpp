@@ -1,3 +1,6 @@
+#include <functional>
+#include <optional>
+
 #include <gmock/gmock.h>
 
 #include "base/Format.h"
@@ -996,7 +999,36 @@ TEST_F(ExpandStep, PriceOfAPadAboveTheLineIsNotReadBelowIt) {
 
 // The step that levels the second oven, whose pad lies beyond the oven's ring, behind the planter that runs from the
 // oven's end to the bin.
-class SecondOvenLevelStep : public GuideStep<GameEventType::Level, ModuleType::Produce, 2> {};
+class SecondOvenLevelStep : public GuideStep<GameEventType::Level, ModuleType::Produce, 2> {
+protected:
+    static constexpr float OnThePad = 0.8f;
+
+    static Vec2 Toward(const Vec3& from, const Vec3& to) {
+        const Camera& camera = *Camera::Main();
+        return Normalized(Vec2(camera.WorldToScreenPoint(to)) - Vec2(camera.WorldToScreenPoint(from)));
+    }
+
+    // Holds the joystick from `from` for at most `seconds`, steered every tenth of a second along the way on the screen
+    // that `aim` gives, y up, as a player steers; true once he stands on the pad.
+    bool IsWalkedToThePad(const Vec3& from, float seconds, const std::function<Vec2(const Vec3& pad)>& aim) {
+        constexpr float Push = 150, Step = 0.1f;
+        SceneObject& player = Player().Node();
+        player.SetPosition(from);
+        Lauch::Cinema->SetClientControl(player);
+        Game().Wait(0.3);
+        const Vec3 pad = Goal() * Vec3(1, 0, 1);
+        const auto isOnThePad = [&] { return glm::distance(player.Position() * Vec3(1, 0, 1), pad) <= OnThePad; };
+        Game().Press({375, 900});
+        for (float t = 0; t < seconds && !isOnThePad(); t += Step) {
+            const Vec2 way = aim(pad);
+            // The window's points run down the screen.
+            Game().Move(Vec2(375, 900) + Vec2(way.x, -way.y) * Push);
+            Game().Wait(Step);
+        }
+        Game().Release();
+        return isOnThePad();
+    }
+};
 
 // From the pad the cook leaves down the screen, toward the counter and the tables: he slides along the planter and on
 // past the bin. Where the bin stood out beyond the planter's side, every such push slid into the corner between the
@@ -1034,36 +1066,22 @@ TEST_F(SecondOvenLevelStep, PushedDownTheScreenFromThePadHeWalksOutPastTheBin) {
 // walks at the pad once it is near, comes to the pad. The arrow lay over the pad's price there, or pointed down the
 // screen under the joystick, and was hidden: players pushed at the planter for minutes.
 TEST_F(SecondOvenLevelStep, FollowingTheArrowBesideHimFromTheRingHeComesToThePad) {
-    constexpr float Push = 150, Step = 0.1f, Seconds = 5, OnThePad = 0.8f;
-    SceneObject& player = Player().Node();
+    const SceneObject& player = Player().Node();
     const RectTransform& beside = *Lauch::UI->GetUIForm<UIGuideTip>()->BindComponent->jiantou;
-    const auto toward = [](const Vec3& from, const Vec3& to) {
-        const Camera& camera = *Camera::Main();
-        return Normalized(Vec2(camera.WorldToScreenPoint(to)) - Vec2(camera.WorldToScreenPoint(from)));
-    };
     for (const Vec3& from : {Vec3(-0.8f, 0, -3.5f), Vec3(-0.6f, 0, -3.9f), Vec3(-0.9f, 0, -3), Vec3(0.2f, 0, -3.3f)}) {
         SCOPED_TRACE(Format("from {0}, {1}", from.x, from.z));
-        player.SetPosition(from);
-        Lauch::Cinema->SetClientControl(player);
-        Game().Wait(0.5);
-        const Vec3 pad = Goal() * Vec3(1, 0, 1);
-        Game().Press({375, 900});
         bool isArrowSeen = false;
-        Vec2 thumb = toward(player.Position(), pad);
-        for (float t = 0; t < Seconds && glm::distance(player.Position() * Vec3(1, 0, 1), pad) > OnThePad; t += Step) {
+        std::optional<Vec2> thumb;
+        EXPECT_TRUE(IsWalkedToThePad(from, 5, [&](const Vec3& pad) {
             if (IsDrawn(beside)) {
                 thumb = PointsAlong(beside);
                 isArrowSeen = true;
-            } else if (!beside.Node().IsActiveInHierarchy()) {
-                thumb = toward(player.Position(), pad);
+            } else if (!thumb || !beside.Node().IsActiveInHierarchy()) {
+                thumb = Toward(player.Position(), pad);
             }
-            // The window's points run down the screen.
-            Game().Move(Vec2(375, 900) + Vec2(thumb.x, -thumb.y) * Push);
-            Game().Wait(Step);
-        }
-        Game().Release();
+            return *thumb;
+        }));
         EXPECT_TRUE(isArrowSeen);
-        EXPECT_LE(glm::distance(player.Position() * Vec3(1, 0, 1), pad), OnThePad);
     }
 }
 
@@ -1071,25 +1089,11 @@ TEST_F(SecondOvenLevelStep, FollowingTheArrowBesideHimFromTheRingHeComesToThePad
 // slides that way. A stack in hand, which passes over the low planter, meets the bin first and was led round its near
 // end, into the nook between the bin and the planter, where he was then held against the planter for good.
 TEST_F(SecondOvenLevelStep, CarryingAStackAndPushedAtThePadFromBeforeTheBinHeGoesRoundItsFarEnd) {
-    constexpr float Push = 150, Step = 0.1f, Seconds = 3, OnThePad = 0.8f;
-    SceneObject& player = Player().Node();
+    const SceneObject& player = Player().Node();
     for (int pizza = 0; pizza < 3; ++pizza) Player().GetItem(NewItem(ProduceItemType::Pizza));
     for (const Vec3& from : {Vec3(-1.84f, 0, -0.48f), Vec3(-1.6f, 0, -0.4f), Vec3(-2.1f, 0, -0.45f)}) {
         SCOPED_TRACE(Format("from {0}, {1}", from.x, from.z));
-        player.SetPosition(from);
-        Lauch::Cinema->SetClientControl(player);
-        Game().Wait(0.3);
-        const Vec3 pad = Goal() * Vec3(1, 0, 1);
-        Game().Press({375, 900});
-        for (float t = 0; t < Seconds && glm::distance(player.Position() * Vec3(1, 0, 1), pad) > OnThePad; t += Step) {
-            const Camera& camera = *Camera::Main();
-            const Vec2 way =
-                Normalized(Vec2(camera.WorldToScreenPoint(pad)) - Vec2(camera.WorldToScreenPoint(player.Position())));
-            Game().Move(Vec2(375, 900) + Vec2(way.x, -way.y) * Push);
-            Game().Wait(Step);
-        }
-        Game().Release();
-        EXPECT_LE(glm::distance(player.Position() * Vec3(1, 0, 1), pad), OnThePad);
+        EXPECT_TRUE(IsWalkedToThePad(from, 3, [&](const Vec3& pad) { return Toward(player.Position(), pad); }));
         EXPECT_EQ(std::ssize(Player().itemEntities), 3);
     }
 }
