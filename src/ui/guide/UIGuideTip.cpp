@@ -336,10 +336,12 @@ bool UIGuideTip::AimArrow(const Vec3& place, const Camera& camera) {
         }
         return std::optional<float>();
     };
-    m_Hiders = m_Labels;
-    m_Hiders.insert(m_Hiders.end(), m_ArrowCover.begin(), m_ArrowCover.end());
     std::optional<float> orbit = clearOf(m_Things, OrbitReach);
-    if (!orbit) orbit = clearOf(m_Hiders, FurthestOrbitReach);
+    if (!orbit) {
+        m_Hiders = m_Labels;
+        for (const Rect& part : SystemOf<CanvasSystem>().ArrowCover()) m_Hiders.push_back(OnForm(part));
+        orbit = clearOf(m_Hiders, FurthestOrbitReach);
+    }
     arrow.SetAnchoredPosition(Lerp(arrow.AnchoredPosition(), m_ArrowFrom + m_ArrowWay * orbit.value_or(usual), 0.5f));
     return true;
 }
@@ -561,8 +563,6 @@ void UIGuideTip::FindCover() {
     const CanvasSystem& canvases = SystemOf<CanvasSystem>();
     m_Cover.clear();
     for (const Rect& part : canvases.InterfaceCover()) m_Cover.push_back(OnForm(part));
-    m_ArrowCover.clear();
-    for (const Rect& part : canvases.ArrowCover()) m_ArrowCover.push_back(OnForm(part));
     m_Labels.clear();
     for (const Rect& label : canvases.StandingLabels()) m_Labels.push_back(OnForm(label));
     const Ref<Camera> camera = Camera::Main();

@@ -137,7 +137,6 @@ private:
     // The furniture in view: the arrow at the edge, laid on the bin or a table, would seem to point at it.
     std::vector<Rect> m_Furniture;
     // What the arrow beside the player is not drawn over: the labels, and the HUD but the joystick.
-    std::vector<Rect> m_ArrowCover;
     std::vector<Rect> m_Hiders;
     std::vector<Ref<CustomerEntity>> m_Guests;
     float m_ArrowClearFor = 0;
