@@ -196,8 +196,13 @@ void UIGuideTip::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     // there leads round a wall, the edge says where the place lies and only the arrow beside him says where to walk,
     // so both are drawn, the one at the edge faint, as a marker of the place, while the one beside him is, so that he
     // has one arrow to follow.
+    // But where only the sign over the place gives way, to a button above it, the pad itself in plain view, and the
+    // marker can not stand where the sign would hang, it says nothing that the pad does not: set down as near as there
+    // was room, often by a station on the way, it marked that, as the oven's ring below the pad behind the planter,
+    // which players took for where to go. There the arrow beside him leads alone.
     const Ref<RectTransform> edge = BindComponent->EdgeArrow;
-    const bool isHidden = tip && edge && !isViewAway && AimEdgeArrow(*tip, *camera);
+    bool isHidden = tip && edge && !isViewAway && AimEdgeArrow(*tip, *camera);
+    if (isHidden && isFar && m_IsMarkerOffThePadInView && IsLedAwayFromTheEdge(*edge)) isHidden = false;
     if (edge) edge->Node().SetActive(isHidden);
     const bool isLedAway = isFar && isHidden && IsLedAwayFromTheEdge(*edge);
     if (isFar) ShowArrow(realElapseSeconds, isHidden && !isLedAway);
@@ -733,6 +738,8 @@ bool UIGuideTip::AimEdgeArrow(const GuideTipData& tip, const Camera& camera) {
         PlaceGoalPointer(goal, area, form.LocalRect(), m_Cover, arrow.Size(), OnForm(Figure(camera)), m_Labels,
                          tip.IsSignShown ? Rect::Nothing() : sign, m_Furniture);
     if (!aim) return false;
+    m_IsMarkerOffThePadInView = !tip.IsSignShown && !sign.Contains(aim->Position) &&
+                                IsGoalSeen(OnForm(GoalArea(place, true, camera)), form.LocalRect(), m_GoalCover);
     // It glides along the edge, but appears where it belongs, and jumps where gliding would take it under the HUD.
     const Vec2 glide = Lerp(arrow.AnchoredPosition(), aim->Position, 0.5f);
     const Rect gliding = Rect::Around(glide, Vec2(glm::length(arrow.Size())));

@@ -146,6 +146,9 @@ private:
     Vec2 m_ArrowWay{0, 1};
     // Whether the arrow beside the player points at a bend of the way rather than at the place.
     bool m_IsLedRound = false;
+    // Whether the arrow at the edge stands in for a sign that gives way, away from where the sign would hang, while
+    // the place's pad lies whole in the free part of the screen.
+    bool m_IsMarkerOffThePadInView = false;
     // The arrow at the edge's own picture, drawn while it leads alone.
     Sprite m_EdgeSprite;
     struct Way {
