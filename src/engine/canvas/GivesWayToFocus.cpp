@@ -235,12 +235,6 @@ std::optional<Vec2> GivesWayToFigures::ClearOfInterface(const Rect& home, Vec2 s
     // A label whose place is off the screen is not brought in: the player would look for its owner there.
     // Nor is one whose owner is nowhere in sight: the player would not know what it stands for.
     if (!m_Screen.Contains(home.Center()) || !m_IsOwnerSeen) return std::nullopt;
-    // Moved, it may show its pointer, which needs the room too, as far as it stands out of the frame.
-    const Vec2 margin = Margin + m_PointerRoom;
-    const Rect inside{m_Screen.Min + margin, m_Screen.Max - margin};
-    const auto intoScreen = [&](const Rect& at) {
-        return glm::max(inside.Min - at.Min, Vec2(0)) - glm::max(at.Max - inside.Max, Vec2(0));
-    };
     // By the side of the cover nearest its owner: a price over its pad, or by the button that hides the pad, is read as
     // the pad's, where one on the far side of the cover would stand over the next thing there.
     const Vec2 owner = m_OwnerSeen.IsEmpty() ? home.Center() : m_OwnerSeen.Center();
@@ -257,49 +251,80 @@ std::optional<Vec2> GivesWayToFigures::ClearOfInterface(const Rect& home, Vec2 s
         };
         return std::ranges::any_of(cover, [&](const Rect& part) { return isBetween(part, 0) || isBetween(part, 1); });
     };
-    std::vector<Place>& tried = m_Tried;
-    tried.assign(1, {shift + intoScreen(home.Moved(shift)), -1});
-    std::optional<Place> best;
-    float bestCost = 0;
-    for (size_t i = 0; i < tried.size() && i < MostPlacesTried; ++i) {
-        const Vec2 at = tried[i].Shift;
-        const Rect there = home.Moved(at);
-        if (IsClear(there, margin - Vec2(Margin / 2))) {
-            // Where it stands already, unless another place is much nearer its owner, so that it does not hop about.
-            const bool isHop = m_Aside != Vec2(0) && glm::distance(at, m_Aside) > home.Width() / 2;
-            const float cost = glm::distance(there.Center(), owner) + (isHop ? home.Width() / 2 : 0) +
-                               (isAcrossFromOwner(there) ? home.Width() : 0);
-            if (!best || cost < bestCost) best = tried[i], bestCost = cost;
-            continue;
+    struct Found {
+        Place At;
+        float Cost;
+    };
+    // Pushed out of one piece after another, by `margin`, then along the edge of the piece toward its owner, step by
+    // step while it stays clear: pushed out of a long piece such as the guidance line, it would otherwise stand where
+    // it was pushed out, however far along from its pad. Over its owner, only places that show no pointer count.
+    const auto search = [&](Vec2 margin, bool isOverOwner) -> std::optional<Vec2> {
+        const Rect inside{m_Screen.Min + margin, m_Screen.Max - margin};
+        const auto intoScreen = [&](const Rect& at) {
+            return glm::max(inside.Min - at.Min, Vec2(0)) - glm::max(at.Max - inside.Max, Vec2(0));
+        };
+        const auto isClear = [&](const Rect& there) {
+            return IsClear(there, margin - Vec2(Margin / 2)) && !(isOverOwner && ShowsPointerAt(there));
+        };
+        std::vector<Place>& tried = m_Tried;
+        tried.assign(1, {shift + intoScreen(home.Moved(shift)), -1});
+        std::optional<Found> best;
+        for (size_t i = 0; i < tried.size() && i < MostPlacesTried; ++i) {
+            const Vec2 at = tried[i].Shift;
+            const Rect there = home.Moved(at);
+            if (IsClear(there, margin - Vec2(Margin / 2))) {
+                if (!isClear(there)) continue;
+                // Where it stands already, unless another place is much nearer its owner, so that it does not hop.
+                const bool isHop = m_Aside != Vec2(0) && glm::distance(at, m_Aside) > home.Width() / 2;
+                const float cost = glm::distance(there.Center(), owner) + (isHop ? home.Width() / 2 : 0) +
+                                   (isAcrossFromOwner(there) ? home.Width() : 0);
+                if (!best || cost < best->Cost) best = Found{tried[i], cost};
+                continue;
+            }
+            const auto under = std::ranges::find_if(cover, [&](const Rect& part) {
+                return !there.Intersection({part.Min - margin, part.Max + margin}).IsEmpty();
+            });
+            if (under == cover.end()) continue;
+            const Rect part{under->Min - margin, under->Max + margin};
+            for (const Vec2& push : {Vec2(part.Max.x - there.Min.x, 0), Vec2(part.Min.x - there.Max.x, 0),
+                                     Vec2(0, part.Max.y - there.Min.y), Vec2(0, part.Min.y - there.Max.y)}) {
+                Vec2 next = at + push;
+                next += intoScreen(home.Moved(next));
+                if (std::ranges::none_of(tried, [&](const Place& seen) { return glm::distance(seen.Shift, next) < 1; }))
+                    tried.push_back({next, push.x != 0 ? 1 : 0});
+            }
         }
-        const auto under = std::ranges::find_if(cover, [&](const Rect& part) {
-            return !there.Intersection({part.Min - margin, part.Max + margin}).IsEmpty();
-        });
-        if (under == cover.end()) continue;
-        const Rect part{under->Min - margin, under->Max + margin};
-        for (const Vec2& push : {Vec2(part.Max.x - there.Min.x, 0), Vec2(part.Min.x - there.Max.x, 0),
-                                 Vec2(0, part.Max.y - there.Min.y), Vec2(0, part.Min.y - there.Max.y)}) {
-            Vec2 next = at + push;
-            next += intoScreen(home.Moved(next));
-            if (std::ranges::none_of(tried, [&](const Place& seen) { return glm::distance(seen.Shift, next) < 1; }))
-                tried.push_back({next, push.x != 0 ? 1 : 0});
+        if (!best) return std::nullopt;
+        Vec2 at = best->At.Shift;
+        if (best->At.Along < 0) return at;
+        const int axis = best->At.Along;
+        const float way = owner[axis] - home.Moved(at).Center()[axis];
+        const float step = std::copysign(SlideStep, way);
+        for (float slid = SlideStep; slid <= std::abs(way); slid += SlideStep) {
+            Vec2 next = at;
+            next[axis] += step;
+            if (!isClear(home.Moved(next))) break;
+            at = next;
         }
+        return at;
+    };
+    // Moved, it may show its pointer, which needs the room too, as far as it stands out of the frame.
+    const std::optional<Vec2> found = search(Margin + m_PointerRoom, false);
+    if (found && !ShowsPointerAt(home.Moved(*found))) return found;
+    // Away from its pad, it would point back from afar. Over the pad it shows no pointer and needs only its margin: a
+    // price whose pad lies in a nook between a button and the guidance line is read there, over the pad, rather than
+    // far down the screen.
+    if (Owner && m_PointerRoom != Vec2(0) && m_OwnerShown) {
+        if (const std::optional<Vec2> over = search(Vec2(Margin), true)) return over;
     }
-    if (!best) return std::nullopt;
-    // Then along the edge of the piece toward its owner, step by step while it stays clear: pushed out of a long piece
-    // such as the guidance line, it would otherwise stand where it was pushed out, however far along from its pad.
-    Vec2 at = best->Shift;
-    if (best->Along < 0) return at;
-    const int axis = best->Along;
-    const float way = owner[axis] - home.Moved(at).Center()[axis];
-    const float step = std::copysign(SlideStep, way);
-    for (float slid = SlideStep; slid <= std::abs(way); slid += SlideStep) {
-        Vec2 next = at;
-        next[axis] += step;
-        if (!IsClear(home.Moved(next), margin - Vec2(Margin / 2))) break;
-        at = next;
-    }
-    return at;
+    return found;
+}
+
+bool GivesWayToFigures::ShowsPointerAt(const Rect& drawn) const {
+    // Beside a button that hides the middle of its pad, it points there too: the corner of the pad that is seen beside
+    // the button does not say whose price it is.
+    return !m_OwnerSeen.IsEmpty() && !drawn.Contains(m_OwnerSeen.Center()) &&
+           (drawn.Intersection(m_OwnerSeen).IsEmpty() || !m_OwnerShown);
 }
 
 void GivesWayToFigures::GiveWay(bool) {
@@ -326,10 +351,7 @@ void GivesWayToFigures::GiveWay(bool) {
 
 void GivesWayToFigures::PointAtOwner(const Rect& drawn) {
     if (!Pointer) return;
-    // Beside a button that hides the middle of its pad, it points there too: the corner of the pad that is seen beside
-    // the button does not say whose price it is.
-    bool isAway = m_Aside != Vec2(0) && !m_OwnerSeen.IsEmpty() && !drawn.Contains(m_OwnerSeen.Center()) &&
-                  (drawn.Intersection(m_OwnerSeen).IsEmpty() || !m_OwnerShown);
+    bool isAway = m_Aside != Vec2(0) && ShowsPointerAt(drawn);
     const Ref<RectTransform> frame = Area ? Area : Node().GetComponent<RectTransform>();
     isAway = isAway && frame && drawn.Width() > 0 && frame->Size().x > 0;
     // From the middle of the label out to its edge on the way to the owner, and half the pointer beyond.

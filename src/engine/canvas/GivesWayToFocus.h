@@ -135,6 +135,8 @@ private:
     // The shift from its place, starting from that one, at which it is clear and nearest its owner, if its place is on
     // the screen.
     std::optional<Vec2> ClearOfInterface(const Rect& home, Vec2 shift) const;
+    // Whether it shows its pointer where it is drawn there on the screen, once it stands aside.
+    bool ShowsPointerAt(const Rect& drawn) const;
     // Turns and places the pointer, or hides it, for the label drawn there on the screen.
     void PointAtOwner(const Rect& drawn);
 

@@ -192,6 +192,10 @@ TEST_F(Interface, CoveredLabelIsReadBesideTheCoverAndEasesBackOnceFree) {
         float above = 0;
         // The size of its pad on the screen, about that point.
         Vec2 pad{0};
+        // A piece of the interface that stands only for this case.
+        const char* extra = nullptr;
+        // Whether it is read over the middle of its owner.
+        bool isOverOwner = false;
     } cases[] = {
         {"under a side button", {60, 1250}, true, true, Price, 80},
         {"under the button's caption", {120, 1200}, true, true, Price, 50},
@@ -208,11 +212,23 @@ TEST_F(Interface, CoveredLabelIsReadBesideTheCoverAndEasesBackOnceFree) {
         {"under the counter, over a pad seen below it", {400, 1285}, true, true, PadPrice, 25, {240, 160}},
         // Its pad under the counter and beyond the screen's top, but for slivers between the two.
         {"under the counter, over a pad hidden there", {375, 1285}, false, false, PadPrice, -45, {200, 120}},
+        // Its pad in a nook between a bar over the line and the line, too low for the label with room for its pointer:
+        // read over the pad, where it needs no pointer, rather than pushed far from it to point back.
+        {"under the guidance line, its pad in a nook above it",
+         {375, 1094},
+         true,
+         true,
+         PadPrice,
+         -47,
+         {120, 50},
+         "{rect: {anchor: top, at: [0, -120], size: [440, 40]}, components: {Image: {RaycastTarget: false}}}",
+         true},
         {"over an owner in view", {60, 1250}, true, true, Sign, 150},
         {"over an owner under the button", {60, 1290}, false, false, Sign, 40},
     };
     const Vec3 free = camera.ScreenToWorldPoint({screen.Center() - Vec2(0, 200), 20});
     for (const auto& each : cases) {
+        SceneObject* extra = each.extra ? &Add(each.extra) : nullptr;
         const Vec3 at = camera.ScreenToWorldPoint({each.place - Vec2(0, each.above), 20});
         const Vec3 over = camera.ScreenToWorldPoint({each.place, 20}) - at;
         const Vec2 padSize =
@@ -233,6 +249,9 @@ TEST_F(Interface, CoveredLabelIsReadBesideTheCoverAndEasesBackOnceFree) {
         EXPECT_EQ(tail.IsActiveSelf(), each.kind != Sign && each.isAside && !shown.Contains(ownerAt))
             << each.where << ": points at its owner once off it";
         EXPECT_EQ(isRead(each.where), each.isRead) << each.where;
+        if (each.isOverOwner) {
+            EXPECT_TRUE(shown.Contains(ownerAt)) << each.where << ": over its owner";
+        }
         EXPECT_EQ(shown != home, each.isAside) << each.where << ": stands aside";
         if (each.isAside) {
             EXPECT_EQ(screen.Intersection(shown), shown) << each.where << ": whole on the screen";
@@ -274,6 +293,7 @@ TEST_F(Interface, CoveredLabelIsReadBesideTheCoverAndEasesBackOnceFree) {
         EXPECT_LT(glm::distance(onScreen(tag).Center(), place), 0.1f) << each.where << ": back in place";
         EXPECT_FALSE(tail.IsActiveSelf()) << each.where << ": no pointer at its place";
         owner.Destroy();
+        if (extra) extra->Destroy();
         Frames(1);
     }
 }
