@@ -736,7 +736,8 @@ bool UIGuideTip::AimEdgeArrow(const GuideTipData& tip, const Camera& camera) {
     RectTransform& arrow = *BindComponent->EdgeArrow;
     const std::optional<GoalPointerPlace> aim =
         PlaceGoalPointer(goal, area, form.LocalRect(), m_Cover, arrow.Size(), OnForm(Figure(camera)), m_Labels,
-                         tip.IsSignShown ? Rect::Nothing() : sign, m_Furniture);
+                         tip.IsSignShown ? Rect::Nothing() : sign, m_Furniture,
+                         m_Line.IsEmpty() ? std::span<const Rect>() : std::span<const Rect>(&m_Line, 1));
     if (!aim) return false;
     m_IsMarkerOffThePadInView = !tip.IsSignShown && !sign.Contains(aim->Position) &&
                                 IsGoalSeen(OnForm(GoalArea(place, true, camera)), form.LocalRect(), m_GoalCover);

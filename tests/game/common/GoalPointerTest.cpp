@@ -115,6 +115,27 @@ TEST(GoalPointer, KeepsOffThePlayer) {
     EXPECT_NEAR(glm::dot(Pointing(place->Degrees), glm::normalize(offTheEdge - place->Position)), 1, 1e-4);
 }
 
+// The guidance line faded for a goal beside it is seen through, so it does not hide the goal; yet the arrow never lies
+// on its words, where it would seem drawn on the line, though a bubble there would not keep it off. With nowhere else
+// near, there is no arrow: the goal lies in sight beside the line.
+TEST(GoalPointer, NeverLiesOnTheFadedLinesWords) {
+    const std::vector<Rect> buttons{Hud[0], Hud[1]};
+    const std::vector<Rect> words{Hud[2]};
+    const Vec2 goal(-300, 500);
+    const std::optional<GoalPointerPlace> over = PlaceGoalPointer(goal, Pad(goal), Screen, buttons, Arrow);
+    ASSERT_TRUE(over);
+    ASSERT_FALSE(Footprint(*over).Intersection(words[0]).IsEmpty()) << "the nearest place lies on the words";
+    const std::optional<GoalPointerPlace> place =
+        PlaceGoalPointer(goal, Pad(goal), Screen, buttons, Arrow, Rect::Nothing(), {}, Rect::Nothing(), {}, words);
+    if (place) {
+        EXPECT_TRUE(Footprint(*place).Intersection(words[0]).IsEmpty());
+        EXPECT_NEAR(glm::dot(Pointing(place->Degrees), glm::normalize(goal - place->Position)), 1, 1e-4);
+    }
+    EXPECT_FALSE(PlaceGoalPointer(goal, Pad(goal), Screen, buttons, Arrow, Rect::Nothing(), {}, Rect::Nothing(), {},
+                                  std::vector<Rect>{Screen}))
+        << "nowhere else";
+}
+
 // A bubble in the world gives way to an arrow over it, so the arrow keeps off it where there is room; where there is
 // none, the arrow still shows.
 TEST(GoalPointer, KeepsOffBubblesWhereItCan) {

@@ -127,7 +127,7 @@ std::optional<Vec2> ShiftToSee(const Rect& goalArea, const Rect& screen, std::sp
 std::optional<GoalPointerPlace> PlaceGoalPointer(Vec2 goal, const Rect& goalArea, const Rect& screen,
                                                  std::span<const Rect> cover, Vec2 arrowSize, const Rect& figure,
                                                  std::span<const Rect> labels, const Rect& signArea,
-                                                 std::span<const Rect> scenery) {
+                                                 std::span<const Rect> scenery, std::span<const Rect> kept) {
     if (IsGoalSeen(goalArea, screen, cover)) return std::nullopt;
 
     const Vec2 half = arrowSize * 0.5f + Margin;
@@ -147,7 +147,7 @@ std::optional<GoalPointerPlace> PlaceGoalPointer(Vec2 goal, const Rect& goalArea
                             bool isOffScenery = false) -> std::optional<GoalPointerPlace> {
         const auto isFreeAt = [&](Vec2 place) {
             const Rect taken = Rect::Around(place, Turned(arrowSize, pointingFrom(place)) + 2 * Clearance);
-            return !IsUnder(cover, taken) && taken.Intersection(figure).IsEmpty() &&
+            return !IsUnder(cover, taken) && !IsUnder(kept, taken) && taken.Intersection(figure).IsEmpty() &&
                    !(isOffLabels && IsUnder(labels, taken)) && !(isOffScenery && IsUnder(scenery, taken)) &&
                    !isOnGoal(place) && !(isPastThePlayer && CrossesOnTheWay(place, goal, figure));
         };
@@ -187,8 +187,9 @@ std::optional<GoalPointerPlace> PlaceGoalPointer(Vec2 goal, const Rect& goalArea
         const Vec2 place(std::clamp(goal.x, free.Min.x, free.Max.x), signArea.Min.y + arrowSize.y * 0.5f + Clearance);
         const float degrees = pointingFrom(place);
         const Rect taken = Rect::Around(place, Turned(arrowSize, degrees) + 2 * Clearance);
-        const bool isClear = place.y <= free.Max.y && !IsUnder(cover, taken) && !IsUnder(labels, taken) &&
-                             taken.Intersection(figure).IsEmpty() && !CrossesOnTheWay(place, goal, figure);
+        const bool isClear = place.y <= free.Max.y && !IsUnder(cover, taken) && !IsUnder(kept, taken) &&
+                             !IsUnder(labels, taken) && taken.Intersection(figure).IsEmpty() &&
+                             !CrossesOnTheWay(place, goal, figure);
         if (isClear) return GoalPointerPlace{place, degrees};
     }
     // An arrow that pointed across the player would seem to point at him. A bubble that the arrow stood on would give

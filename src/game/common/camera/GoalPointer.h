@@ -44,13 +44,14 @@ std::optional<Vec2> ShiftToSee(const Rect& goalArea, const Rect& screen, std::sp
 // sign is not drawn, with `signArea` where it would hang, has the arrow stand in for it there where that is clear,
 // pointing down at the goal as the sign would: beside it on the floor it would seem to point at what stands there, such
 // as the guest at the head of a queue before a counter. Before all else, where there is room, it keeps off `scenery`,
-// the furniture in view: laid on the bin it would seem to point at the bin. All in one space with y up, such as a
-// form's.
+// the furniture in view: laid on the bin it would seem to point at the bin. It never lies on `kept`, which does not
+// hide the goal: the guidance line's words, faded for a goal beside them, over which it would seem drawn on the line.
+// All in one space with y up, such as a form's.
 std::optional<GoalPointerPlace> PlaceGoalPointer(Vec2 goal, const Rect& goalArea, const Rect& screen,
                                                  std::span<const Rect> cover, Vec2 arrowSize,
                                                  const Rect& figure = Rect::Nothing(),
                                                  std::span<const Rect> labels = {},
                                                  const Rect& signArea = Rect::Nothing(),
-                                                 std::span<const Rect> scenery = {});
+                                                 std::span<const Rect> scenery = {}, std::span<const Rect> kept = {});
 
 }  // namespace game
