@@ -174,6 +174,33 @@ TEST_F(MoneyPickup, WalkedOntoPaysOnceThoughItCameBackUnderItsForm) {
     EXPECT_EQ(pickup->State, Active);
 }
 
+// Drawn upright, the cook who stands a step before the pickup, toward the camera, is seen over it and its ring, and
+// players stood there waiting for an offer that never came. It is touched as it is seen; from beside it, it is not.
+TEST_F(MoneyPickup, OffersItselfToACookSeenStandingOverIt) {
+    const Ref<AdRewardEntity> pickup = Show();
+    const Vec3 at = pickup->Node().Position();
+    const Vec3 ahead = Camera::Main()->Node().Forward();
+    const Vec3 toCamera = -glm::normalize(Vec3(ahead.x, 0, ahead.z));
+    const Vec3 across = glm::cross(toCamera, Vec3(0, 1, 0));
+    const struct {
+        const char* where;
+        Vec3 offset;
+        bool isOffered;
+    } cases[] = {
+        {"a step before it", toCamera * 1.2f, true},     {"over its ring's near edge", toCamera * 1.5f, true},
+        {"two steps before it", toCamera * 2.2f, false}, {"a step beside it", across * 1.2f, false},
+        {"a step behind it", -toCamera * 1.2f, false},
+    };
+    for (const auto& each : cases) {
+        Player().Node().SetPosition(at + Vec3(4, 0, 4));
+        Play(300ms);
+        Player().Node().SetPosition(at + each.offset);
+        EXPECT_EQ(PlayUntil(&IsFormOpen, 1s), each.isOffered) << each.where;
+        Lauch::UI->CloseUIForm<UIAdReward>();
+        Play(300ms);
+    }
+}
+
 TEST_F(FullRestaurant, OffersARestAfterThreeMinutesAndCountsIt) {
     Open(0);
     Lauch::UI->CloseUIForm<UIOfflineReward>();
