@@ -150,13 +150,35 @@ TEST_F(PadTest, TakesTheWalletFromAPlayerSeenOverItsEdgeNearestTheCamera) {
     EXPECT_FALSE(PaysFromInFront(Door().UnlockUINode(), Stride));
 }
 
-// Nothing lies in front of the counter's level pad, so it counts the feet as far out as a station's pad does.
-TEST_F(PadTest, TheCountersLevelPadTakesTheWalletFromAPlayerSeenOverItsNearEdge) {
-    DoEverythingBefore(*World().GameEventFor(GameEventType::Level, ModuleType::CashierDesk, 1));
-    Reopen();
-    ASSERT_TRUE(PlayUntil([] { return Desk().LevelUINode().IsActiveInHierarchy(); }, 10s));
-    EXPECT_TRUE(PaysFromInFront(Desk().LevelUINode(), TorsoOver));
-    EXPECT_FALSE(PaysFromInFront(Desk().LevelUINode(), Stride));
+// Nothing lies in front of the counter's level pad, so it counts the feet as far out as a station's pad does; the fifth
+// table's, by the way to the garden's back row, as far as it can without that way.
+TEST_F(PadTest, ALevelPadWithNothingInFrontTakesTheWalletFromAPlayerSeenOverItsNearEdge) {
+    const struct {
+        ModuleType station;
+        int id;
+        std::function<LevelStationView&()> view;
+    } cases[] = {
+        {ModuleType::CashierDesk, 1, []() -> LevelStationView& { return Desk(); }},
+        {ModuleType::DiningTable, 5,
+         []() -> LevelStationView& {
+             return *WorldEntity::Current()->GetEntityChild<DiningTableEntityChild>(
+                 [](const DiningTableEntityChild& view) { return view.Data->ModuleID == 5; });
+         }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.id);
+        const Ref step = World().GameEventFor(GameEventType::Level, each.station, each.id);
+        DoEverythingBefore(*step);
+        step->CurrentPrgress->SetValue(GameEventProgress::Start);
+        Reopen();
+        LevelStationView& station = each.view();
+        SceneObject& pad = station.LevelUINode();
+        const LevelProgressUIChild& level = *station.GetEntityChild<LevelProgressUIChild>();
+        ASSERT_TRUE(PlayUntil([&] { return pad.IsActiveInHierarchy() && !level.IsAdOffered(); }, 600s));
+        EXPECT_TRUE(PaysFromInFront(pad, TorsoOver));
+        station.LevelInfo().GetGold->SetValue(0);
+        EXPECT_FALSE(PaysFromInFront(pad, Stride));
+    }
 }
 
 // The price stands at the pad's near edge and is drawn over the scenery. Over the player who stands on the pad it is in
