@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/canvas/Label.h"
 #include "engine/model/MeshRenderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
@@ -9,10 +10,13 @@
 #include "game/common/ConstClassValue.h"
 #include "game/common/GameEvents.h"
 #include "monetization/DataAdvertising.h"
+#include "progression/GameLinks.h"
 #include "progression/buffs/DataBuff.h"
 #include "progression/dress/DataDress.h"
 #include "support/ServiceTest.h"
 #include "tarnikhost/events/EventComponent.h"
+#include "tarnikhost/localization/LocalizationComponent.h"
+#include "tarnikhost/tables/FrameworkTables.h"
 #include "tarnikhost/touch/TouchScreenComponent.h"
 #include "tarnikhost/ui/UIComponent.h"
 #include "ui/widgets/CustomLabel.h"
@@ -99,6 +103,30 @@ TEST_F(PlayerTest, AWaitThatRunsOutSaysWhatThePlayerAndTheStationsWereDoing) {
                                testing::HasSubstr("CashierDesk 1 LeiSure holding nothing, a queue of")));
 }
 
+// Each reason breaks into lines only where its words do: wrapped by the sign, a reason left a word, or a single
+// character, alone on its second line.
+class RefusalSignText : public PlayerTest, public testing::WithParamInterface<const char*> {
+protected:
+    RefusalSignText() { m_Settings.Locale = GetParam(); }
+};
+
+TEST_P(RefusalSignText, BreaksOnlyWhereItsWordsDo) {
+    const RefusalSign& refusal = *Player().Node().GetComponent<RefusalSign>();
+    Label& label = *refusal.Text->Node().GetComponent<Label>();
+    int reasons = 0;
+    for (const Ref<LanguageConfigInfo>& row : links::RowsOf<LanguageConfigInfo>()) {
+        if (!row->Key.starts_with("Refused_")) continue;
+        ++reasons;
+        const std::string text = Lauch::Localization->GetString(row->Key);
+        label.Text = text;
+        EXPECT_EQ(label.Layout().LineCount(), std::ranges::count(text, '\n') + 1) << text;
+    }
+    EXPECT_GT(reasons, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(English, RefusalSignText, testing::Values("en"));
+INSTANTIATE_TEST_SUITE_P(Chinese, RefusalSignText, testing::Values("zh_CN"));
+
 // A station that refuses the player because of what it carries says so over the player's head while the player stays;
 // one that has nothing to hand out says nothing, and over a full stack MAX says it already.
 TEST_F(PlayerTest, SaysOverItsHeadWhyAStationRefusesWhatItCarries) {
@@ -117,10 +145,10 @@ TEST_F(PlayerTest, SaysOverItsHeadWhyAStationRefusesWhatItCarries) {
         std::string_view sign;
     };
     const Case cases[] = {
-        {ProduceItemType::Rubbish, 3, Oven().GetItemNode().Node(), "Bin the plates first"},
+        {ProduceItemType::Rubbish, 3, Oven().GetItemNode().Node(), "Bin the\nplates first"},
         {ProduceItemType::Pizza, 1, Station<TrashCanEntityChild>().GetPutItemNode(),
          "Plates only: food\ngoes to a counter"},
-        {ProduceItemType::Rubbish, 1, Desk().BindComponent->GetItemTouch->Node(), "Bin the plates first"},
+        {ProduceItemType::Rubbish, 1, Desk().BindComponent->GetItemTouch->Node(), "Bin the\nplates first"},
         {ProduceItemType::FruitJuice, 1, Desk().BindComponent->GetItemTouch->Node(), "Pizzas only"},
         {ProduceItemType::Pizza, 1, Table().GetItemNode().Node(), ""},
         {ProduceItemType::Pizza, 2, Oven().GetItemNode().Node(), ""},
