@@ -997,7 +997,7 @@ TEST_F(ExpandStep, PriceOfAPadAboveTheLineIsNotReadBelowIt) {
     }
 }
 
-// The step that levels the second oven, whose pad lies beyond the oven's ring, behind the planter that runs from the
+// The step that levels the second oven, whose pad lies beyond the oven's ring, behind the worktable that runs from the
 // oven's end to the bin.
 class SecondOvenLevelStep : public GuideStep<GameEventType::Level, ModuleType::Produce, 2> {
 protected:
@@ -1030,10 +1030,10 @@ protected:
     }
 };
 
-// From the pad the cook leaves down the screen, toward the counter and the tables: he slides along the planter and on
-// past the bin. Where the bin stood out beyond the planter's side, every such push slid into the corner between the
+// From the pad the cook leaves down the screen, toward the counter and the tables: he slides along the worktable and
+// on past the bin. Where the bin stood out beyond its side, every such push slid into the corner between the
 // two and stopped there, met head on, and players took him for stuck. So with his hands full: the stack that he holds
-// out over the planter, pushed at a slant, met the bin beyond it, and stepped back from it he stood there for good.
+// out over the worktable, pushed at a slant, met the bin beyond it, and stepped back from it he stood there for good.
 TEST_F(SecondOvenLevelStep, PushedDownTheScreenFromThePadHeWalksOutPastTheBin) {
     constexpr float Push = 150, Seconds = 2.2f, Out = 3;
     SceneObject& player = Player().Node();
@@ -1061,10 +1061,10 @@ TEST_F(SecondOvenLevelStep, PushedDownTheScreenFromThePadHeWalksOutPastTheBin) {
     }
 }
 
-// Pushed from the oven's ring straight at the pad, the cook meets the planter; the arrow beside him then says to go
+// Pushed from the oven's ring straight at the pad, the cook meets the worktable; the arrow beside him then says to go
 // round the bin, and a player who follows it, keeping his thumb where it was while the arrow is hidden a moment, and
 // walks at the pad once it is near, comes to the pad. The arrow lay over the pad's price there, or pointed down the
-// screen under the joystick, and was hidden: players pushed at the planter for minutes.
+// screen under the joystick, and was hidden: players pushed at the worktable for minutes.
 TEST_F(SecondOvenLevelStep, FollowingTheArrowBesideHimFromTheRingHeComesToThePad) {
     const SceneObject& player = Player().Node();
     const RectTransform& beside = *Lauch::UI->GetUIForm<UIGuideTip>()->BindComponent->jiantou;
@@ -1085,9 +1085,9 @@ TEST_F(SecondOvenLevelStep, FollowingTheArrowBesideHimFromTheRingHeComesToThePad
     }
 }
 
-// Before the bin, the way to the pad goes round its far end, past the planter's: pushed at the pad from there, his body
-// slides that way. A stack in hand, which passes over the low planter, meets the bin first and was led round its near
-// end, into the nook between the bin and the planter, where he was then held against the planter for good.
+// Before the bin, the way to the pad goes round its far end, past the worktable's: pushed at the pad from there, his
+// body slides that way. A stack in hand, which passes over the low worktable, meets the bin first and was led round its
+// near end, into the nook between the bin and the worktable, where he was then held against it for good.
 TEST_F(SecondOvenLevelStep, CarryingAStackAndPushedAtThePadFromBeforeTheBinHeGoesRoundItsFarEnd) {
     const SceneObject& player = Player().Node();
     for (int pizza = 0; pizza < 3; ++pizza) Player().GetItem(NewItem(ProduceItemType::Pizza));
@@ -1099,7 +1099,7 @@ TEST_F(SecondOvenLevelStep, CarryingAStackAndPushedAtThePadFromBeforeTheBinHeGoe
 }
 
 // The step that expands the restaurant once the second oven stands: the way there from the oven's front goes round the
-// bin at the planter's end, and bends at the bin's corner.
+// bin at the worktable's end, and bends at the bin's corner.
 class SecondExpansionStep : public UnlockStep<ModuleType::Area, 2> {};
 
 // The arrow beside him is drawn by his middle, above his feet: pointed at that corner, it seemed to point at the bin

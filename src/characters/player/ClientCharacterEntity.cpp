@@ -205,10 +205,10 @@ void ClientCharacterEntity::Walk(bool hasSpeedBuff, bool isRiding) {
     SetWorking(false);
 }
 
-// Pushed at a slant along something low that he slides along, such as a planter, he holds his stack out over it, and
-// there it may meet what stands beyond, such as the bin at the planter's end, that his body would pass: stepped back
-// from it, he would be held in the corner between the two for as long as he pushed. He turns towards the way that he
-// goes instead, no further than the stack comes clear, as one carrying a tray turns it past a corner: as far as that
+// Pushed at a slant along something low that he slides along, such as a worktable, he holds his stack out over it,
+// and there it may meet what stands beyond, such as the bin at the worktable's end, that his body would pass: stepped
+// back from it, he would be held in the corner between the two for as long as he pushed. He turns towards the way that
+// he goes instead, no further than the stack comes clear, as one carrying a tray turns it past a corner: as far as that
 // way, or beyond it where the stack held straight along it would graze what his body rounds, such as the bin's rim,
 // though never further than square to his push.
 void ClientCharacterEntity::TurnHeldOffWhatHeTurnsFrom(const Vec3& walked, const Vec3& out, float height) {

@@ -722,7 +722,7 @@ void CharacterController::MakeRoomFor(const Vec3& way, float radius, float heigh
     // lies beyond is for his body to meet: the counter under an oven's dome stops him before his stack could reach the
     // wall behind it.
     // Yet where his body, standing there, would find that end leads into a nook that his stack passes over, as
-    // between the bin and a low planter that runs on from beside it, the stack is led the other way, the way his body
+    // between the bin and a low worktable that runs on from beside it, the stack is led the other way, the way his body
     // would go: led on into the nook, he was held there while the goal lay round the other end.
     if (const float reach = ReachAlong(way, radius, height); reach < 1 && most > 0) {
         const Vec2 from = WorldShape().Center;

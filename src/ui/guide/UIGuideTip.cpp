@@ -198,7 +198,7 @@ void UIGuideTip::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     // has one arrow to follow.
     // But where only the sign over the place gives way, to a button above it, the pad itself in plain view, and the
     // marker can not stand where the sign would hang, it says nothing that the pad does not: set down as near as there
-    // was room, often by a station on the way, it marked that, as the oven's ring below the pad behind the planter,
+    // was room, often by a station on the way, it marked that, as the oven's ring below the pad behind the worktable,
     // which players took for where to go. There the arrow beside him leads alone.
     const Ref<RectTransform> edge = BindComponent->EdgeArrow;
     bool isHidden = tip && edge && !isViewAway && AimEdgeArrow(*tip, *camera);
@@ -326,8 +326,8 @@ bool UIGuideTip::AimArrow(const Vec3& place, const Camera& camera) {
     while (nearest < glm::length(screen.Size()) && isOverHim(nearest)) nearest += OrbitStep;
     // The clear place nearest to its usual one. Where none is, the nearest clear of the labels and the HUD at least,
     // over the furniture and a little further out: over a label it is not drawn at all, and a cook held against a
-    // planter by the pad that he pushed at, its price beside him, was then left with no arrow to lead him round. Where
-    // none is either, the usual one.
+    // worktable by the pad that he pushed at, its price beside him, was then left with no arrow to lead him round.
+    // Where none is either, the usual one.
     const float usual = nearest + ArrowGap;
     const auto clearOf = [&](std::span<const Rect> things, float reach) {
         const float furthest = nearest + reach;
