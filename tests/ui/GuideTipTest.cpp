@@ -1157,6 +1157,27 @@ TEST_F(SecondExpansionStep, ArrowBesideThePlayerLedRoundTheBinDoesNotPointAtIt) 
     }
 }
 
+// Just inside the door, the pad of the second expansion lies in plain view between the counters and the guidance line,
+// with its price, while the arrow over it gives way to the counters and the way there leads round the tables. The arrow
+// beside him leads alone: a marker of the place, set down clear of the tables on the way in toward the middle of the
+// screen, stood alone on the floor, and players took it for a mark on it.
+TEST_F(SecondExpansionStep, PadInPlainViewBelowTheCountersHasNoMarkerOutOnTheFloor) {
+    SceneObject& player = Player().Node();
+    player.SetPosition({1, 0, 7.5f});
+    Lauch::Cinema->SetClientControl(player);
+    Game().Wait(2);
+    const Camera& camera = *Camera::Main();
+    const Vec2 pad(camera.WorldToScreenPoint(Goal()));
+    const UIGuideTipBind& tip = *Lauch::UI->GetUIForm<UIGuideTip>()->BindComponent;
+    const Rect line = InkOnScreen(*tip.jiantou->Node().Parent()->FindBelow("Text")->GetComponent<RectTransform>());
+    ASSERT_GT(pad.y, line.Max.y) << "above the line";
+    ASSERT_TRUE(
+        Lauch::Entity->GetEntity<GuideUIEntity>()->Node().GetComponentInChildren<GivesWayToInterface>()->IsGivingWay())
+        << "the arrow over it gives way";
+    EXPECT_TRUE(IsDrawn(*tip.jiantou)) << "the arrow beside him leads";
+    EXPECT_FALSE(IsDrawn(*tip.EdgeArrow)) << "no marker";
+}
+
 // The step that sends the player to the oven's ring, behind the counter from the dining room, once the first table
 // stands between the two.
 class TakeFromOvenStep : public GuideStep<GameEventType::GetItem, ModuleType::Produce, 1> {};

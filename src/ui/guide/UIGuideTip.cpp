@@ -100,6 +100,8 @@ constexpr float LedAsideDegrees = 45;
 // How far from the arrow at the edge the arrow beside the player, led round a wall, must point to be drawn with it,
 // both from the way it points and from the way to it: less, and the two would read as two arrows to the same place.
 constexpr float LedAwayDegrees = 20;
+// How far from a goal in view, in the arrow's widths, a marker of the place still reads as marking it.
+constexpr float MarkerReach = 3;
 // Around the words of the line, in the canvas's units: the widest line then still keeps clear of the side buttons.
 constexpr Vec2 BackingPadding{22, 10};
 // Where the player may be seen while the view leans, in fractions of the form's width: the middle, where he is still
@@ -199,7 +201,9 @@ void UIGuideTip::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     // But where only the sign over the place gives way, to a button above it, the pad itself in plain view, and the
     // marker can not stand where the sign would hang, it says nothing that the pad does not: set down as near as there
     // was room, often by a station on the way, it marked that, as the oven's ring below the pad behind the worktable,
-    // which players took for where to go. There the arrow beside him leads alone.
+    // which players took for where to go, or, walked in clear of the tables, stood alone on the floor as a mark on it.
+    // There the arrow beside him leads alone. Where the marker stands far off, the pad is in plain view by its middle:
+    // the edge of a pad between the counters and the line reaches under one or the other.
     const Ref<RectTransform> edge = BindComponent->EdgeArrow;
     bool isHidden = tip && edge && !isViewAway && AimEdgeArrow(*tip, *camera);
     if (isHidden && isFar && m_IsMarkerOffThePadInView && IsLedAwayFromTheEdge(*edge)) isHidden = false;
@@ -739,8 +743,12 @@ bool UIGuideTip::AimEdgeArrow(const GuideTipData& tip, const Camera& camera) {
                          tip.IsSignShown ? Rect::Nothing() : sign, m_Furniture,
                          m_Line.IsEmpty() ? std::span<const Rect>() : std::span<const Rect>(&m_Line, 1));
     if (!aim) return false;
-    m_IsMarkerOffThePadInView = !tip.IsSignShown && !sign.Contains(aim->Position) &&
-                                IsGoalSeen(OnForm(GoalArea(place, true, camera)), form.LocalRect(), m_GoalCover);
+    const Vec3 middle(MiddleReach, 0, MiddleReach);
+    const Rect padsMiddle = CanvasSystem::BoxOnScreen(camera, place - middle, place + middle + Axis::Up * PadHeight);
+    const bool isFarOff = glm::distance(aim->Position, goal) > MarkerReach * arrow.Size().x;
+    m_IsMarkerOffThePadInView =
+        !tip.IsSignShown && !sign.Contains(aim->Position) &&
+        IsGoalSeen(OnForm(isFarOff ? padsMiddle : GoalArea(place, true, camera)), form.LocalRect(), m_GoalCover);
     // It glides along the edge, but appears where it belongs, and jumps where gliding would take it under the HUD.
     const Vec2 glide = Lerp(arrow.AnchoredPosition(), aim->Position, 0.5f);
     const Rect gliding = Rect::Around(glide, Vec2(glm::length(arrow.Size())));
