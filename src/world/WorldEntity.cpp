@@ -177,8 +177,7 @@ void WorldEntity::RefreshShowRest() {
     // done: opened over a form it would take the tap meant for that form, and it would stop him mid-stride. Nor does it
     // follow straight on a form or an ad, as a third screen after a level's reward and its ad.
     const Ref<tarnikhost::TouchScreenComponent> touch = Lauch::TouchScreen;
-    const bool isSteering =
-        touch && (touch->IsHeld() || (touch->ClientControlData && touch->ClientControlData->PlayerInput != Vec2(0)));
+    const bool isSteering = touch && touch->IsSteering();
     const bool isBusy = Lauch::UI->TopDialog() || Quorvane::AdManager::Instance().IsPlayingAD || isSteering;
     m_QuietSeconds = isBusy ? 0 : m_QuietSeconds + static_cast<float>(Time::UnscaledDelta());
     if (!restTimeKeep) restTimeKeep = TimeKeepData::Create(SecondsBetweenRests, true);

@@ -126,22 +126,36 @@ protected:
 };
 
 // Money comes back as near to the player as it can, which may be where he stands: opened at once, its form would take
-// the drag he is in, and open again the moment he had closed the last one's. It waits for him to step off and on.
-TEST_F(MoneyPickup, ThatAppearsUnderThePlayerWaitsForHimToStepOffAndOn) {
+// the drag he is in, and open again the moment he had closed the last one's. While he holds the joystick it waits for
+// him to step off and on; standing still on it, he has it open after a moment, as left waiting it seemed to ignore him.
+TEST_F(MoneyPickup, ThatAppearsUnderThePlayerWaitsForHimToStepOffAndOnOrStandStill) {
     const Ref<AdRewardEntity> pickup = Show();
     const auto isOpen = &IsFormOpen;
     const Vec3 at = pickup->Node().Position();
-    Player().Node().SetPosition(at + Vec3(3, 0, 0));
-    ASSERT_TRUE(PlayUntil([&] { return pickup->State == AdRewardEntity::StateType::Active; }, 120s));
-    Player().Node().SetPosition(at);
-    Play(200ms);
-    pickup->GM_ShowReward();
-    ASSERT_EQ(pickup->Node().Position(), at);
-    EXPECT_FALSE(PlayUntil(isOpen, 2s)) << "where he stands";
-    Player().Node().SetPosition(at + Vec3(3, 0, 0));
-    Play(300ms);
-    Player().Node().SetPosition(at);
-    EXPECT_TRUE(PlayUntil(isOpen, 1s)) << "stepped back on";
+    for (const bool isHeld : {true, false}) {
+        SCOPED_TRACE(isHeld ? "holding the joystick" : "standing still");
+        Player().Node().SetPosition(at + Vec3(3, 0, 0));
+        ASSERT_TRUE(PlayUntil([&] { return pickup->State == AdRewardEntity::StateType::Active; }, 120s));
+        Player().Node().SetPosition(at);
+        Play(200ms);
+        if (isHeld) Game().Press({375, 900});
+        pickup->GM_ShowReward();
+        ASSERT_EQ(pickup->Node().Position(), at);
+        EXPECT_FALSE(PlayUntil(isOpen, 700ms)) << "not at once";
+        if (isHeld) {
+            EXPECT_FALSE(PlayUntil(isOpen, 2s)) << "where he stands";
+            Game().Release();
+            Player().Node().SetPosition(at + Vec3(3, 0, 0));
+            Play(300ms);
+            Player().Node().SetPosition(at);
+            EXPECT_TRUE(PlayUntil(isOpen, 1s)) << "stepped back on";
+        } else {
+            EXPECT_TRUE(PlayUntil(isOpen, 2s)) << "stood still on it";
+        }
+        Play(1s);
+        Tap("btn_close");
+        ASSERT_TRUE(PlayUntil([&] { return !isOpen(); }, 2s));
+    }
 }
 
 // The form stays open while the pickup runs out and comes back under the player, which lowers its latch: its grant

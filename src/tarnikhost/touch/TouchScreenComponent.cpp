@@ -48,6 +48,10 @@ bool TouchScreenComponent::IsHeld() const {
     return std::ranges::any_of(input.Touches(), [](const Touch& touch) { return !touch.IsLifted(); });
 }
 
+bool TouchScreenComponent::IsSteering() const {
+    return IsHeld() || (ClientControlData && ClientControlData->PlayerInput != Vec2(0));
+}
+
 bool TouchScreenComponent::isEnLarge(Vec2 oldP1, Vec2 oldP2, Vec2 newP1, Vec2 newP2) {
     return glm::distance(oldP1, oldP2) < glm::distance(newP1, newP2);
 }

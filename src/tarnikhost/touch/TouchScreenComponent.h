@@ -47,6 +47,8 @@ public:
     bool CheckTouchUI() const;
     // Whether a finger, or the mouse's button, is down: the player may be about to steer.
     bool IsHeld() const;
+    // Whether the player steers the cook, or may be about to: a finger is down or the cook is pushed.
+    bool IsSteering() const;
     static bool isEnLarge(Vec2 oldP1, Vec2 oldP2, Vec2 newP1, Vec2 newP2);
 
     void TouchSceneObjectStart(Vec2 touchPos);
