@@ -13,7 +13,6 @@
 #include "progression/buffs/DataBuff.h"
 #include "tarnik/utility/BigNumber.h"
 #include "tarnikhost/tables/DataTableComponent.h"
-#include "tarnikhost/touch/TouchScreenComponent.h"
 #include "tarnikhost/ui/UIComponent.h"
 #include "ui/rewards/UIAdReward.h"
 #include "ui/widgets/CustomLabel.h"
@@ -29,9 +28,6 @@ constexpr float PopSeconds = 0.4f;
 constexpr float SeenReach = 0.6f;
 constexpr float SeenHeight = 1.2f;
 constexpr float FirstScale = 0.4f;
-// How long a player who stands on a pickup that came under him must stand still before its form opens, in seconds: as
-// he lets go of the joystick, a moment, so that a pause in his walk does not open it.
-constexpr float StillBeforeOpening = 1;
 
 // The spawn points on which a pickup stands.
 struct TakenPoints {
@@ -104,20 +100,14 @@ void AdRewardEntity::OnHide(bool isShutdown, const UserData& userData) {
     ReferencePool::ReleaseIfHeld(timeKeepData);
 }
 
-void AdRewardEntity::OnUpdate(float, float realElapseSeconds) {
+void AdRewardEntity::OnUpdate(float, float) {
     if (State == StateType::Active) {
         Wait();
     } else if (State == StateType::Show && timeKeepData->Progress() == 1) {
         Disappear();
     } else if (const Ref<Camera> camera = State == StateType::Show ? Camera::Main() : nullptr) {
-        // Judged at its full size, once it has popped up. A player who stands still on it has no drag for its form to
-        // take: left waiting, it seemed to ignore him.
-        const Ref<tarnikhost::TouchScreenComponent> touch = Lauch::TouchScreen;
-        const bool isStill = !touch || !touch->IsSteering();
-        m_StoodStillFor = isStill ? m_StoodStillFor + realElapseSeconds : 0;
-        const bool isPoppedUp = Node().LocalScale().x >= 1;
-        if (m_WaitsToBeSteppedOn && isPoppedUp && (!IsUnderThePlayer() || m_StoodStillFor >= StillBeforeOpening))
-            m_WaitsToBeSteppedOn = false;
+        // Judged at its full size, once it has popped up.
+        if (m_WaitsToBeSteppedOn && Node().LocalScale().x >= 1 && !IsUnderThePlayer()) m_WaitsToBeSteppedOn = false;
         // It lies in the world where the camera happens to bring it, and under a button it is seen through the
         // button, as a goal of the guide is.
         SystemOf<CanvasSystem>().AddFocus(SeenOnScreen(*camera));
@@ -167,11 +157,9 @@ void AdRewardEntity::Appear() {
     timeKeepData = TimeKeepData::Create(DrawLifetime(), true);
     Node().SetPosition(WorldEntity::Current()->AdSpawnPoints.at(*currentUseIndex)->Node().Position());
     // One that comes where the player stands waits for him to step off and back on: opened at once, its form would
-    // take the drag he is in, and open again the moment he had closed the last one's. One who stands still there
-    // has it open once he has stood a moment.
+    // take the drag he is in, and open again the moment he had closed the last one's.
     Node().SetLocalScale(Vec3(1));
     m_WaitsToBeSteppedOn = IsUnderThePlayer();
-    m_StoodStillFor = 0;
     Node().SetLocalScale(Vec3(FirstScale));
     Node().SetActive(true);
     Tween::Scale(Node(), 1, PopSeconds);

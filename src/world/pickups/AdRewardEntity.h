@@ -60,9 +60,8 @@ private:
     Ref<TimeKeepData> timeKeepData;
     Ref<MutualData> mutualData;
     bool isOpen = false;
-    // It came where the player stands, and opens only once he has stepped off it, or stood still on it a moment.
+    // It came where the player stands, and opens only once he has stepped off it.
     bool m_WaitsToBeSteppedOn = false;
-    float m_StoodStillFor = 0;
     double rewardValue = 0;
     // Into the world's AdSpawnPoints.
     std::optional<int> currentUseIndex;
