@@ -22,6 +22,7 @@
 #include "tarnikhost/procedure/ProcedureComponent.h"
 #include "tarnikhost/touch/TouchScreenComponent.h"
 #include "tarnikhost/ui/UIComponent.h"
+#include "ui/guide/UIGuide.h"
 #include "ui/rewards/UIRest.h"
 #include "world/StationViews.h"
 #include "world/model/DataWorld.h"
@@ -173,12 +174,15 @@ void WorldEntity::RefreshAreaInfo() {
 void WorldEntity::RefreshShowRest() {
     DataWorld& worlds = *Lauch::World;
     if (worlds.CurrentWorldID->Value() == 1 && !hRRoomChild->Data->IsUnlocked()) return;
-    // A break that falls due while the player answers a form, watches an ad or steers the cook waits until he is
-    // done: opened over a form it would take the tap meant for that form, and it would stop him mid-stride. Nor does it
-    // follow straight on a form or an ad, as a third screen after a level's reward and its ad.
+    // A break that falls due while the player answers a form, watches an ad, steers the cook or is led by the guide's
+    // hand to a control waits until he is done: opened over a form it would take the tap meant for that form, it would
+    // stop him mid-stride, and over the hand it took the tap that the hand asked for. Nor does it follow straight on a
+    // form or an ad, as a third screen after a level's reward and its ad.
     const Ref<tarnikhost::TouchScreenComponent> touch = Lauch::TouchScreen;
     const bool isSteering = touch && touch->IsSteering();
-    const bool isBusy = Lauch::UI->TopDialog() || Quorvane::AdManager::Instance().IsPlayingAD || isSteering;
+    const Ref<UIGuide> guide = Lauch::UI->GetUIForm<UIGuide>();
+    const bool isLed = guide && guide->PointsInto();
+    const bool isBusy = Lauch::UI->TopDialog() || Quorvane::AdManager::Instance().IsPlayingAD || isSteering || isLed;
     m_QuietSeconds = isBusy ? 0 : m_QuietSeconds + static_cast<float>(Time::UnscaledDelta());
     if (!restTimeKeep) restTimeKeep = TimeKeepData::Create(SecondsBetweenRests, true);
     if (restTimeKeep->Progress() < 1 || m_QuietSeconds < QuietBeforeARest) return;

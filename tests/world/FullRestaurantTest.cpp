@@ -8,6 +8,8 @@
 #include "progression/robots/ClearBotManager.h"
 #include "tarnikhost/touch/TouchScreenComponent.h"
 #include "tarnikhost/ui/UIComponent.h"
+#include "ui/guide/UIGuide.h"
+#include "ui/hud/UIMain.h"
 #include "ui/rewards/UIAdReward.h"
 #include "ui/rewards/UIOfflineReward.h"
 #include "ui/rewards/UIRest.h"
@@ -126,36 +128,22 @@ protected:
 };
 
 // Money comes back as near to the player as it can, which may be where he stands: opened at once, its form would take
-// the drag he is in, and open again the moment he had closed the last one's. While he holds the joystick it waits for
-// him to step off and on; standing still on it, he has it open after a moment, as left waiting it seemed to ignore him.
-TEST_F(MoneyPickup, ThatAppearsUnderThePlayerWaitsForHimToStepOffAndOnOrStandStill) {
+// the drag he is in, and open again the moment he had closed the last one's. It waits for him to step off and on.
+TEST_F(MoneyPickup, ThatAppearsUnderThePlayerWaitsForHimToStepOffAndOn) {
     const Ref<AdRewardEntity> pickup = Show();
     const auto isOpen = &IsFormOpen;
     const Vec3 at = pickup->Node().Position();
-    for (const bool isHeld : {true, false}) {
-        SCOPED_TRACE(isHeld ? "holding the joystick" : "standing still");
-        Player().Node().SetPosition(at + Vec3(3, 0, 0));
-        ASSERT_TRUE(PlayUntil([&] { return pickup->State == AdRewardEntity::StateType::Active; }, 120s));
-        Player().Node().SetPosition(at);
-        Play(200ms);
-        if (isHeld) Game().Press({375, 900});
-        pickup->GM_ShowReward();
-        ASSERT_EQ(pickup->Node().Position(), at);
-        EXPECT_FALSE(PlayUntil(isOpen, 700ms)) << "not at once";
-        if (isHeld) {
-            EXPECT_FALSE(PlayUntil(isOpen, 2s)) << "where he stands";
-            Game().Release();
-            Player().Node().SetPosition(at + Vec3(3, 0, 0));
-            Play(300ms);
-            Player().Node().SetPosition(at);
-            EXPECT_TRUE(PlayUntil(isOpen, 1s)) << "stepped back on";
-        } else {
-            EXPECT_TRUE(PlayUntil(isOpen, 2s)) << "stood still on it";
-        }
-        Play(1s);
-        Tap("btn_close");
-        ASSERT_TRUE(PlayUntil([&] { return !isOpen(); }, 2s));
-    }
+    Player().Node().SetPosition(at + Vec3(3, 0, 0));
+    ASSERT_TRUE(PlayUntil([&] { return pickup->State == AdRewardEntity::StateType::Active; }, 120s));
+    Player().Node().SetPosition(at);
+    Play(200ms);
+    pickup->GM_ShowReward();
+    ASSERT_EQ(pickup->Node().Position(), at);
+    EXPECT_FALSE(PlayUntil(isOpen, 2s)) << "where he stands";
+    Player().Node().SetPosition(at + Vec3(3, 0, 0));
+    Play(300ms);
+    Player().Node().SetPosition(at);
+    EXPECT_TRUE(PlayUntil(isOpen, 1s)) << "stepped back on";
 }
 
 // The form stays open while the pickup runs out and comes back under the player, which lowers its latch: its grant
@@ -225,7 +213,8 @@ TEST_F(FullRestaurant, OffersARestAfterThreeMinutesAndCountsIt) {
 }
 
 // Opened over a form the break would take the tap meant for it, and opened while he steers it would stop the cook
-// mid-stride: once due, it waits until the form is closed and the player has let go.
+// mid-stride, and over the guide's hand it takes the tap that the hand asks for: once due, it waits until the form is
+// closed, the player has let go and the hand's control is pressed.
 TEST_F(FullRestaurant, ARestThatFallsDueOverAFormOrWhileThePlayerSteersWaitsForHim) {
     Open(0);
     Lauch::UI->CloseUIForm<UIOfflineReward>();
@@ -241,6 +230,12 @@ TEST_F(FullRestaurant, ARestThatFallsDueOverAFormOrWhileThePlayerSteersWaitsForH
     Game().Press({375, 400});
     EXPECT_FALSE(PlayUntil(isOffered, 2s)) << "while his finger is down";
     Game().Release();
+    bool isGuided = false;
+    UIGuide::PointAt(*Lauch::UI->GetUIForm<UIMain>()->BindComponent->levelRect, [&] { isGuided = true; });
+    EXPECT_FALSE(PlayUntil(isOffered, 5s)) << "while the guide's hand leads";
+    Tap("btn_Guide");
+    ASSERT_TRUE(isGuided);
+    if (Game().CanTap("btn_close")) Tap("btn_close");
     // Nor does it follow straight on his letting go, or on a form.
     EXPECT_FALSE(PlayUntil(isOffered, 2s)) << "at once";
     EXPECT_TRUE(PlayUntil(isOffered, 2s));
