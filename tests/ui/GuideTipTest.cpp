@@ -11,6 +11,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "engine/content/ContentLibrary.h"
+#include "engine/model/MeshRenderer.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/scene/Time.h"
@@ -1220,6 +1221,28 @@ TEST_F(TakeFromOvenStep, ArrowBesideThePlayerLeadsTheNearWayRoundATable) {
         CharacterController& body = *player.GetComponent<CharacterController>();
         const Vec3 reached = body.WalkToward(player.Position() + Normalized(way) * Walk, Walk, 0.25f);
         EXPECT_GT(glm::distance(reached, player.Position()), Walk * 0.6f) << each.Name << ": he walks on along it";
+    }
+}
+
+// Over the cook the arrow over the goal is not drawn: faint, it read as an orange shape through him, and the ring it
+// marks lies beside him. Clear of him it is drawn whole again.
+TEST_F(TakeFromOvenStep, ArrowOverTheGoalIsNotDrawnOverTheCook) {
+    const SceneObject& arrow = Lauch::Entity->GetEntity<GuideUIEntity>()->Node();
+    const auto opacity = [&] {
+        float most = 0;
+        for (const Ref<MeshRenderer>& mesh : arrow.GetComponentsInChildren<MeshRenderer>())
+            most = std::max(most, mesh->Tint.a);
+        return most;
+    };
+    SceneObject& player = Player().Node();
+    const Vec3 ring = Goal() * Vec3(1, 0, 1);
+    // Just up the screen from the ring, under the arrow over it; then off toward the counter.
+    for (const auto& [from, drawn] : {std::pair{Vec3(-0.5f, 0, -0.8f), 0.f}, std::pair{Vec3(-2.5f, 0, 2), 1.f}}) {
+        player.SetPosition(ring + from);
+        Lauch::Cinema->SetClientControl(player);
+        Game().Wait(2);
+        ASSERT_TRUE(arrow.IsActiveInHierarchy());
+        EXPECT_FLOAT_EQ(opacity(), drawn) << "standing " << glm::length(from) << " from the ring";
     }
 }
 
