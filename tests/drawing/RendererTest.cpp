@@ -25,6 +25,13 @@ protected:
 
     Pixel SeenAt(float x, float z) { return SeenIn(m_Driver.Draw(), x, z); }
 
+    // Plays a frame and draws a picture: whether the player's ghost is drawn follows what hid his head a picture
+    // before.
+    void Look() {
+        m_Driver.Frames();
+        m_Driver.Draw();
+    }
+
     Pixel SeenIn(const Pixels& picture, float x, float z) {
         const glm::ivec2 point(m_Camera->WorldToScreenPoint({x, 0, z}));
         return picture.At(point.x, picture.Height - 1 - point.y);
@@ -190,7 +197,7 @@ TEST_F(Floor, FigureHiddenBehindSomethingShowsFaintlyThroughItButWhatItCarriesDo
     Block("#00FF00", {3, 0, 0}, &figure);
     SceneObject& wall = Block("#FF0000", {0, 3, 0});
     SceneObject& wallOverTheLoad = Block("#FF0000", {3, 3, 0});
-    m_Driver.Frames();
+    Look();
     const Pixel ghost = SeenAt(-0.3f, 0);
     EXPECT_NE(ghost, Red);
     EXPECT_GT(ghost.r, ghost.b) << "the wall still reads";
@@ -200,13 +207,15 @@ TEST_F(Floor, FigureHiddenBehindSomethingShowsFaintlyThroughItButWhatItCarriesDo
     wall.Destroy();
     wallOverTheLoad.Destroy();
     Block("#00FF00", {0.5f, 3, 0}, &figure);
-    m_Driver.Frames();
+    Look();
     EXPECT_EQ(SeenAt(-0.3f, 0), Blue);
     EXPECT_EQ(SeenAt(0.3f, 0), Pixel(0, 255, 0, 255)) << "the load over him";
 }
 
 // Seen at a slant, a table or a counter in front of the player hides his legs as it would anyone's, with no ghost over
-// it; a tall station there still shows him through it, legs and all.
+// it; a tall station there still shows him through it, legs and all. So does all else that hides his head, but what
+// hides only his legs, as the end of a wall or a door's post that he stands behind, shows him behind it: a ghost there
+// read as legs inside the wall.
 TEST_F(Floor, OnlyWhatStandsAboveACountersHeightShowsTheFigureThroughIt) {
     constexpr float Pitch = 50;
     m_Camera->Node().SetEulerAngles({Pitch, 0, 0});
@@ -220,10 +229,11 @@ TEST_F(Floor, OnlyWhatStandsAboveACountersHeightShowsTheFigureThroughIt) {
         bool IsGhostSeen;
     };
     for (const Case& in :
-         {Case{"a table", 0.75f, false}, Case{"a counter", 0.95f, false}, Case{"a tall station", 2.5f, true}}) {
+         {Case{"a table", 0.75f, false}, Case{"a counter", 0.95f, false}, Case{"a tall station", 2.5f, true},
+          Case{"the end of a wall, over his legs but below his head", 1.6f, false}}) {
         SceneObject& hider = Block("#FF0000", {0, 0, -1.2f});
         hider.SetLocalScale({1, in.Height / 2, 1});
-        m_Driver.Frames();
+        Look();
         const Pixels picture = m_Driver.Draw();
         const glm::ivec2 point(m_Camera->WorldToScreenPoint(legs));
         const Pixel seen = picture.At(point.x, picture.Height - 1 - point.y);
@@ -263,15 +273,15 @@ TEST_F(Floor, LoadIsSeenOverItsCarrierButNotOverAnythingElse) {
         } else if (in.Wall) {
             wall = &Block("#FF0000", {0, *in.Wall, 0});
         }
-        m_Driver.Frames();
+        Look();
         const Pixel unloaded = SeenAt(0, 0);
         Block("#00FF00", {0, in.Load, 0}, &figure);
-        m_Driver.Frames();
+        Look();
         EXPECT_EQ(SeenAt(0, 0), in.IsLoadSeen ? Green : unloaded) << in.What;
 
         figure.Destroy();
         if (wall) wall->Destroy();
-        m_Driver.Frames();
+        Look();
     }
 }
 

@@ -72,6 +72,12 @@ private:
     GLenum m_Target;
 };
 
+// Asks the GPU a question about what a few draws touch; the answer comes later, when it is ready.
+class Query : public GlObject {
+public:
+    Query() : GlObject(glGenQueries, glDeleteQueries) {}
+};
+
 class VertexArray : public GlObject {
 public:
     VertexArray() : GlObject(glGenVertexArrays, glDeleteVertexArrays) {}

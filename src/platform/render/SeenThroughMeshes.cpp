@@ -14,6 +14,9 @@ constexpr float LowFurnitureHeight = 1.0f;
 // A cool tint that reads over the warm walls and the guests alike, and how much of it covers what hides him.
 constexpr Vec3 GhostColour(0.46f, 0.55f, 0.86f);
 constexpr float GhostStrength = 0.55f;
+// How far down from the top of his hat the head reaches whose hiding shows the ghost: the hat and the brow, clear of
+// the awning of a door that he walks under, whose edge crosses his chin.
+constexpr float HeadReach = 0.35f;
 // In the stencil buffer, where what a character carries is seen: one of so many marks, which a picture has room for.
 constexpr GLint MarkCount = 255;
 
@@ -86,14 +89,37 @@ void SeenThroughMeshes::DrawFigures(const View& view, MovingMeshes& moving, bool
 void SeenThroughMeshes::DrawGhost(const View& view) {
     m_Vertices.clear();
     m_Indices.clear();
+    m_HeadIndices.clear();
     float feet = std::numeric_limits<float>::max();
+    float top = std::numeric_limits<float>::lowest();
     for (const Figure& figure : m_Figures) {
-        if (figure.HasGhost && !figure.Body.IsEmpty()) feet = std::min(feet, figure.Body.Min.y);
+        if (figure.HasGhost && !figure.Body.IsEmpty()) {
+            feet = std::min(feet, figure.Body.Min.y);
+            top = std::max(top, figure.Body.Max.y);
+        }
     }
     for (const Part& part : m_Parts) {
         if (!part.IsGhost || part.Item.Tint.a < 1) continue;
         const uint32_t first = AppendVertices(part.Item, m_Vertices);
+        const size_t from = m_Indices.size();
         AppendTriangles(part.Item.Shape->Opaque, first, Mirrors(part.Item.Place), m_Indices);
+        for (size_t i = from; i + 2 < m_Indices.size(); i += 3) {
+            const auto isHead = [&](size_t corner) {
+                return m_Vertices[m_Indices[corner]].Position.y >= top - HeadReach;
+            };
+            if (isHead(i) && isHead(i + 1) && isHead(i + 2))
+                m_HeadIndices.insert(m_HeadIndices.end(), m_Indices.begin() + i, m_Indices.begin() + i + 3);
+        }
+    }
+    if (m_IsAsked) {
+        GLuint isReady = GL_FALSE;
+        glGetQueryObjectuiv(m_HeadQuery.Id(), GL_QUERY_RESULT_AVAILABLE, &isReady);
+        if (isReady) {
+            GLuint isHidden = GL_FALSE;
+            glGetQueryObjectuiv(m_HeadQuery.Id(), GL_QUERY_RESULT, &isHidden);
+            m_IsHeadHidden = isHidden;
+            m_IsAsked = false;
+        }
     }
     if (m_Indices.empty()) return;
     m_Buffers.Vertices.Upload(m_Vertices);
@@ -106,22 +132,32 @@ void SeenThroughMeshes::DrawGhost(const View& view) {
     glUniform1f(m_LowTop, feet + LowFurnitureHeight);
     glDepthFunc(GL_GREATER);
     glDepthMask(GL_FALSE);
-    glEnable(GL_BLEND);
-    // Many triangles of the figure lie on one pixel; each must tint it once. The first pass marks the hidden pixels in
-    // the alpha, keeping the lowest mark; the second mixes the tint in by that mark and clears it.
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
-    glBlendEquationSeparate(GL_FUNC_ADD, GL_MIN);
-    glUniform4f(m_Colour, 0, 0, 0, 1 - GhostStrength);
-    m_Buffers.Draw(m_Indices, m_Counts);
+    // The question for the next picture: is any of his head hidden?
+    if (!m_IsAsked && !m_HeadIndices.empty()) {
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        glBeginQuery(GL_ANY_SAMPLES_PASSED, m_HeadQuery.Id());
+        m_Buffers.Draw(m_HeadIndices, m_Counts);
+        glEndQuery(GL_ANY_SAMPLES_PASSED);
+        m_IsAsked = true;
+    }
+    if (m_IsHeadHidden) {
+        glEnable(GL_BLEND);
+        // Many triangles of the figure lie on one pixel; each must tint it once. The first pass marks the hidden
+        // pixels in the alpha, keeping the lowest mark; the second mixes the tint in by that mark and clears it.
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+        glBlendEquationSeparate(GL_FUNC_ADD, GL_MIN);
+        glUniform4f(m_Colour, 0, 0, 0, 1 - GhostStrength);
+        m_Buffers.Draw(m_Indices, m_Counts);
 
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glBlendEquationSeparate(GL_FUNC_ADD, GL_MAX);
+        glBlendFuncSeparate(GL_ONE_MINUS_DST_ALPHA, GL_DST_ALPHA, GL_ONE, GL_ONE);
+        glUniform4f(m_Colour, GhostColour.r, GhostColour.g, GhostColour.b, 1);
+        m_Buffers.Draw(m_Indices, m_Counts);
+        glBlendEquation(GL_FUNC_ADD);
+        glDisable(GL_BLEND);
+    }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glBlendEquationSeparate(GL_FUNC_ADD, GL_MAX);
-    glBlendFuncSeparate(GL_ONE_MINUS_DST_ALPHA, GL_DST_ALPHA, GL_ONE, GL_ONE);
-    glUniform4f(m_Colour, GhostColour.r, GhostColour.g, GhostColour.b, 1);
-    m_Buffers.Draw(m_Indices, m_Counts);
-
-    glBlendEquation(GL_FUNC_ADD);
-    glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     UseSolidMeshState();
 }

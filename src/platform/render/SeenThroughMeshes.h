@@ -1,6 +1,8 @@
 // Draws the characters that carry stacks after everything else. What one carries is drawn over his own body, where that
 // would hide it, so that the whole stack is seen whichever way he walks; all else that stands in front of it still
-// hides it. The figure that the eye follows has a ghost besides: faintly, over whatever hides him.
+// hides it. The figure that the eye follows has a ghost besides: faintly, over whatever hides him, while his head is
+// hidden. Where only his legs or his side are, behind the end of a wall, a door's post or its awning, he is seen to
+// stand behind it; a ghost there read as legs inside the wall.
 #pragma once
 
 #include <vector>
@@ -53,6 +55,12 @@ private:
     GLint m_Mark = 0;
     std::vector<MeshVertex> m_Vertices;
     std::vector<uint32_t> m_Indices;
+    // The triangles of the top of his head, asked each picture whether anything hides them; the answer, a picture
+    // later, says whether the ghost is drawn.
+    std::vector<uint32_t> m_HeadIndices;
+    Query m_HeadQuery;
+    bool m_IsAsked = false;
+    bool m_IsHeadHidden = false;
 };
 
 }  // namespace platform
