@@ -13,16 +13,14 @@
 #include "game/shell/Lauch.h"
 #include "game/shell/procedures/PlayProcedures.h"
 #include "monetization/DataAdvertising.h"
-#include "monetization/publisher/AdManager.h"
 #include "progression/guide/GuideUIEntity.h"
 #include "progression/orders/SpecialOrderData.h"
 #include "progression/orders/SpecialOrderManager.h"
 #include "tarnikhost/datanode/DataNodeComponent.h"
 #include "tarnikhost/entity/EntityComponent.h"
 #include "tarnikhost/procedure/ProcedureComponent.h"
-#include "tarnikhost/touch/TouchScreenComponent.h"
 #include "tarnikhost/ui/UIComponent.h"
-#include "ui/guide/UIGuide.h"
+#include "ui/general/PlayerAttention.h"
 #include "ui/rewards/UIRest.h"
 #include "world/StationViews.h"
 #include "world/model/DataWorld.h"
@@ -178,12 +176,7 @@ void WorldEntity::RefreshShowRest() {
     // hand to a control waits until he is done: opened over a form it would take the tap meant for that form, it would
     // stop him mid-stride, and over the hand it took the tap that the hand asked for. Nor does it follow straight on a
     // form or an ad, as a third screen after a level's reward and its ad.
-    const Ref<tarnikhost::TouchScreenComponent> touch = Lauch::TouchScreen;
-    const bool isSteering = touch && touch->IsSteering();
-    const Ref<UIGuide> guide = Lauch::UI->GetUIForm<UIGuide>();
-    const bool isLed = guide && guide->PointsInto();
-    const bool isBusy = Lauch::UI->TopDialog() || Quorvane::AdManager::Instance().IsPlayingAD || isSteering || isLed;
-    m_QuietSeconds = isBusy ? 0 : m_QuietSeconds + static_cast<float>(Time::UnscaledDelta());
+    m_QuietSeconds = IsPlayerOccupied() ? 0 : m_QuietSeconds + static_cast<float>(Time::UnscaledDelta());
     if (!restTimeKeep) restTimeKeep = TimeKeepData::Create(SecondsBetweenRests, true);
     if (restTimeKeep->Progress() < 1 || m_QuietSeconds < QuietBeforeARest) return;
     ReferencePool::ReleaseIfHeld(restTimeKeep);

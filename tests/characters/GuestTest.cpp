@@ -193,6 +193,8 @@ TEST_F(GuestTest, TheFirstStreamerGetsItsDialogOnceTheCameraIsBackAndClosesItsOr
     Play(2s);
     EXPECT_FALSE(streamer->CanPutItem());
 
+    // Its dialog waits for the rewards of the levels that brought it, and for the guide's hand that they bring.
+    ClearTheScreen();
     camera.SetActive(true);
     ASSERT_TRUE(PlayUntil([&] { return Game().CanTap("btn_ok"); }, 5s));
     Tap("btn_ok");

@@ -304,6 +304,7 @@ TEST_F(StaffedRestaurant, TheFifthAreaIsRevealedWhenTheAgentsDialogCloses) {
 
 TEST_F(StaffedRestaurant, TheFirstCourierWaitsForItsDialogTakesPizzasAndLeavesWhenTimeIsUp) {
     Open(0, 10);
+    ClearTheScreen();
     SpecialOrderManager& orders = *World().SpecialOrderManager;
     orders.ClearTimeKeep();
     orders.HasFirstTakeoutSpecialOrder->SetValue(true);

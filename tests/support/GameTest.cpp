@@ -12,6 +12,7 @@
 #include "tarnikhost/events/EventComponent.h"
 #include "tarnikhost/sound/PlaySoundInfo.h"
 #include "tarnikhost/sound/SoundHelpers.h"
+#include "tarnikhost/ui/UIComponent.h"
 #include "world/WorldEntity.h"
 #include "world/stations/CashierDeskEntityChild.h"
 #include "world/stations/DriveThruEntityChild.h"
@@ -48,6 +49,21 @@ testing::AssertionResult GameTest::PlayUntil(const std::function<bool()>& condit
     if (Game().WaitUntil(condition, atMost.count())) return testing::AssertionSuccess();
     return testing::AssertionFailure() << "it did not happen in " << atMost.count() << " s of play. "
                                        << DescribePlay(watched);
+}
+
+void GameTest::ClearTheScreen() {
+    using namespace std::chrono_literals;
+    constexpr int AtMost = 20;
+    const auto isUp = [this] { return game::Lauch::UI->TopDialog() || Game().CanTap("btn_Guide"); };
+    for (int cleared = 0; cleared < AtMost; ++cleared) {
+        if (!PlayUntil(isUp, 2s)) return;
+        if (const Ref<tarnikhost::UIForm> dialog = game::Lauch::UI->TopDialog()) {
+            game::Lauch::UI->CloseUIForm(dialog.Get());
+        } else {
+            Tap("btn_Guide");
+        }
+    }
+    ADD_FAILURE() << "the dialogs kept coming";
 }
 
 bool GameTest::Holds(const testing::AssertionResult& result, std::string_view what, Caller caller) {

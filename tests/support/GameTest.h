@@ -41,6 +41,9 @@ protected:
     testing::AssertionResult PlayUntil(const std::function<bool()>& condition, Duration atMost,
                                        const game::UnlockStationView* watched = nullptr);
     void Tap(std::string_view buttonName) { Game().Tap(buttonName); }
+    // Closes the dialogs that are up, such as the welcome back or a level's rewards, and those that follow them, and
+    // presses what the guide's hand leads to, until neither is up.
+    void ClearTheScreen();
     // Whether the result holds; where not, a failure at the caller's line that says what failed and why.
     static bool Holds(const testing::AssertionResult& result, std::string_view what, Caller caller);
 

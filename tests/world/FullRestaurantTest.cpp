@@ -1,4 +1,5 @@
 #include "characters/StaffedRestaurant.h"
+#include "characters/customer/DiningStates.h"
 #include "characters/customer/DisturbingStates.h"
 #include "engine/navigation/PathAgent.h"
 #include "engine/physics/BoxCollider.h"
@@ -9,6 +10,7 @@
 #include "tarnikhost/touch/TouchScreenComponent.h"
 #include "tarnikhost/ui/UIComponent.h"
 #include "ui/guide/UIGuide.h"
+#include "ui/guide/UIGuideSpecialOrder.h"
 #include "ui/hud/UIMain.h"
 #include "ui/rewards/UIAdReward.h"
 #include "ui/rewards/UIOfflineReward.h"
@@ -242,17 +244,28 @@ TEST_F(FullRestaurant, ARestThatFallsDueOverAFormOrWhileThePlayerSteersWaitsForH
     EXPECT_EQ(Lauch::World->ShowUIRestTotalTimes->Value(), 1);
 }
 
-TEST_F(FullRestaurant, AStreamerTakesItsLiveOrderAtATableAndLeavesWhenTimeIsUp) {
-    Open(5, 10);
-    Lauch::App->PhotoCustomerProbability = Lauch::App->SleepCustomerProbability = Lauch::App->GoToiletProbability = 0;
-    World().DisturbingCustomerManager->HasFirstSleep->SetValue(false);
-    World().DisturbingCustomerManager->HasFirstPhoto->SetValue(false);
-    World().SpecialOrderManager->HasFirstLiveOrder->SetValue(true);
-    Frames(3);
-    const Ref<SpecialOrderData> order = World().SpecialOrderManager->SpecialOrderData;
-    order->DurationTime = 10;
-    const auto streamer =
-        Lauch::Entity->GetEntity<CustomerEntity>([](CustomerEntity& guest) { return guest.IsStreamer(); });
+// The world's first live order, with a streamer on its way to a table to wait for it.
+class LiveOrder : public FullRestaurant {
+protected:
+    void SetUp() override {
+        FullRestaurant::SetUp();
+        Open(5, 10);
+        Lauch::UI->CloseUIForm<UIOfflineReward>();
+        Lauch::App->PhotoCustomerProbability = Lauch::App->SleepCustomerProbability = Lauch::App->GoToiletProbability =
+            0;
+        World().DisturbingCustomerManager->HasFirstSleep->SetValue(false);
+        World().DisturbingCustomerManager->HasFirstPhoto->SetValue(false);
+        World().SpecialOrderManager->HasFirstLiveOrder->SetValue(true);
+        Frames(3);
+        order = World().SpecialOrderManager->SpecialOrderData;
+        order->DurationTime = 10;
+        streamer = Lauch::Entity->GetEntity<CustomerEntity>([](CustomerEntity& guest) { return guest.IsStreamer(); });
+    }
+    Ref<SpecialOrderData> order;
+    Ref<CustomerEntity> streamer;
+};
+
+TEST_F(LiveOrder, AStreamerTakesItsLiveOrderAtATableAndLeavesWhenTimeIsUp) {
     ASSERT_TRUE(PlayUntil([&] { return Game().CanTap("btn_ok"); }, 200s));
     Tap("btn_ok");
     ASSERT_TRUE(PlayUntil([&] { return streamer->CanPutItem(); }, 2s));
@@ -260,6 +273,17 @@ TEST_F(FullRestaurant, AStreamerTakesItsLiveOrderAtATableAndLeavesWhenTimeIsUp) 
     EXPECT_EQ(order->SpecialOrderInfo->CurrentCount->Value(), order->SpecialOrderInfo->AllCount);
     // It eats what it was given first.
     EXPECT_TRUE(PlayUntil([&] { return !order; }, 600s));
+}
+
+// The dialog that tells of the first order swings the view to its guest and takes the next tap: opened over a form,
+// the first order's over the reward of the level that brings it, it took the tap meant for the form's Claim.
+TEST_F(LiveOrder, ItsDialogWaitsForTheFormThatIsOpen) {
+    Lauch::UI->OpenUIForm<UISetting>();
+    ASSERT_TRUE(PlayUntil([&] { return streamer->IsIn<Customer::WaiteSpecialState>(); }, 200s));
+    const auto isAnnounced = [] { return Lauch::UI->GetUIForm<UIGuideSpecialOrder>(); };
+    EXPECT_FALSE(PlayUntil(isAnnounced, 5s));
+    Lauch::UI->CloseUIForm<UISetting>();
+    EXPECT_TRUE(PlayUntil(isAnnounced, 1s));
 }
 
 // Fails when a walker is inside a wall, or has a place to go and gets no nearer.

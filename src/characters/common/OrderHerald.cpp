@@ -7,6 +7,7 @@
 #include "progression/orders/SpecialOrderManager.h"
 #include "tarnikhost/localization/LocalizationComponent.h"
 #include "tarnikhost/ui/UIComponent.h"
+#include "ui/general/PlayerAttention.h"
 #include "ui/guide/UIGuideSpecialOrder.h"
 #include "world/model/DataWorld.h"
 #include "world/model/WorldInfo.h"
@@ -28,7 +29,10 @@ void OrderHerald::Announce(SceneObject& guest, bool isFirstShow, std::string_vie
 }
 
 void OrderHerald::Update() {
-    if (!m_AwaitsDialog || !Camera::Main()) return;
+    // Nor over a form or the guide's hand: the dialog swings the view away and takes the next tap, which was meant for
+    // the form or the control before him, as the Claim of the level's reward that comes with the first order. It does
+    // not wait for him to stop walking, which a busy player may not do for minutes.
+    if (!m_AwaitsDialog || !Camera::Main() || IsScreenOccupied()) return;
 
     const auto text = [this](const char* part) {
         return Lauch::Localization->GetString(Format("{0}_{1}", m_TextStem, part));

@@ -13,7 +13,7 @@ class OrderHerald {
 public:
     // The dialog's text keys are the literal `textStem` with _Title, _Content and _Button.
     void Announce(SceneObject& guest, bool isFirstShow, std::string_view textStem);
-    // For every frame: the dialog needs the main camera, and waits while that is off.
+    // For every frame: the dialog needs the main camera, and waits while that is off or the screen is occupied.
     void Update();
 
 private:
