@@ -205,14 +205,15 @@ TEST_F(PlayerTest, SaysOverItsHeadWhyAStationRefusesWhatItCarries) {
     Play(200ms);
     EXPECT_FALSE(refusal.Sign->IsActiveSelf());
 
-    // Full hands at a table left with plates: MAX alone would not say why they are not taken.
+    // Full hands at a table left with plates: MAX alone would not say why they are not taken, nor "hands full" what
+    // refuses him.
     Table().State = ModuleWorkType::WaitClear;
     Table().rubbishCount = 2;
     StandAt(Table().GetItemNode().Node());
     Play(500ms);
     EXPECT_TRUE(bind.MaxObj->IsActiveSelf());
     ASSERT_TRUE(refusal.Sign->IsActiveSelf());
-    EXPECT_EQ(refusal.Text->Text(), "Hands full: take it\nto a counter first");
+    EXPECT_EQ(refusal.Text->Text(), "No hands for plates:\nfood to a counter first");
     EXPECT_EQ(Table().rubbishCount, 2);
 }
 

@@ -5,6 +5,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
+#include "monetization/AdvertisingInterstitial.h"
+#include "monetization/DataAdvertising.h"
 #include "progression/guests/DisturbingCustomerManager.h"
 #include "progression/robots/ClearBotManager.h"
 #include "tarnikhost/touch/TouchScreenComponent.h"
@@ -84,6 +86,9 @@ TEST_F(FullRestaurant, AToiletVisitPaysAndLeavesDirtForThePlayer) {
 
 TEST_F(FullRestaurant, EachPickupAppearsOnAFreePointExpiresAndComesBack) {
     Open(0);
+    // Nothing holds the screen, which would hold a shown pickup: neither the welcome back nor a break.
+    Lauch::UI->CloseUIForm<UIOfflineReward>();
+    Lauch::Advertising->InterstitialAD->CanPassInfo->SetValue(true);
     const auto pickups = All<AdRewardEntity>();
     ASSERT_EQ(pickups.size(), 3u);
     for (const Ref<AdRewardEntity>& pickup : pickups) {
@@ -148,12 +153,23 @@ TEST_F(MoneyPickup, ThatAppearsUnderThePlayerWaitsForHimToStepOffAndOn) {
     EXPECT_TRUE(PlayUntil(isOpen, 1s)) << "stepped back on";
 }
 
-// The form stays open while the pickup runs out and comes back under the player, which lowers its latch: its grant
-// must not leave the pickup lying there for a moment, for the form would open again with a fresh offer.
-TEST_F(MoneyPickup, WalkedOntoPaysOnceThoughItCameBackUnderItsForm) {
+// A pickup's half minute runs only while it can be taken: one that came while a form or an ad held the screen, or the
+// map hid the restaurant, had run out by the time the player walked to it, and vanished as he came. Under its own form
+// it waits for his answer, which pays once and takes it away.
+TEST_F(MoneyPickup, ItsTimeStandsWhileAFormHoldsTheScreenAndItPaysOnce) {
     const Ref<AdRewardEntity> pickup = Show();
+    using enum AdRewardEntity::StateType;
     const Vec3 at = pickup->Node().Position();
     Player().Node().SetPosition(at + Vec3(2, 0, 1.5f));
+    Lauch::UI->OpenUIForm<UISetting>();
+    Play(40s);
+    EXPECT_EQ(pickup->State, Show) << "under another form";
+    Lauch::UI->CloseUIForm<UISetting>();
+    SceneObject& view = Camera::Main()->Node();
+    view.SetActive(false);
+    Play(40s);
+    EXPECT_EQ(pickup->State, Show) << "while the restaurant is out of sight, as behind the map";
+    view.SetActive(true);
     Play(500ms);
 
     const Camera& camera = *Camera::Main();
@@ -165,10 +181,8 @@ TEST_F(MoneyPickup, WalkedOntoPaysOnceThoughItCameBackUnderItsForm) {
     ASSERT_TRUE(PlayUntil(isOpen, 3s));
     Play(500ms);
     Game().Release();
-    using enum AdRewardEntity::StateType;
-    ASSERT_TRUE(PlayUntil([&] { return pickup->State == Active; }, 40s));
-    ASSERT_TRUE(PlayUntil([&] { return pickup->State == Show; }, 20s));
-    ASSERT_TRUE(isOpen());
+    Play(40s);
+    EXPECT_EQ(pickup->State, Show) << "under its own form";
 
     const double gold = Gold();
     Tap("ADButton");
@@ -176,6 +190,9 @@ TEST_F(MoneyPickup, WalkedOntoPaysOnceThoughItCameBackUnderItsForm) {
     Play(2s);
     EXPECT_FALSE(isOpen());
     EXPECT_EQ(pickup->State, Active);
+    // Once the screen is clear it runs out as before.
+    pickup->GM_ShowReward();
+    EXPECT_TRUE(PlayUntil([&] { return pickup->State == Active; }, 36s));
 }
 
 // Drawn upright, the cook who stands a step before the pickup, toward the camera, is seen over it and its ring, and

@@ -16,6 +16,7 @@ constexpr int RubbishCapacity = 100;
 // What the player is told when an exchange is refused because of what it carries. A station with nothing to hand out,
 // or one that takes nothing at the moment, refuses nobody: walking past it says nothing.
 constexpr std::string_view HandsFull = "Refused_HandsFull";
+constexpr std::string_view NoHandsForPlates = "Refused_NoHandsForPlates";
 // Plates picked up in passing, at a table just left, keep his hands from what he came for: he is told where they go.
 constexpr std::string_view PlatesFirst = "Refused_PlatesFirst";
 // The bin says what it does take, since what it refuses, food, has nowhere else to go but a station that serves it.
@@ -49,10 +50,13 @@ std::string_view Take(ClientCharacterEntity& player, ITouchPutOutItemInterface& 
         player.GetItem(station.PutOutItem());
         return {};
     }
-    // A full stack of what the station hands out: MAX over the player says it already. Full of something else, as
-    // pizzas at a table left with plates, he is told that his hands are busy; of plates, where they go first.
+    // A full stack of what the station hands out: MAX over the player says it already. Full of something else he is
+    // told that his hands are busy, and at a table left with plates that it is the plates he cannot take: told only
+    // that his hands were full, players took the sign for the word of the pad beside the table. Full of plates, he
+    // is told where they go first.
     if (carried == type || !station.CanGetItem()) return {};
-    return carried == ProduceItemType::Rubbish ? PlatesFirst : HandsFull;
+    if (carried == ProduceItemType::Rubbish) return PlatesFirst;
+    return type == ProduceItemType::Rubbish ? NoHandsForPlates : HandsFull;
 }
 
 std::string_view Give(ClientCharacterEntity& player, ITouchGetItemInterface& station) {

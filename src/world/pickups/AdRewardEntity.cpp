@@ -8,12 +8,14 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Time.h"
 #include "game/common/GameEvents.h"
 #include "game/shell/Lauch.h"
 #include "progression/buffs/DataBuff.h"
 #include "tarnik/utility/BigNumber.h"
 #include "tarnikhost/tables/DataTableComponent.h"
 #include "tarnikhost/ui/UIComponent.h"
+#include "ui/general/PlayerAttention.h"
 #include "ui/rewards/UIAdReward.h"
 #include "ui/widgets/CustomLabel.h"
 #include "world/WorldEntity.h"
@@ -101,11 +103,15 @@ void AdRewardEntity::OnHide(bool isShutdown, const UserData& userData) {
 }
 
 void AdRewardEntity::OnUpdate(float, float) {
-    if (State == StateType::Active) {
-        Wait();
-    } else if (State == StateType::Show && timeKeepData->Progress() == 1) {
-        Disappear();
-    } else if (const Ref<Camera> camera = State == StateType::Show ? Camera::Main() : nullptr) {
+    if (State == StateType::Active) return Wait();
+    if (State != StateType::Show) return;
+    // Its half minute counts only while it can be taken: one that had come while a form or an ad held the screen, or
+    // while the restaurant was out of sight behind the map, had run out by the time the player walked to it, and
+    // vanished as he came. Its own form holds it too.
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || IsScreenOccupied()) timeKeepData->StartTime += Time::Delta();
+    if (timeKeepData->Progress() == 1) return Disappear();
+    if (camera) {
         // Judged at its full size, once it has popped up.
         if (m_WaitsToBeSteppedOn && Node().LocalScale().x >= 1 && !IsUnderThePlayer()) m_WaitsToBeSteppedOn = false;
         // It lies in the world where the camera happens to bring it, and under a button it is seen through the
