@@ -1246,6 +1246,25 @@ TEST_F(TakeFromOvenStep, ArrowOverTheGoalIsNotDrawnOverTheCook) {
     }
 }
 
+// Beside his head, clear of him, it is drawn whole: judged by the corners of its box, which stand well out from the
+// pointed shape, it faded away as he came by the end of the hall's back wall toward the second oven's pad.
+TEST_F(SecondOvenStep, ArrowOverTheGoalBesideTheCooksHeadIsDrawnWhole) {
+    const SceneObject& arrow = Lauch::Entity->GetEntity<GuideUIEntity>()->Node();
+    SceneObject& player = Player().Node();
+    player.SetPosition({-2.75f, 0, -5.9f});
+    Lauch::Cinema->SetClientControl(player);
+    Game().Wait(2);
+    ASSERT_TRUE(arrow.IsActiveInHierarchy());
+    // All the way up and down as it bobs.
+    float least = 1;
+    for (double waited = 0; waited < 2; waited += Time::UnscaledDelta()) {
+        Frames(1);
+        for (const Ref<MeshRenderer>& mesh : arrow.GetComponentsInChildren<MeshRenderer>())
+            least = std::min(least, mesh->Tint.a);
+    }
+    EXPECT_EQ(least, 1);
+}
+
 // The step that sends the player, his hands full of plates, to the bin's ring in the dining room, past the tables.
 class RubbishStep : public GuideStep<GameEventType::PutOut, ModuleType::TrashCan, 1> {};
 

@@ -21,6 +21,29 @@ constexpr float FadeSeconds = 0.25f;
 constexpr float FarClearOfInterface = 0.05f;
 constexpr float Margin = 8;
 
+// The box round each of the item's triangles where it is seen on the screen, and as far as its copy lowered by `reach`.
+std::vector<Rect> TriangleBoxes(const Camera& camera, const MeshItem& item, float reach) {
+    std::vector<Vec2> seen, lowered;
+    for (const MeshVertex& vertex : item.Shape->Vertices) {
+        const Vec3 at(item.Place * Vec4(vertex.Position, 1));
+        seen.emplace_back(camera.WorldToScreenPoint(at));
+        if (reach > 0) lowered.emplace_back(camera.WorldToScreenPoint(at - Axis::Up * reach));
+    }
+    std::vector<Rect> boxes;
+    for (const std::vector<uint32_t>* triangles : {&item.Shape->Opaque, &item.Shape->Translucent}) {
+        for (size_t first = 0; first + 2 < triangles->size(); first += 3) {
+            Rect box = Rect::Nothing();
+            for (size_t corner = first; corner < first + 3; ++corner) {
+                const uint32_t index = (*triangles)[corner];
+                box = box.Including(seen[index]);
+                if (reach > 0) box = box.Including(lowered[index]);
+            }
+            boxes.push_back(box);
+        }
+    }
+    return boxes;
+}
+
 }  // namespace
 
 void GivesWayToInterface::Describe(Fields& fields) {
@@ -61,13 +84,8 @@ void GivesWayToInterface::OnLateFrame() {
     for (int step = 0; step <= steps; ++step) {
         const float depth = steps > 0 ? Sink * static_cast<float>(step) / steps : 0;
         if (!isClearAt(depth)) continue;
-        Rect swept = onScreen;
-        for (const Vec3& corner : m_Corners) {
-            swept = swept.Including(
-                Vec2(camera->WorldToScreenPoint(corner + Axis::Up * (m_Sunk - depth - OverFigureReach))));
-        }
         SinkBy(depth);
-        FadeOverFigure(*camera, m_IsOverFigure ? swept : onScreen);
+        FadeOverFigure(*camera);
         const Vec2 far(Margin, screen.Height() * FarClearOfInterface);
         const Rect round{onScreen.Min - far, onScreen.Max + far};
         if (std::ranges::none_of(cover, [&](const Rect& part) { return !part.Intersection(round).IsEmpty(); }))
@@ -109,23 +127,42 @@ void GivesWayToInterface::SinkBy(float depth) {
     m_Sunk = depth;
 }
 
-void GivesWayToInterface::FadeOverFigure(const Camera& camera, const Rect& onScreen) {
+void GivesWayToInterface::FadeOverFigure(const Camera& camera) {
     if (OverFigure >= 1) return;
     if (!m_Figure) {
         const std::vector<Ref<SeenThrough>> figures = Engine::Current().Scene().FindComponents<SeenThrough>();
         const auto root = std::ranges::find_if(figures, [](const Ref<SeenThrough>& figure) { return figure->Ghost; });
         if (root != figures.end()) m_Figure = *root;
     }
+    // Judged triangle by triangle, each by the box round it on the screen: the boxes round the whole marker and round
+    // his head stand well out from their round and pointed shapes, and a marker beside his head faded away as though
+    // it hung over him. Once over him, the marker counts as reaching down by OverFigureReach.
+    std::vector<Rect> marker;
+    Rect drawn = Rect::Nothing();
+    for (const Ref<MeshRenderer>& mesh : m_Meshes) {
+        if (!mesh) continue;
+        const float reach = m_IsOverFigure ? OverFigureReach : 0;
+        for (const Rect& box : TriangleBoxes(camera, mesh->Item(), reach)) {
+            marker.push_back(box);
+            drawn = drawn.Including(box);
+        }
+    }
     bool isOver = false;
-    if (m_Figure) {
+    if (m_Figure && !marker.empty()) {
         std::vector<MeshItem> items;
         CollectMeshes(m_Figure->Node(), items);
-        // His box would reach well beyond the round head and hat.
         for (const MeshItem& item : items) {
-            Rect seen = Rect::Nothing();
-            for (const MeshVertex& vertex : item.Shape->Vertices)
-                seen = seen.Including(Vec2(camera.WorldToScreenPoint(Vec3(item.Place * Vec4(vertex.Position, 1)))));
-            isOver = isOver || !seen.Intersection(onScreen).IsEmpty();
+            // Most of him is far from it, which his parts' boxes tell at once.
+            const Extent box = item.Bounds();
+            if (box.IsEmpty()) continue;
+            if (CanvasSystem::BoxOnScreen(camera, box.Min, box.Max).Intersection(drawn).IsEmpty()) continue;
+            for (const Rect& part : TriangleBoxes(camera, item, 0)) {
+                if (part.Intersection(drawn).IsEmpty()) continue;
+                isOver =
+                    std::ranges::any_of(marker, [&](const Rect& box) { return !box.Intersection(part).IsEmpty(); });
+                if (isOver) break;
+            }
+            if (isOver) break;
         }
     }
     m_IsOverFigure = isOver;

@@ -42,7 +42,7 @@ private:
 
     void Show(bool isShown);
     void SinkBy(float depth);
-    void FadeOverFigure(const Camera& camera, const Rect& onScreen);
+    void FadeOverFigure(const Camera& camera);
 
     std::vector<Ref<MeshRenderer>> m_Meshes;
     std::vector<Vec3> m_Corners;
