@@ -8,6 +8,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/Time.h"
 #include "game/common/GameEvents.h"
 #include "game/common/camera/DataControlCamera.h"
 #include "monetization/DataAdvertising.h"
@@ -262,7 +263,7 @@ TEST_F(PadTest, APadThatOffersAnAdToThePlayerOnItKeepsTheOfferWhileNoAdIsReady) 
 }
 
 // An offer that runs out, or whose ad is not ready, as the player comes to the pad, would take his money unseen: it
-// holds while he is a few steps from it.
+// holds while he is a few steps from it, or walks toward it from further.
 TEST_F(PadTest, AnOfferHoldsForAPlayerAStepFromThePadAndIsTakenForTheAd) {
     LevelProgressUIChild& pad = OfferDeskLevel();
     ASSERT_TRUE(PlayUntil([&] { return pad.IsAdOffered(); }, 600s));
@@ -273,6 +274,19 @@ TEST_F(PadTest, AnOfferHoldsForAPlayerAStepFromThePadAndIsTakenForTheAd) {
         Player().Node().SetPosition(onPad + aside * apart);
         EXPECT_FALSE(PlayUntil([&] { return !pad.IsAdOffered(); }, 50s)) << apart << " from the pad";
     }
+    // Nor as he walks to it from further off, having seen "Free" there; once he stops, it runs out.
+    const Vec3 far = onPad + aside * 8.f;
+    Lauch::TouchScreen->ClientControlData->SetPlayerInput(Normalized(Vec2(-aside.x, -aside.z)));
+    bool isHeld = true;
+    for (double walked = 0; walked < 30; walked += Time::Delta()) {
+        Player().Node().SetPosition(far);
+        Frames(1);
+        isHeld = isHeld && pad.IsAdOffered();
+    }
+    EXPECT_TRUE(isHeld) << "walking to it";
+    Lauch::TouchScreen->ClientControlData->SetPlayerInput(Vec2(0));
+    EXPECT_TRUE(PlayUntil([&] { return !pad.IsAdOffered(); }, 600s)) << "once he stops";
+    ASSERT_TRUE(PlayUntil([&] { return pad.IsAdOffered(); }, 600s));
 
     StandAt(Desk().LevelUINode());
     EXPECT_TRUE(PlayUntil([] { return Desk().LevelInfo().Level() == 1; }, 10s));

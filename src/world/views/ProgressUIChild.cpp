@@ -10,6 +10,7 @@
 #include "tarnik/utility/BigNumber.h"
 #include "tarnikhost/events/EventComponent.h"
 #include "tarnikhost/sound/SoundComponent.h"
+#include "tarnikhost/touch/TouchScreenComponent.h"
 #include "tarnikhost/ui/UIComponent.h"
 #include "ui/level/UIModuleLevelChoose.h"
 #include "ui/widgets/CustomLabel.h"
@@ -30,6 +31,10 @@ constexpr float BanknoteJumpHeight = 3;
 // From the middle of a pad over the floor: one as near as this is taken to be on his way onto it, a few steps off, and
 // one who stood looking at "Free" there and then walked on would pay the price unseen were the offer to end meanwhile.
 constexpr float StepOntoReach = 3.5f;
+// Nor is one who walks toward it from further off, as far as this and within this angle of the way to it, in degrees:
+// players who had seen "Free" there walked to it as the offer ran out, and stepped onto the price.
+constexpr float HeadingReach = 10;
+constexpr float HeadingAngle = 30;
 
 template <class Data>
 Data* CreatePadData(float showAdProbablity, float duration) {
@@ -178,9 +183,14 @@ void BaseProgressUIChild::ShowRemainingCost() {
 bool BaseProgressUIChild::IsPlayerAtHand() const {
     if (m_IsTouched) return true;
     const Ref<SceneObject> player = WorldEntity::Current() ? WorldEntity::Current()->PlayerNode() : nullptr;
-    const Vec3 apart =
-        (player ? player->Position() - BindComponent->UI->Position() : Vec3(StepOntoReach)) * Vec3(1, 0, 1);
-    return glm::length(apart) < StepOntoReach;
+    if (!player) return false;
+    const Vec3 apart = (player->Position() - BindComponent->UI->Position()) * Vec3(1, 0, 1);
+    const float distance = glm::length(apart);
+    if (distance < StepOntoReach) return true;
+    const Vec2 heading = Lauch::TouchScreen ? Lauch::TouchScreen->ClientControlData->PlayerInput : Vec2(0);
+    if (distance >= HeadingReach || glm::length(heading) == 0) return false;
+    const Vec2 toPad = -Vec2(apart.x, apart.z) / distance;
+    return glm::dot(Normalized(heading), toPad) > std::cos(glm::radians(HeadingAngle));
 }
 
 void BaseProgressUIChild::ShowCanShowAd() {
