@@ -158,8 +158,8 @@ void GivesWayToInterface::FadeOverFigure(const Camera& camera) {
             if (CanvasSystem::BoxOnScreen(camera, box.Min, box.Max).Intersection(drawn).IsEmpty()) continue;
             for (const Rect& part : TriangleBoxes(camera, item, 0)) {
                 if (part.Intersection(drawn).IsEmpty()) continue;
-                isOver =
-                    std::ranges::any_of(marker, [&](const Rect& box) { return !box.Intersection(part).IsEmpty(); });
+                isOver = std::ranges::any_of(marker,
+                                             [&](const Rect& marked) { return !marked.Intersection(part).IsEmpty(); });
                 if (isOver) break;
             }
             if (isOver) break;
