@@ -27,6 +27,7 @@
 #include "ui/hud/UIMain.h"
 #include "ui/hud/UIPlayer.h"
 #include "world/WorldEntity.h"
+#include "world/model/LevelInfo.h"
 #include "world/money/MoneyKuangChild.h"
 #include "world/pickups/AdRewardEntity.h"
 #include "world/stations/AreaEntityChild.h"
@@ -996,6 +997,32 @@ TEST_F(ExpandStep, PriceOfAPadAboveTheLineIsNotReadBelowIt) {
         EXPECT_TRUE(shown.Intersection(line).IsEmpty());
         EXPECT_GT(shown.Max.y, line.Min.y) << "below the line";
     }
+}
+
+// A lot's sign names the level at which it opens, under a padlock. Once the player has that level the lot waits only
+// for its turn, and the sign says that it opens soon: players at level 3 read "Level 3" under a padlock as broken.
+TEST_F(SecondOvenStep, ALotsSignNamesItsLevelUntilThatIsReachedAndThenSaysThatItOpensSoon) {
+    const Ref<AreaEntityChild> lot = WorldEntity::Current()->GetEntityChild<AreaEntityChild>(
+        [](AreaEntityChild& area) { return area.BindComponent->LockTip->IsActiveSelf(); });
+    ASSERT_TRUE(lot);
+    const SceneObject& sign = *lot->BindComponent->LockTip;
+    const int opensAt = lot->Data->GetAreaUnlockLevel();
+    BindableIntSave& level = *World().LevelInfo->Level;
+    ASSERT_LT(level.Value(), opensAt);
+    const auto isShown = [&](std::string_view part) { return sign.Find(part)->IsActiveInHierarchy(); };
+    EXPECT_TRUE(isShown("Padlock"));
+    EXPECT_TRUE(isShown("Face/Level"));
+    EXPECT_EQ(lot->BindComponent->lb_level->Text(), ToText(opensAt));
+    EXPECT_FALSE(isShown("Face/Soon"));
+
+    level.SetValue(opensAt);
+    Frames(1);
+    ASSERT_TRUE(sign.IsActiveSelf()) << "still locked: its turn has not come";
+    EXPECT_FALSE(isShown("Padlock"));
+    EXPECT_FALSE(isShown("Face/Level"));
+    EXPECT_FALSE(isShown("Face/Word"));
+    EXPECT_TRUE(isShown("Face/Soon"));
+    EXPECT_EQ(sign.Find("Face/Soon")->GetComponent<Label>()->Text, "Coming soon");
 }
 
 // The step that levels the second oven, whose pad lies beyond the oven's ring, behind the worktable that runs from the

@@ -7,6 +7,7 @@
 #include "ui/guide/UIGuideSpecialOrder.h"
 #include "world/WorldEntity.h"
 #include "world/model/DataWorld.h"
+#include "world/model/LevelInfo.h"
 
 namespace game {
 namespace {
@@ -20,6 +21,12 @@ void AreaEntityChild::OnShow(const UserData& userData) {
     observeGameEventInfo =
         Lauch::World->WorldInfo->GameEventFor(GameEventType::Observe, ModuleType::Area, Data->ModuleID);
     BindComponent->lb_level->SetText(ToText(Data->GetAreaUnlockLevel()));
+    const SceneObject& sign = *BindComponent->LockTip;
+    m_LevelAhead.clear();
+    for (const char* ahead : {"Padlock", "Face/Word", "Face/Level"}) {
+        if (const Ref<SceneObject> part = sign.Find(ahead)) m_LevelAhead.push_back(part);
+    }
+    m_Soon = sign.Find("Face/Soon");
     ShowLevelTip();
 }
 
@@ -39,8 +46,15 @@ void AreaEntityChild::ShowLevelTip() {
         return Log::Warning("moduleType {0} GameEventInfo is null cant observe", ModuleType::Area);
     if (!unlockGameEventInfo)
         return Log::Warning("moduleType {0} GameEventInfo is null cant unlockShow", ModuleType::Area);
-    BindComponent->LockTip->SetActive(observeGameEventInfo->CurrentPrgress->Value() != GameEventProgress::Init &&
-                                      unlockGameEventInfo->CurrentPrgress->Value() == GameEventProgress::Init);
+    const bool isShown = observeGameEventInfo->CurrentPrgress->Value() != GameEventProgress::Init &&
+                         unlockGameEventInfo->CurrentPrgress->Value() == GameEventProgress::Init;
+    SceneObject& sign = *BindComponent->LockTip;
+    sign.SetActive(isShown);
+    if (!isShown) return;
+    // The area waits for its turn once its level is reached: under a padlock, its level read as a promise broken.
+    const bool isReached = Lauch::World->WorldInfo->LevelInfo->Level->Value() >= Data->GetAreaUnlockLevel();
+    for (const Ref<SceneObject>& part : m_LevelAhead) part->SetActive(!isReached);
+    if (m_Soon) m_Soon->SetActive(isReached);
 }
 
 // The area is revealed when the agent's dialog closes.

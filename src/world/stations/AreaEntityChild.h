@@ -1,5 +1,8 @@
-// A zone of the restaurant that is bought as a whole. Until it is for sale, a sign names the level that it takes.
+// A zone of the restaurant that is bought as a whole. Until it is for sale, a sign names the level that it takes, and
+// once that level is reached, says that it opens soon.
 #pragma once
+
+#include <vector>
 
 #include "world/model/StationInfos.h"
 #include "world/views/BaseModuleChild.h"
@@ -17,6 +20,9 @@ private:
     void CallAgent();
 
     Ref<GameEventInfo> observeGameEventInfo;
+    // The sign's padlock and level, and what it says in their place once that level is reached.
+    std::vector<Ref<SceneObject>> m_LevelAhead;
+    Ref<SceneObject> m_Soon;
 };
 
 }  // namespace game
