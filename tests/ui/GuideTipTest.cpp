@@ -4,7 +4,9 @@
 #include <gmock/gmock.h>
 
 #include "base/Format.h"
+#include "characters/StaffedRestaurant.h"
 #include "characters/common/PathMove.h"
+#include "characters/takeout/TakeoutStates.h"
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/GivesWayToFocus.h"
 #include "engine/canvas/GivesWayToInterface.h"
@@ -1481,6 +1483,54 @@ TEST_F(CounterLevelStep, ArrowAtTheEdgeKeepsOffTheGuests) {
     }
     ASSERT_TRUE(IsDrawn(edge));
     EXPECT_FALSE(isOverHim());
+}
+
+// The courier of a running rush order, out of sight, is pointed at by his face at the free edge, with an arrow that
+// points at him, clear of the HUD and of the guide's own arrow at the edge, which points at something else. It shows
+// from the moment his countdown starts until the order is over, and not while he is seen.
+TEST_F(StaffedRestaurant, CourierOutOfSightIsPointedAtUntilHisOrderIsOver) {
+    Open(0, 10);
+    ClearTheScreen();
+    SpecialOrderManager& orders = *World().SpecialOrderManager;
+    orders.ClearTimeKeep();
+    orders.HasFirstTakeoutSpecialOrder->SetValue(true);
+    Frames(3);
+    SpecialTakeoutCharacterEntity& courier = *Any<SpecialTakeoutCharacterEntity>();
+    ASSERT_TRUE(Reaches<SpecialTakeoutCharacter::WaitItemState>(courier, 60s));
+    const UIGuideTipBind& tip = *Lauch::UI->GetUIForm<UIGuideTip>()->BindComponent;
+    const RectTransform& pointer = *tip.OrderPointer;
+    const Vec3 at = courier.Node().Position();
+    const auto isShownFrom = [&](Vec3 offset) {
+        Player().Node().SetPosition(at + offset);
+        Lauch::Cinema->SetClientControl(Player().Node());
+        Game().Wait(1);
+        return pointer.Node().IsActiveInHierarchy();
+    };
+    // His dialog, which starts the countdown, shows him.
+    EXPECT_FALSE(isShownFrom({10, 0, 0}));
+    Tap("btn_ok");
+    ASSERT_TRUE(PlayUntil([&] { return courier.CanPutItem(); }, 2s));
+    EXPECT_FALSE(isShownFrom({0, 0, 2})) << "beside him";
+
+    const Rect screen{Vec2(0), Vec2(750, 1334)};
+    for (const Vec3& offset : {Vec3(8, 0, 0), Vec3(-8, 0, 0), Vec3(0, 0, 8), Vec3(0, 0, -8), Vec3(10, 0, 10)}) {
+        const std::string name = Format("from {0}, {1}", offset.x, offset.z);
+        ASSERT_TRUE(isShownFrom(offset)) << name;
+        const Rect drawn = OnScreen(pointer);
+        EXPECT_EQ(drawn.Intersection(screen), drawn) << name << ": on the screen";
+        for (const Rect& part : SystemOf<CanvasSystem>().InterfaceCover())
+            EXPECT_TRUE(drawn.Intersection(part).IsEmpty()) << name << ": clear of the HUD";
+        if (IsDrawn(*tip.EdgeArrow)) {
+            EXPECT_TRUE(drawn.Intersection(OnScreen(*tip.EdgeArrow)).IsEmpty()) << name << ": clear of the guide's";
+        }
+        const RectTransform& arrow = *tip.OrderPointerArrow;
+        const Vec2 him(Camera::Main()->WorldToScreenPoint(at + Vec3(0, 1, 0)));
+        EXPECT_GT(glm::dot(PointsAlong(arrow), Normalized(him - OnScreen(arrow).Center())),
+                  std::cos(glm::radians(10.f)))
+            << name << ": points at him";
+    }
+    orders.SpecialOrderData->State->SetValue(GameEventProgress::Finish);
+    EXPECT_FALSE(isShownFrom({8, 0, 0})) << "once the order is over";
 }
 
 }  // namespace

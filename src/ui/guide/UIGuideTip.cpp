@@ -21,10 +21,13 @@
 #include "game/common/camera/DataControlCamera.h"
 #include "game/common/camera/GoalPointer.h"
 #include "game/shell/Lauch.h"
+#include "progression/orders/SpecialOrderManager.h"
 #include "tarnikhost/entity/EntityComponent.h"
 #include "tarnikhost/localization/LocalizationComponent.h"
 #include "tarnikhost/ui/UIComponent.h"
 #include "ui/guide/UIGuide.h"
+#include "ui/orders/UISpecialOrder.h"
+#include "world/model/DataWorld.h"
 #include "world/pickups/AdRewardEntity.h"
 
 namespace game {
@@ -130,6 +133,15 @@ Rect OnScreen(const RectTransform& rect) {
     return OnScreen(rect, rect.LocalRect());
 }
 
+// A pointer at the edge glides along it to where it now belongs, but appears there, and jumps where gliding would take
+// it under the HUD. Before it is shown.
+void GlideTo(RectTransform& pointer, Vec2 place, std::span<const Rect> cover) {
+    const Vec2 glide = Lerp(pointer.AnchoredPosition(), place, 0.5f);
+    const bool canGlide =
+        pointer.Node().IsActiveSelf() && !IsUnder(cover, Rect::Around(glide, Vec2(glm::length(pointer.Size()))));
+    pointer.SetAnchoredPosition(canGlide ? glide : place);
+}
+
 }  // namespace
 
 void UIGuideTip::AddMessage(GuideTipData* tip) {
@@ -144,6 +156,12 @@ void UIGuideTip::OnInit(const UserData& userData) {
     UIFormLogicBindBehaviour::OnInit(userData);
     lb = Node().GetComponentInChildren<CustomLabel>(Search::All);
     if (BindComponent->EdgeArrow) m_EdgeSprite = BindComponent->EdgeArrow->Node().GetComponent<Image>()->Sprite;
+    if (const Ref<RectTransform> pointer = BindComponent->OrderPointer) {
+        for (SceneObject* child : pointer->Node().Children()) {
+            if (const Ref<RectTransform> part = child->GetComponent<RectTransform>())
+                m_OrderPointerParts.emplace_back(part, part->AnchoredPosition());
+        }
+    }
 }
 
 void UIGuideTip::OnOpen(const UserData& userData) {
@@ -210,6 +228,7 @@ void UIGuideTip::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     if (edge) edge->Node().SetActive(isHidden);
     const bool isLedAway = isFar && isHidden && IsLedAwayFromTheEdge(*edge);
     if (isFar) ShowArrow(realElapseSeconds, isHidden && !isLedAway);
+    AimOrderPointer(isViewAway, *camera);
     if (!isHidden) return;
     const bool isBesideDrawn = isLedAway && BindComponent->jiantou->Node().GetComponent<Image>()->Color.a > 0;
     Image& marker = *edge->Node().GetComponent<Image>();
@@ -749,15 +768,53 @@ bool UIGuideTip::AimEdgeArrow(const GuideTipData& tip, const Camera& camera) {
     m_IsMarkerOffThePadInView =
         !tip.IsSignShown && !sign.Contains(aim->Position) &&
         IsGoalSeen(OnForm(isFarOff ? padsMiddle : GoalArea(place, true, camera)), form.LocalRect(), m_GoalCover);
-    // It glides along the edge, but appears where it belongs, and jumps where gliding would take it under the HUD.
-    const Vec2 glide = Lerp(arrow.AnchoredPosition(), aim->Position, 0.5f);
-    const Rect gliding = Rect::Around(glide, Vec2(glm::length(arrow.Size())));
-    const bool canGlide = arrow.Node().IsActiveSelf() && std::ranges::none_of(m_Cover, [&](const Rect& part) {
-                              return !part.Intersection(gliding).IsEmpty();
-                          });
     arrow.Node().SetLocalEulerAngles({0, 0, aim->Degrees});
-    arrow.SetAnchoredPosition(canGlide ? glide : aim->Position);
+    GlideTo(arrow, aim->Position, m_Cover);
     return true;
+}
+
+void UIGuideTip::AimOrderPointer(bool isViewAway, const Camera& camera) {
+    const Ref<RectTransform> pointer = BindComponent->OrderPointer;
+    const Ref<RectTransform> arrow = BindComponent->OrderPointerArrow;
+    if (!pointer || !arrow) return;
+    const WorldInfo* world = Lauch::World ? Lauch::World->WorldInfo.Get() : nullptr;
+    const SpecialOrderData* order = world ? world->SpecialOrderManager->SpecialOrderData.Get() : nullptr;
+    // From the moment he waits with his countdown until the order is claimed or runs out, he is the one to walk to.
+    const bool isRunning = order && order->State->Value() == GameEventProgress::Start;
+    const Ref<EntityLogic> guest =
+        isRunning && !isViewAway ? UISpecialOrder::GuestOf(order->SpecialOrderType) : nullptr;
+    const Rect figure = guest ? OnForm(FigureOf(guest->Node(), camera)) : Rect::Nothing();
+    std::optional<GoalPointerPlace> aim;
+    if (!figure.IsEmpty()) {
+        const RectTransform& form = FormRect();
+        // At the middle of him, which the arrow ahead of the face then points at too.
+        const Vec2 goal = figure.Center();
+        // Clear of the guide's own arrow at the edge, which points at something else, and of the line's words.
+        std::vector<Rect> kept;
+        if (!m_Line.IsEmpty()) kept.push_back(m_Line);
+        const Ref<RectTransform> edge = BindComponent->EdgeArrow;
+        if (edge && edge->Node().IsActiveSelf())
+            kept.push_back(Rect::Around(edge->AnchoredPosition(), Vec2(glm::length(edge->Size()))));
+        for (const bool isAllRound : {false, true}) {
+            if (!aim)
+                aim = PlaceGoalPointer(goal, figure, form.LocalRect(), m_Cover, pointer->Size(), OnForm(Figure(camera)),
+                                       m_Labels, Rect::Nothing(), m_Furniture, kept, isAllRound);
+        }
+    }
+    if (!aim) return pointer->Node().SetActive(false);
+    GlideTo(*pointer, aim->Position, m_Cover);
+    pointer->Node().SetActive(true);
+    // Laid out pointing up, the arrow ahead of the face, its parts stand turned about its middle as it points at him,
+    // but only the arrow itself is turned: the face stays upright.
+    const float turned = glm::radians(aim->Degrees);
+    for (const auto& [part, unturned] : m_OrderPointerParts) {
+        part->SetAnchoredPosition({unturned.x * std::cos(turned) - unturned.y * std::sin(turned),
+                                   unturned.x * std::sin(turned) + unturned.y * std::cos(turned)});
+    }
+    arrow->Node().SetLocalEulerAngles({0, 0, aim->Degrees});
+    if (const Ref<Image> face = BindComponent->OrderPointerFace)
+        face->Sprite = order->SpecialOrderType == SpecialOrderType::TakeOutOrder ? BindComponent->TakeOutFace
+                                                                                 : BindComponent->LiveFace;
 }
 
 }  // namespace game

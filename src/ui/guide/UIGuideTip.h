@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 
+#include "engine/canvas/Image.h"
 #include "engine/canvas/Sprite.h"
 #include "game/common/binding/UIFormLogicBindBehaviour.h"
 #include "progression/guide/GuideTipData.h"
@@ -33,6 +34,16 @@ struct UIGuideTipBind : UIBindSceneBehaviour {
     // drawn faint, as a marker of the place rather than an arrow, and the arrow beside him is the one to follow.
     float LedRoundEdgeOpacity = 1;
     Sprite LedRoundEdgeSprite;
+    // Points at the guest of a running special order, the courier or the streamer, while he can not be seen: his face
+    // at the free edge nearest to him, with an arrow beside it that points at him. The order is not the guide's, and
+    // its guest stands apart, often off the screen once his dialog is closed, and no other arrow leads there.
+    Ref<RectTransform> OrderPointer;
+    // Ahead of the face, which stands upright, while the arrow turns to point at the guest; it points up when it is not
+    // turned.
+    Ref<RectTransform> OrderPointerArrow;
+    Ref<Image> OrderPointerFace;
+    Sprite TakeOutFace;
+    Sprite LiveFace;
 
     void Describe(Fields& fields) override {
         fields.Required("jiantou", jiantou);
@@ -40,6 +51,11 @@ struct UIGuideTipBind : UIBindSceneBehaviour {
         fields.Optional("Backing", Backing);
         fields.Optional("LedRoundEdgeOpacity", LedRoundEdgeOpacity);
         fields.Optional("LedRoundEdgeSprite", LedRoundEdgeSprite);
+        fields.Optional("OrderPointer", OrderPointer);
+        fields.Optional("OrderPointerArrow", OrderPointerArrow);
+        fields.Optional("OrderPointerFace", OrderPointerFace);
+        fields.Optional("TakeOutFace", TakeOutFace);
+        fields.Optional("LiveFace", LiveFace);
     }
 };
 
@@ -109,6 +125,8 @@ private:
     Rect Unleaned(const Vec3& place, const Rect& onScreen, const Camera& camera) const;
     // False while the place can be seen, with its sign.
     bool AimEdgeArrow(const GuideTipData& tip, const Camera& camera);
+    // Shows the pointer at a running special order's guest while he is out of sight, clear of the arrow at the edge.
+    void AimOrderPointer(bool isViewAway, const Camera& camera);
     // Whether the arrow beside the player, led round a wall, points well away from the one at the edge, which it would
     // otherwise seem to point out.
     bool IsLedAwayFromTheEdge(const RectTransform& edge) const;
@@ -151,6 +169,8 @@ private:
     bool m_IsMarkerOffThePadInView = false;
     // The arrow at the edge's own picture, drawn while it leads alone.
     Sprite m_EdgeSprite;
+    // The parts of the pointer at a special order's guest, and where each stands while it points up.
+    std::vector<std::pair<Ref<RectTransform>, Vec2>> m_OrderPointerParts;
     struct Way {
         int From = -1;
         Vec3 Goal{0};

@@ -17,12 +17,12 @@ namespace {
 
 constexpr float PopSeconds = 0.2f;
 
-Ref<EntityLogic> GuestOf(SpecialOrderType type) {
+}  // namespace
+
+Ref<EntityLogic> UISpecialOrder::GuestOf(SpecialOrderType type) {
     if (type == SpecialOrderType::TakeOutOrder) return Lauch::Entity->GetEntity<SpecialTakeoutCharacterEntity>();
     return Lauch::Entity->GetEntity<CustomerEntity>([](const CustomerEntity& guest) { return guest.IsStreamer(); });
 }
-
-}  // namespace
 
 void UISpecialOrderChildBind::Describe(Fields& fields) {
     fields.Required("lb_progress", lb_progress);

@@ -3,7 +3,9 @@
 #pragma once
 
 #include "engine/canvas/Slider.h"
+#include "game/common/RestaurantEnums.h"
 #include "game/common/binding/UIFormLogicBindBehaviour.h"
+#include "tarnikhost/entity/EntityLogic.h"
 #include "ui/rewards/Offers.h"
 #include "ui/widgets/BtnTakeInteractableComponent.h"
 #include "ui/widgets/CustomLabel.h"
@@ -39,6 +41,11 @@ struct UISpecialOrderBind : UIBindSceneBehaviour {
 };
 
 class UISpecialOrder : public UIFormLogicBindBehaviour<UISpecialOrderBind> {
+public:
+    // The courier of a take-out order, or the streamer of a live one, while he is shown.
+    static Ref<EntityLogic> GuestOf(SpecialOrderType type);
+
+private:
     void OnOpen(const UserData& userData) override;
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
     ButtonRoutes Buttons() override;

@@ -127,11 +127,15 @@ std::optional<Vec2> ShiftToSee(const Rect& goalArea, const Rect& screen, std::sp
 std::optional<GoalPointerPlace> PlaceGoalPointer(Vec2 goal, const Rect& goalArea, const Rect& screen,
                                                  std::span<const Rect> cover, Vec2 arrowSize, const Rect& figure,
                                                  std::span<const Rect> labels, const Rect& signArea,
-                                                 std::span<const Rect> scenery, std::span<const Rect> kept) {
+                                                 std::span<const Rect> scenery, std::span<const Rect> kept,
+                                                 bool isAllRoundTheEdge) {
     if (IsGoalSeen(goalArea, screen, cover)) return std::nullopt;
 
     const Vec2 half = arrowSize * 0.5f + Margin;
     const Rect free = screen.Inset({half.x, half.y, half.x, half.y});
+    // Half the way round, each way.
+    const float edgeReach = isAllRoundTheEdge ? free.Size().x + free.Size().y : EdgeReach;
+    const int edgeSteps = static_cast<int>(std::ceil(EdgeSteps * edgeReach / EdgeReach));
     const Vec2 middle = free.Center();
     const Vec2 start = KeptInside(goal, free);
     const bool isInView = start == goal;
@@ -152,9 +156,9 @@ std::optional<GoalPointerPlace> PlaceGoalPointer(Vec2 goal, const Rect& goalArea
                    !isOnGoal(place) && !(isPastThePlayer && CrossesOnTheWay(place, goal, figure));
         };
         // A goal off the screen: at the edge on the way to it, or as near as is free along the edge.
-        for (int step = 0; !isInView && step <= EdgeSteps; ++step) {
+        for (int step = 0; !isInView && step <= edgeSteps; ++step) {
             for (const float way : {1.f, -1.f}) {
-                const Vec2 place = AlongTheEdge(free, start, way * EdgeReach * static_cast<float>(step) / EdgeSteps);
+                const Vec2 place = AlongTheEdge(free, start, way * edgeReach * static_cast<float>(step) / edgeSteps);
                 if (isFreeAt(place)) return GoalPointerPlace{place, pointingFrom(place)};
             }
         }

@@ -46,12 +46,12 @@ std::optional<Vec2> ShiftToSee(const Rect& goalArea, const Rect& screen, std::sp
 // as the guest at the head of a queue before a counter. Before all else, where there is room, it keeps off `scenery`,
 // the furniture in view: laid on the bin it would seem to point at the bin. It never lies on `kept`, which does not
 // hide the goal: the guidance line's words, faded for a goal beside them, over which it would seem drawn on the line.
+// A goal off the screen is pointed at from the edge on the way to it, or from near there; `isAllRoundTheEdge` lets the
+// arrow stand anywhere along the edge where nothing nearer is free, as a second pointer must whose way the first takes.
 // All in one space with y up, such as a form's.
-std::optional<GoalPointerPlace> PlaceGoalPointer(Vec2 goal, const Rect& goalArea, const Rect& screen,
-                                                 std::span<const Rect> cover, Vec2 arrowSize,
-                                                 const Rect& figure = Rect::Nothing(),
-                                                 std::span<const Rect> labels = {},
-                                                 const Rect& signArea = Rect::Nothing(),
-                                                 std::span<const Rect> scenery = {}, std::span<const Rect> kept = {});
+std::optional<GoalPointerPlace> PlaceGoalPointer(
+    Vec2 goal, const Rect& goalArea, const Rect& screen, std::span<const Rect> cover, Vec2 arrowSize,
+    const Rect& figure = Rect::Nothing(), std::span<const Rect> labels = {}, const Rect& signArea = Rect::Nothing(),
+    std::span<const Rect> scenery = {}, std::span<const Rect> kept = {}, bool isAllRoundTheEdge = false);
 
 }  // namespace game
