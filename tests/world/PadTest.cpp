@@ -274,16 +274,35 @@ TEST_F(PadTest, AnOfferHoldsForAPlayerAStepFromThePadAndIsTakenForTheAd) {
         Player().Node().SetPosition(onPad + aside * apart);
         EXPECT_FALSE(PlayUntil([&] { return !pad.IsAdOffered(); }, 50s)) << apart << " from the pad";
     }
-    // Nor as he walks to it from further off, having seen "Free" there; once he stops, it runs out.
+    // Nor as he walks to it from further off, having seen "Free" there, and then goes round what stands between, well
+    // aslant of the way to it; but walking aslant from the first, or turned away, or once he stops, it runs out.
     const Vec3 far = onPad + aside * 8.f;
-    Lauch::TouchScreen->ClientControlData->SetPlayerInput(Normalized(Vec2(-aside.x, -aside.z)));
-    bool isHeld = true;
-    for (double walked = 0; walked < 30; walked += Time::Delta()) {
-        Player().Node().SetPosition(far);
-        Frames(1);
-        isHeld = isHeld && pad.IsAdOffered();
-    }
-    EXPECT_TRUE(isHeld) << "walking to it";
+    const auto headFor = [&](float degreesOff) {
+        const float off = glm::radians(degreesOff);
+        const Vec2 to(-aside.x, -aside.z);
+        Lauch::TouchScreen->ClientControlData->SetPlayerInput(
+            Normalized(Vec2(to.x * std::cos(off) - to.y * std::sin(off), to.x * std::sin(off) + to.y * std::cos(off))));
+    };
+    const auto isHeldWhileHeadingFor = [&](float degreesOff) {
+        headFor(degreesOff);
+        bool isHeld = true;
+        for (double walked = 0; walked < 30; walked += Time::Delta()) {
+            Player().Node().SetPosition(far);
+            Frames(1);
+            isHeld = isHeld && pad.IsAdOffered();
+        }
+        return isHeld;
+    };
+    EXPECT_TRUE(isHeldWhileHeadingFor(0)) << "walking to it";
+    EXPECT_TRUE(isHeldWhileHeadingFor(80)) << "going round on the way";
+    headFor(150);
+    EXPECT_TRUE(PlayUntil([&] { return !pad.IsAdOffered(); }, 600s)) << "turned away";
+    ASSERT_TRUE(PlayUntil([&] { return pad.IsAdOffered(); }, 600s));
+    headFor(80);
+    EXPECT_TRUE(PlayUntil([&] { return !pad.IsAdOffered(); }, 600s)) << "aslant from the first";
+    ASSERT_TRUE(PlayUntil([&] { return pad.IsAdOffered(); }, 600s));
+    headFor(0);
+    Frames(2);
     Lauch::TouchScreen->ClientControlData->SetPlayerInput(Vec2(0));
     EXPECT_TRUE(PlayUntil([&] { return !pad.IsAdOffered(); }, 600s)) << "once he stops";
     ASSERT_TRUE(PlayUntil([&] { return pad.IsAdOffered(); }, 600s));

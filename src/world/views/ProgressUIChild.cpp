@@ -35,6 +35,9 @@ constexpr float StepOntoReach = 3.5f;
 // players who had seen "Free" there walked to it as the offer ran out, and stepped onto the price.
 constexpr float HeadingReach = 10;
 constexpr float HeadingAngle = 30;
+// Once he heads for it so, he may go round what stands between, a bin or a table, well aslant of the straight way: the
+// offer holds until he turns further away than this, stops or leaves.
+constexpr float RoundAngle = 110;
 
 template <class Data>
 Data* CreatePadData(float showAdProbablity, float duration) {
@@ -71,6 +74,7 @@ void BaseProgressUIChild::OnShow(const UserData& userData) {
     m_Touch->SendTarget = this;
     m_RestScale = BindComponent->UI->LocalScale();
     m_IsAdOffered = RollAd();
+    m_IsApproached = false;
     Redraw();
     BindComponent->UI->SetActive(CanShow());
 }
@@ -180,24 +184,26 @@ void BaseProgressUIChild::ShowRemainingCost() {
     BindComponent->lb_Cost->SetText(BigNumber(std::ceil(RemainingCost())).ToString());
 }
 
-bool BaseProgressUIChild::IsPlayerAtHand() const {
-    if (m_IsTouched) return true;
+bool BaseProgressUIChild::IsPlayerAtHand() {
+    if (m_IsTouched) return m_IsApproached = true;
     const Ref<SceneObject> player = WorldEntity::Current() ? WorldEntity::Current()->PlayerNode() : nullptr;
-    if (!player) return false;
+    if (!player) return m_IsApproached = false;
     const Vec3 apart = (player->Position() - BindComponent->UI->Position()) * Vec3(1, 0, 1);
     const float distance = glm::length(apart);
-    if (distance < StepOntoReach) return true;
+    if (distance < StepOntoReach) return m_IsApproached = true;
     const Vec2 heading = Lauch::TouchScreen ? Lauch::TouchScreen->ClientControlData->PlayerInput : Vec2(0);
-    if (distance >= HeadingReach || glm::length(heading) == 0) return false;
+    if (distance >= HeadingReach || glm::length(heading) == 0) return m_IsApproached = false;
     const Vec2 toPad = -Vec2(apart.x, apart.z) / distance;
-    return glm::dot(Normalized(heading), toPad) > std::cos(glm::radians(HeadingAngle));
+    const float within = m_IsApproached ? RoundAngle : HeadingAngle;
+    return m_IsApproached = glm::dot(Normalized(heading), toPad) > std::cos(glm::radians(within));
 }
 
 void BaseProgressUIChild::ShowCanShowAd() {
     // An offer comes and goes only while nobody stands on the pad or a step from it: one who stepped onto "Free" would
     // otherwise pay the price unseen, as the ad he was to watch is still loading, or not ready while another plays, or
     // as the offer ran out in the moment he came.
-    const bool isHeld = m_IsAdOffered && IsPlayerAtHand();
+    const bool isAtHand = IsPlayerAtHand();
+    const bool isHeld = m_IsAdOffered && isAtHand;
     if (!Lauch::Advertising->RewardADReady()) return OfferAd(isHeld);
     if (!m_IsAdOffered && m_Touch->currentProgress != 0) return ReferencePool::ReleaseIfHeld(m_AdTimer);
 

@@ -75,8 +75,8 @@ private:
     void ThrowBanknote(IPickUpInterface& payer);
     void ShowRemainingCost();
     void StopSound();
-    // On the pad, or a step from it.
-    bool IsPlayerAtHand() const;
+    // On the pad, a step from it, or on his way to it. Asked each frame, as it follows his way.
+    bool IsPlayerAtHand();
     void ShowCanShowAd();
     void OfferAd(bool isOffered);
     bool RollAd() const;
@@ -88,6 +88,8 @@ private:
     Vec3 m_RestScale{1};
     bool m_IsAdOffered = false;
     bool m_IsTouched = false;
+    // Whether the player came on toward the pad when last asked, which holds its offer while he goes round on the way.
+    bool m_IsApproached = false;
     std::optional<int> m_Sound;
 };
 
