@@ -427,6 +427,22 @@ TEST_F(PadTest, AChoiceThatWasClosedUntouchedHasAButtonNearItsStation) {
     Lauch::UI->CloseUIForm<UIModuleLevelChoose>();
     Play(1s);
     EXPECT_TRUE(button.IsActiveSelf());
+    // Shown while he is near, often working there, it does not hide him.
+    const RectTransform& face = *button.FindBelow("Image")->GetComponent<RectTransform>();
+    // Where he works it, and before its end by the queue, where it stood over his head.
+    const Vec3 root = Desk().Root->Position() * Vec3(1, 0, 1);
+    for (const Vec3& place : {Desk().GetWorkNode().Position() * Vec3(1, 0, 1), root + Vec3(-1.5f, 0, 1)}) {
+        SCOPED_TRACE(Format("at {0}, {1} from its middle", place.x - root.x, place.z - root.z));
+        Player().Node().SetPosition(place);
+        Play(1s);
+        const Camera& camera = *Camera::Main();
+        Rect drawn = Rect::Nothing();
+        for (const Vec3& corner : face.WorldCorners()) drawn = drawn.Including(Vec2(camera.WorldToScreenPoint(corner)));
+        const Vec3 feet = Player().Node().Position(), reach(0.35f, 0, 0.35f);
+        const Rect him = CanvasSystem::BoxOnScreen(camera, feet - reach, feet + reach + Vec3(0, 1.9f, 0));
+        EXPECT_TRUE(button.IsActiveInHierarchy());
+        EXPECT_TRUE(drawn.Intersection(him).IsEmpty());
+    }
     StandAt(*WorldEntity::Current()->BindComponent->ClientSpawnUnmanage);
     Frames(2);
     EXPECT_FALSE(button.IsActiveSelf());

@@ -114,6 +114,7 @@ void GivesWayToFigures::Describe(Fields& fields) {
     GivesWay::Describe(fields);
     fields.Optional("Margin", Margin);
     fields.Optional("StepsAside", StepsAside);
+    fields.Optional("StepsAsideFromBehind", StepsAsideFromBehind);
     fields.Optional("KeepsOffInterface", KeepsOffInterface);
     fields.Optional("Owner", Owner);
     fields.Optional("Pointer", Pointer);
@@ -196,14 +197,15 @@ bool GivesWayToFigures::IsOver(const Rect& home, const Camera& viewer) const {
     m_Home = home;
     // Nearer or further on the floor: a tall figure's head is nearer the camera than a low label in front of its feet.
     const Vec3 forward = viewer.Node().Forward() * Vec3(1, 0, 1), at = Node().Position();
-    Rect inFront = Rect::Nothing();
+    Rect inTheWay = Rect::Nothing();
     for (const CanvasSystem::Figure& figure : SystemOf<CanvasSystem>().Figures()) {
-        if (glm::dot(figure.Feet - at, forward) < 0 && !home.Intersection(figure.OnScreen).IsEmpty())
-            inFront = inFront.Including(figure.OnScreen);
+        const bool isInFront = glm::dot(figure.Feet - at, forward) < 0;
+        if ((isInFront || StepsAsideFromBehind) && !home.Intersection(figure.OnScreen).IsEmpty())
+            inTheWay = inTheWay.Including(figure.OnScreen);
     }
     Vec2 wanted(0);
-    if (StepsAside && !inFront.IsEmpty()) {
-        const float left = inFront.Min.x - Margin - home.Max.x, right = inFront.Max.x + Margin - home.Min.x;
+    if (StepsAside && !inTheWay.IsEmpty()) {
+        const float left = inTheWay.Min.x - Margin - home.Max.x, right = inTheWay.Max.x + Margin - home.Min.x;
         // The side it already stands on, unless the other is much nearer, so that it does not hop from side to side.
         const float kept = m_Aside.x < 0 ? left : right, other = m_Aside.x < 0 ? right : left;
         wanted.x = m_Aside.x != 0 && std::abs(kept) < std::abs(other) + home.Width() / 2

@@ -99,6 +99,9 @@ public:
     float Margin = 8;
     // Whether it steps aside for a figure in front of it. A sign over a character's head moves with him instead.
     bool StepsAside = true;
+    // Whether it steps aside for a figure behind it too: a button that floats high over a station would hide the head
+    // of the player who works at it, behind it, and he would lose sight of himself.
+    bool StepsAsideFromBehind = false;
     // Whether it keeps whole and clear of the interface rather than being left out where that covers it.
     bool KeepsOffInterface = true;
     // What it belongs to, as a price to its pad, if that is more than the point of its parent: counted as seen while
