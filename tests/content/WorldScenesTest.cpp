@@ -497,6 +497,28 @@ TEST_P(WorldScene, TheCookStartsAStepFromTheStartingMoney) {
 // that a body stands on to touch either. A pile counts where it is drawn when it is as full as it heaps up. Nor does a
 // pickup lie where one who pays at a pad steps back onto it: its form would cut his payment short, and its price over
 // it would read as the pad's.
+// The courier waits, and the cook hands him his order, clear of every queue's lane: among its guests neither was
+// seen, and players did not find him.
+TEST_P(WorldScene, TheCourierAndWhoeverServesHimStandClearOfTheQueues) {
+    const SceneObject& place = *m_Bind.WaiteGetSpecialPlace;
+    const BoxCollider& touch =
+        *m_Engine.Content().Prototype("templates/characters/courier").Find("Touch")->GetComponent<BoxCollider>();
+    const Footprint handOver = Footprint::OfBox(place.WorldMatrix(), touch.Center, touch.Size);
+    std::vector<Vec2> standing{OnFloor(place.Position())};
+    for (const float x : {-1.f, 0.f, 1.f}) {
+        for (const float y : {-1.f, 0.f, 1.f})
+            standing.push_back(handOver.Center + handOver.Across * handOver.HalfSize.x * x +
+                               handOver.Along() * handOver.HalfSize.y * y);
+    }
+    for (const Ref<NavTagArea>& lane : m_World.GetComponentsInChildren<NavTagArea>()) {
+        if (lane->Node().Name != "Lane") continue;
+        const Footprint ground = Footprint::OfBox(lane->Node().WorldMatrix(), lane->Center, lane->Size);
+        for (const Vec2& point : standing) {
+            EXPECT_GT(ground.DistanceTo(point), 0) << lane->Node().Path() << " at " << point.x << ", " << point.y;
+        }
+    }
+}
+
 TEST_P(WorldScene, NoPadSharesGroundWithAnotherPadTakingsOrAPickup) {
     const Tuning tuning;
     const MoneyBind& note = *m_Engine.Content().Prototype("templates/money/banknote").GetComponent<MoneyBind>();
