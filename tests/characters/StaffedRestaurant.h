@@ -2,6 +2,7 @@
 #pragma once
 
 #include "characters/hire/HireEntity.h"
+#include "characters/takeout/SpecialTakeoutCharacterEntity.h"
 #include "progression/orders/SpecialOrderManager.h"
 #include "support/ServiceTest.h"
 
@@ -19,6 +20,17 @@ struct StaffedRestaurant : ServiceTest {
         Hire(employees);
         Restart({}, caller);
         Lauch::App->HireSleepPossibility = 0;
+    }
+
+    // Everything built at level 10, and the world's first courier on his way, whose dialog will start his order.
+    SpecialTakeoutCharacterEntity& SendTheFirstCourier(support::Caller caller = support::Caller::current()) {
+        Open(0, 10, caller);
+        ClearTheScreen();
+        SpecialOrderManager& orders = *World().SpecialOrderManager;
+        orders.ClearTimeKeep();
+        orders.HasFirstTakeoutSpecialOrder->SetValue(true);
+        Frames(3);
+        return *Any<SpecialTakeoutCharacterEntity>();
     }
 
     // The shown world's first employees are hired, the others not; they come with the next Restart.

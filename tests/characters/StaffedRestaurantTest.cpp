@@ -303,13 +303,8 @@ TEST_F(StaffedRestaurant, TheFifthAreaIsRevealedWhenTheAgentsDialogCloses) {
 }
 
 TEST_F(StaffedRestaurant, TheFirstCourierWaitsForItsDialogTakesPizzasAndLeavesWhenTimeIsUp) {
-    Open(0, 10);
-    ClearTheScreen();
+    SpecialTakeoutCharacterEntity& courier = SendTheFirstCourier();
     SpecialOrderManager& orders = *World().SpecialOrderManager;
-    orders.ClearTimeKeep();
-    orders.HasFirstTakeoutSpecialOrder->SetValue(true);
-    Frames(3);
-    SpecialTakeoutCharacterEntity& courier = *Any<SpecialTakeoutCharacterEntity>();
     const Ref<SpecialOrderData> order = orders.SpecialOrderData;
     order->DurationTime = 5;
     ASSERT_TRUE(Reaches<SpecialTakeoutCharacter::WaitItemState>(courier, 60s));

@@ -1489,13 +1489,8 @@ TEST_F(CounterLevelStep, ArrowAtTheEdgeKeepsOffTheGuests) {
 // points at him, clear of the HUD and of the guide's own arrow at the edge, which points at something else. It shows
 // from the moment his countdown starts until the order is over, and not while he is seen.
 TEST_F(StaffedRestaurant, CourierOutOfSightIsPointedAtUntilHisOrderIsOver) {
-    Open(0, 10);
-    ClearTheScreen();
+    SpecialTakeoutCharacterEntity& courier = SendTheFirstCourier();
     SpecialOrderManager& orders = *World().SpecialOrderManager;
-    orders.ClearTimeKeep();
-    orders.HasFirstTakeoutSpecialOrder->SetValue(true);
-    Frames(3);
-    SpecialTakeoutCharacterEntity& courier = *Any<SpecialTakeoutCharacterEntity>();
     ASSERT_TRUE(Reaches<SpecialTakeoutCharacter::WaitItemState>(courier, 60s));
     const UIGuideTipBind& tip = *Lauch::UI->GetUIForm<UIGuideTip>()->BindComponent;
     const RectTransform& pointer = *tip.OrderPointer;
