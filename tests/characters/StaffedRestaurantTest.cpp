@@ -1,17 +1,20 @@
 #include "characters/StaffedRestaurant.h"
 #include "characters/agent/RealEstateAgentEntity.h"
 #include "characters/car/CarStates.h"
+#include "characters/common/SpecialOrderUIBind.h"
 #include "characters/hire/HireStates.h"
 #include "characters/hire/StaffStand.h"
 #include "characters/robot/RobotEntityChild.h"
 #include "characters/robot/RobotStates.h"
 #include "characters/takeout/TakeoutStates.h"
+#include "engine/canvas/CanvasSystem.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Footprint.h"
 #include "engine/scene/Camera.h"
 #include "progression/robots/ClearBotManager.h"
 #include "tarnikhost/touch/TouchScreenComponent.h"
 #include "tarnikhost/ui/UIComponent.h"
+#include "ui/orders/UISpecialOrder.h"
 #include "world/scene/AreaShowComponent.h"
 
 namespace game {
@@ -322,6 +325,36 @@ TEST_F(StaffedRestaurant, TheFirstCourierWaitsForItsDialogTakesPizzasAndLeavesWh
     Play(support::Duration(Lauch::App->SpecialOrderIntervalTime - 1));
     EXPECT_FALSE(orders.SpecialOrderData);
     EXPECT_TRUE(PlayUntil([&] { return orders.SpecialOrderData; }, 2s));
+}
+
+// The cook who hands the courier his pizzas stands before him, behind him as the camera sees it, where the order's
+// bubble over the courier's head hid him: it steps aside and leaves him seen.
+TEST_F(StaffedRestaurant, TheCourierOrdersBubbleStepsAsideForTheCookWhoServesHim) {
+    SpecialTakeoutCharacterEntity& courier = SendTheFirstCourier();
+    ASSERT_TRUE(Reaches<SpecialTakeoutCharacter::WaitItemState>(courier, 60s));
+    Play(3s);
+    Tap("btn_ok");
+    Play(1s);
+    const Vec3 handOver = courier.BindComponent->GetItemTouch->Node().Position() * Vec3(1, 0, 1);
+    const RectTransform& bubble =
+        *courier.BindComponent->SpecialOrderUI->Node().FindBelow("Bubble")->GetComponent<RectTransform>();
+    for (const float across : {-0.6f, 0.f, 0.6f}) {
+        for (const float along : {-0.5f, 0.f, 0.5f}) {
+            SCOPED_TRACE(Format("{0}, {1} from the middle of where he is served", across, along));
+            Player().Node().SetPosition(handOver + Vec3(across, 0, along));
+            Play(1s);
+            Lauch::UI->CloseUIForm<UISpecialOrder>();
+            Play(1s);
+            const Camera& camera = *Camera::Main();
+            Rect drawn = Rect::Nothing();
+            for (const Vec3& corner : bubble.WorldCorners())
+                drawn = drawn.Including(Vec2(camera.WorldToScreenPoint(corner)));
+            const Vec3 feet = Player().Node().Position(), reach(0.35f, 0, 0.35f);
+            const Rect him = CanvasSystem::BoxOnScreen(camera, feet - reach, feet + reach + Vec3(0, 1.9f, 0));
+            const Rect both = drawn.Intersection(him);
+            EXPECT_TRUE(both.IsEmpty() || both.Width() < him.Width() / 3);
+        }
+    }
 }
 
 TEST_F(StaffedRestaurant, ACourierThatIsTakenAwayMakesWayForTheNextOrder) {
