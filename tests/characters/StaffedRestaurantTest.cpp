@@ -9,6 +9,7 @@
 #include "characters/takeout/TakeoutStates.h"
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Footprint.h"
 #include "engine/scene/Camera.h"
 #include "progression/robots/ClearBotManager.h"
@@ -328,14 +329,15 @@ TEST_F(StaffedRestaurant, TheFirstCourierWaitsForItsDialogTakesPizzasAndLeavesWh
 }
 
 // The cook who hands the courier his pizzas stands before him, behind him as the camera sees it, where the order's
-// bubble over the courier's head hid him: it steps aside and leaves him seen.
+// bubble over the courier's head hid his face: it steps aside and leaves him seen.
 TEST_F(StaffedRestaurant, TheCourierOrdersBubbleStepsAsideForTheCookWhoServesHim) {
     SpecialTakeoutCharacterEntity& courier = SendTheFirstCourier();
     ASSERT_TRUE(Reaches<SpecialTakeoutCharacter::WaitItemState>(courier, 60s));
     Play(3s);
     Tap("btn_ok");
     Play(1s);
-    const Vec3 handOver = courier.BindComponent->GetItemTouch->Node().Position() * Vec3(1, 0, 1);
+    const SceneObject& touch = courier.BindComponent->GetItemTouch->Node();
+    const Vec3 handOver = touch.LocalToWorld(touch.GetComponent<BoxCollider>()->Center) * Vec3(1, 0, 1);
     const RectTransform& bubble =
         *courier.BindComponent->SpecialOrderUI->Node().FindBelow("Bubble")->GetComponent<RectTransform>();
     for (const float across : {-0.6f, 0.f, 0.6f}) {
@@ -349,10 +351,10 @@ TEST_F(StaffedRestaurant, TheCourierOrdersBubbleStepsAsideForTheCookWhoServesHim
             Rect drawn = Rect::Nothing();
             for (const Vec3& corner : bubble.WorldCorners())
                 drawn = drawn.Including(Vec2(camera.WorldToScreenPoint(corner)));
-            const Vec3 feet = Player().Node().Position(), reach(0.35f, 0, 0.35f);
-            const Rect him = CanvasSystem::BoxOnScreen(camera, feet - reach, feet + reach + Vec3(0, 1.9f, 0));
-            const Rect both = drawn.Intersection(him);
-            EXPECT_TRUE(both.IsEmpty() || both.Width() < him.Width() / 3);
+            // His face and hat: the courier before him hides his legs as he would anyone's.
+            const Vec3 feet = Player().Node().Position();
+            for (const float height : {1.3f, 1.6f, 1.9f})
+                EXPECT_FALSE(drawn.Contains(Vec2(camera.WorldToScreenPoint(feet + Vec3(0, height, 0))))) << height;
         }
     }
 }
