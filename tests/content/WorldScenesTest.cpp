@@ -5,6 +5,7 @@
 #include <ranges>
 #include <set>
 
+#include "characters/robot/RobotEntityChild.h"
 #include "content/ShippedTables.h"
 #include "engine/animation/Spline.h"
 #include "engine/canvas/RectTransform.h"
@@ -203,6 +204,53 @@ protected:
         }
         if (!corners.empty()) feet.push_back(OnFloor(corners.back()));
         return feet;
+    }
+
+    // The walkers' ways from every station that makes the meal to the ground where the courier takes it, as the first
+    // room is built or once everything is built round it, keep the body clear of every counter's ring that takes the
+    // meal, and if asked, of the level pads and the robots' docks.
+    void ExpectTheWaysToTheCourierPassClear(bool everything, bool ofPadsAndDocks) {
+        const Physics& physics = SystemOf<Physics>();
+        std::map<std::pair<ModuleType, int>, ProduceItemType> items;
+        for (const UnlockModuleConfigInfo& row : RowsOf<UnlockModuleConfigInfo>(m_TableWorld))
+            items[{row.ModuleType, row.ModuleID}] = row.ProduceItemType;
+        SceneObject& handOver = Spawn("{}", m_Bind.WaiteGetSpecialPlace.Get());
+        BoxCollider& taken = handOver.AddComponent<BoxCollider>();
+        const BoxCollider& touch =
+            *m_Engine.Content().Prototype("templates/characters/courier").Find("Touch")->GetComponent<BoxCollider>();
+        taken.Center = touch.Center;
+        taken.Size = touch.Size;
+        taken.IsTrigger = true;
+        BuildTheFirstRoom(everything);
+        std::vector<const BoxCollider*> ovens, passed;
+        for (const auto& [key, station] : m_Stations) {
+            if (!everything && AreasBefore(key) != 0) continue;
+            const auto* levelled = dynamic_cast<const BaseLevelModuleBind*>(station.Get());
+            if (levelled && ofPadsAndDocks)
+                passed.push_back(levelled->LevelUIBind->UI->GetComponent<BoxCollider>().Get());
+            if (!base::HasAny(items[key], ProduceItemType::Pizza)) continue;
+            if (const auto* produce = dynamic_cast<const ProduceBind*>(station.Get()))
+                ovens.push_back(produce->PutItemTouch->Node().GetComponent<BoxCollider>().Get());
+            if (const auto* desk = dynamic_cast<const CashierDeskBind*>(station.Get()))
+                passed.push_back(desk->GetItemTouch->Node().GetComponent<BoxCollider>().Get());
+        }
+        for (const Ref<RobotEntityBind>& dock : m_World.GetComponentsInChildren<RobotEntityBind>()) {
+            if (ofPadsAndDocks) passed.push_back(dock->Node().Find("Touch")->GetComponent<BoxCollider>().Get());
+        }
+        ASSERT_FALSE(ovens.empty());
+        for (const BoxCollider* oven : ovens) {
+            const std::vector<Vec2> way = WayOnFoot(oven->Node().Position(), handOver.Position(), taken, oven);
+            ASSERT_FALSE(way.empty());
+            EXPECT_LT(physics.TouchDistance(taken, taken.WorldFootprint(), way.back()), m_Body.Radius)
+                << "from " << oven->Node().Path() << ": the courier is not reached";
+            for (const BoxCollider* box : passed) {
+                const auto by = std::ranges::find_if(way, [&](const Vec2& feet) {
+                    return physics.TouchDistance(*box, box->WorldFootprint(), feet) < m_Body.Radius;
+                });
+                EXPECT_TRUE(by == way.end()) << "from " << oven->Node().Path() << " over " << box->Node().Path()
+                                             << " at " << by->x << ", " << by->y;
+            }
+        }
     }
 
     void ExpectNoGapThatTheBodyWedgesIn();
@@ -519,10 +567,21 @@ TEST_P(WorldScene, TheCourierAndWhoeverServesHimStandClearOfTheQueues) {
     }
 }
 
+// A counter takes its meal from whoever passes its ring with it in hand, and the courier's order is that meal: the
+// cook who carried pizzas from an oven to the courier cut behind the counter, by its ring, and the counter took the
+// whole stack. The ways from the ovens to the courier pass no such ring.
+TEST_P(WorldScene, TheWayFromTheOvensToTheCourierPassesNoCounterThatTakesHisOrder) {
+    ViewTheFloorAsTheGameDoes();
+    for (const bool everything : {false, true}) {
+        SCOPED_TRACE(everything ? "with everything built" : "as the first room is built");
+        ExpectTheWaysToTheCourierPassClear(everything, false);
+    }
+}
+
 TEST_P(WorldScene, NoPadSharesGroundWithAnotherPadTakingsOrAPickup) {
     const Tuning tuning;
     const MoneyBind& note = *m_Engine.Content().Prototype("templates/money/banknote").GetComponent<MoneyBind>();
-    enum class Kind { Pile, Pad, UnlockPad, HandOver, Pickup };
+    enum class Kind { Pile, Pad, UnlockPad, HandOver, Pickup, Dock };
     struct Place {
         Ref<BoxCollider> box;
         const BaseUnlockModuleBind* station;
@@ -569,6 +628,9 @@ TEST_P(WorldScene, NoPadSharesGroundWithAnotherPadTakingsOrAPickup) {
         touched.IsTrigger = true;
         places.push_back({&touched, nullptr, Kind::Pickup});
     }
+    // A robots' dock opens its form under whoever stands on it.
+    for (const Ref<RobotEntityBind>& dock : m_World.GetComponentsInChildren<RobotEntityBind>())
+        places.push_back({dock->Node().Find("Touch")->GetComponent<BoxCollider>(), nullptr, Kind::Dock});
     // A station's pad is gone once it is bought, and so before the takings of whatever comes after it appear.
     const auto isBoughtBefore = [&](const BaseUnlockModuleBind& station, const BaseUnlockModuleBind& later) {
         const auto unlock = [&](const BaseUnlockModuleBind& of) {
@@ -623,7 +685,13 @@ TEST_P(WorldScene, NoPadSharesGroundWithAnotherPadTakingsOrAPickup) {
                 if (other.kind != Kind::Pad && other.kind != Kind::UnlockPad) continue;
                 if (other.kind == Kind::UnlockPad && isBoughtBefore(*other.station, office)) continue;
             }
+            // Only the courier, of all that is measured here, keeps off a dock: he is met in the dock's form.
+            if ((a.kind == Kind::Dock || b.kind == Kind::Dock) && a.kind != Kind::HandOver && b.kind != Kind::HandOver)
+                continue;
             const bool pileA = a.kind == Kind::Pile, pileB = b.kind == Kind::Pile;
+            // The starting money is taken in the game's first minute, long before the first courier comes.
+            if ((a.kind == Kind::HandOver && pileB && !b.station) || (b.kind == Kind::HandOver && pileA && !a.station))
+                continue;
             // Neighbours' takings may lie side by side: both are the player's.
             if (pileA && pileB && a.station != b.station) continue;
             if ((a.kind == Kind::UnlockPad || b.kind == Kind::UnlockPad) && a.kind != Kind::Pickup &&
@@ -1396,6 +1464,20 @@ TEST_P(EveryRoomWays, CrossNoLevelPad) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Worlds, EveryRoomWays, testing::Values(1));
+
+// The worlds whose courier is come to from the ovens past no level pad, which takes money from whoever only passes,
+// and no robots' dock, whose form opens in his way.
+class CourierWays : public WorldScene {};
+
+TEST_P(CourierWays, CrossNoLevelPadNorDock) {
+    ViewTheFloorAsTheGameDoes();
+    for (const bool everything : {false, true}) {
+        SCOPED_TRACE(everything ? "with everything built" : "as the first room is built");
+        ExpectTheWaysToTheCourierPassClear(everything, true);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Worlds, CourierWays, testing::Values(1));
 
 class TableTemplates : public ShippedTables {};
 
