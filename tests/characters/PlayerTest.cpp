@@ -150,6 +150,7 @@ TEST_F(PlayerTest, SaysOverItsHeadWhyAStationRefusesWhatItCarries) {
          "Plates only: food\ngoes to a counter"},
         {ProduceItemType::Rubbish, 1, Desk().BindComponent->GetItemTouch->Node(), "Bin the\nplates first"},
         {ProduceItemType::FruitJuice, 1, Desk().BindComponent->GetItemTouch->Node(), "Pizzas only"},
+        {ProduceItemType::Package, 1, Desk().BindComponent->GetItemTouch->Node(), "Loose pizzas only,\nnot boxes"},
         {ProduceItemType::Pizza, 1, Table().GetItemNode().Node(), ""},
         {ProduceItemType::Pizza, 2, Oven().GetItemNode().Node(), ""},
     };

@@ -24,6 +24,9 @@ constexpr std::string_view OnlyPlates = "Refused_OnlyPlates";
 // A station that takes one kind of thing names it, so that juice brought to the pizza counter is seen as the wrong
 // counter rather than the wrong moment; one that takes several says only that this is not among them.
 constexpr std::string_view OnlyPizzas = "Refused_OnlyPizzas";
+// Boxed pizzas are pizzas to the eye: brought to a counter or a courier that takes them loose, he is told that boxes
+// are what is wrong, not pizzas.
+constexpr std::string_view NotBoxed = "Refused_NotBoxed";
 constexpr std::string_view OnlyJuice = "Refused_OnlyJuice";
 constexpr std::string_view OnlyBoxes = "Refused_OnlyBoxes";
 constexpr std::string_view NotWanted = "Refused_NotWanted";
@@ -35,7 +38,7 @@ std::string_view WhatItTakes(ProduceItemType carried, ProduceItemType taken) {
     if (taken == ProduceItemType::Rubbish) return OnlyPlates;
     if (carried == ProduceItemType::Rubbish) return PlatesFirst;
     switch (taken) {
-        case ProduceItemType::Pizza: return OnlyPizzas;
+        case ProduceItemType::Pizza: return carried == ProduceItemType::Package ? NotBoxed : OnlyPizzas;
         case ProduceItemType::FruitJuice: return OnlyJuice;
         case ProduceItemType::Package: return OnlyBoxes;
         default: return NotWanted;
