@@ -330,7 +330,7 @@ TEST_F(StaffedRestaurant, TheFirstCourierWaitsForItsDialogTakesPizzasAndLeavesWh
 
 // The cook who hands the courier his pizzas stands before him, behind him as the camera sees it, where the order's
 // bubble over the courier's head hid his face: it steps aside and leaves him seen.
-TEST_F(StaffedRestaurant, TheCourierOrdersBubbleStepsAsideForTheCookWhoServesHim) {
+TEST_F(StaffedRestaurant, TheCourierOrdersBubbleStepsAsideForTheCookWhoServesHimAndKeepsOffHim) {
     SpecialTakeoutCharacterEntity& courier = SendTheFirstCourier();
     ASSERT_TRUE(Reaches<SpecialTakeoutCharacter::WaitItemState>(courier, 60s));
     Play(3s);
@@ -340,10 +340,11 @@ TEST_F(StaffedRestaurant, TheCourierOrdersBubbleStepsAsideForTheCookWhoServesHim
     const Vec3 handOver = touch.LocalToWorld(touch.GetComponent<BoxCollider>()->Center) * Vec3(1, 0, 1);
     const RectTransform& bubble =
         *courier.BindComponent->SpecialOrderUI->Node().FindBelow("Bubble")->GetComponent<RectTransform>();
+    const Vec3 ahead = courier.Node().Forward() * Vec3(1, 0, 1), aside = courier.Node().Right() * Vec3(1, 0, 1);
     for (const float across : {-0.6f, 0.f, 0.6f}) {
-        for (const float along : {-0.5f, 0.f, 0.5f}) {
+        for (const float along : {-0.8f, 0.f, 0.8f}) {
             SCOPED_TRACE(Format("{0}, {1} from the middle of where he is served", across, along));
-            Player().Node().SetPosition(handOver + Vec3(across, 0, along));
+            Player().Node().SetPosition(handOver + aside * across + ahead * along);
             Play(1s);
             Lauch::UI->CloseUIForm<UISpecialOrder>();
             Play(1s);
@@ -355,6 +356,13 @@ TEST_F(StaffedRestaurant, TheCourierOrdersBubbleStepsAsideForTheCookWhoServesHim
             const Vec3 feet = Player().Node().Position();
             for (const float height : {1.3f, 1.6f, 1.9f})
                 EXPECT_FALSE(drawn.Contains(Vec2(camera.WorldToScreenPoint(feet + Vec3(0, height, 0))))) << height;
+            // Nor, stepped aside, over the courier's own face: pushed down off a button, it hid him from the cook who
+            // came up behind him.
+            for (const float height : {1.2f, 1.4f}) {
+                EXPECT_FALSE(
+                    drawn.Contains(Vec2(camera.WorldToScreenPoint(courier.Node().Position() + Vec3(0, height, 0)))))
+                    << "his, " << height;
+            }
         }
     }
 }

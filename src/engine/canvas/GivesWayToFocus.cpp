@@ -253,6 +253,14 @@ std::optional<Vec2> GivesWayToFigures::ClearOfInterface(const Rect& home, Vec2 s
         };
         return std::ranges::any_of(cover, [&](const Rect& part) { return isBetween(part, 0) || isBetween(part, 1); });
     };
+    // Stepping aside for a figure, a sign over a character keeps off the character himself, between its place and his
+    // feet: pushed off a button down beside him, the bubble over the courier hid him from the cook who came up behind
+    // him. Only then: what has no figure to make way for is read nearest its place, over its owner as much as beside.
+    Rect bearer = Rect::Nothing();
+    if (!Owner && m_OwnerShown && shift != Vec2(0) && home.Min.y > m_OwnerShown->y) {
+        const float half = home.Height() / 2;
+        bearer = {{m_OwnerShown->x - half, m_OwnerShown->y}, {m_OwnerShown->x + half, home.Min.y}};
+    }
     struct Found {
         Place At;
         float Cost;
@@ -266,7 +274,8 @@ std::optional<Vec2> GivesWayToFigures::ClearOfInterface(const Rect& home, Vec2 s
             return glm::max(inside.Min - at.Min, Vec2(0)) - glm::max(at.Max - inside.Max, Vec2(0));
         };
         const auto isClear = [&](const Rect& there) {
-            return IsClear(there, margin - Vec2(Margin / 2)) && !(isOverOwner && ShowsPointerAt(there));
+            return IsClear(there, margin - Vec2(Margin / 2)) && !(isOverOwner && ShowsPointerAt(there)) &&
+                   there.Intersection(bearer).IsEmpty();
         };
         std::vector<Place>& tried = m_Tried;
         tried.assign(1, {shift + intoScreen(home.Moved(shift)), -1});
