@@ -228,7 +228,7 @@ void UIGuideTip::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     if (edge) edge->Node().SetActive(isHidden);
     const bool isLedAway = isFar && isHidden && IsLedAwayFromTheEdge(*edge);
     if (isFar) ShowArrow(realElapseSeconds, isHidden && !isLedAway);
-    AimOrderPointer(isViewAway, *camera);
+    AimOrderPointer(tip, isViewAway, *camera);
     if (!isHidden) return;
     const bool isBesideDrawn = isLedAway && BindComponent->jiantou->Node().GetComponent<Image>()->Color.a > 0;
     Image& marker = *edge->Node().GetComponent<Image>();
@@ -773,7 +773,7 @@ bool UIGuideTip::AimEdgeArrow(const GuideTipData& tip, const Camera& camera) {
     return true;
 }
 
-void UIGuideTip::AimOrderPointer(bool isViewAway, const Camera& camera) {
+void UIGuideTip::AimOrderPointer(const GuideTipData* tip, bool isViewAway, const Camera& camera) {
     const Ref<RectTransform> pointer = BindComponent->OrderPointer;
     const Ref<RectTransform> arrow = BindComponent->OrderPointerArrow;
     if (!pointer || !arrow) return;
@@ -789,12 +789,15 @@ void UIGuideTip::AimOrderPointer(bool isViewAway, const Camera& camera) {
         const RectTransform& form = FormRect();
         // At the middle of him, which the arrow ahead of the face then points at too.
         const Vec2 goal = figure.Center();
-        // Clear of the guide's own arrow at the edge, which points at something else, and of the line's words.
+        // Clear of the guide's own arrows, at the edge, beside the player and over the goal, which point at something
+        // else, and of the line's words: laid over the arrow over the oven, his face read as the goal's.
         std::vector<Rect> kept;
         if (!m_Line.IsEmpty()) kept.push_back(m_Line);
-        const Ref<RectTransform> edge = BindComponent->EdgeArrow;
-        if (edge && edge->Node().IsActiveSelf())
-            kept.push_back(Rect::Around(edge->AnchoredPosition(), Vec2(glm::length(edge->Size()))));
+        for (const Ref<RectTransform>& other : {BindComponent->EdgeArrow, BindComponent->jiantou}) {
+            if (other && other->Node().IsActiveSelf())
+                kept.push_back(Rect::Around(other->AnchoredPosition(), Vec2(glm::length(other->Size()))));
+        }
+        if (tip) kept.push_back(OnForm(GoalArea(tip->FollowPos, false, camera)));
         for (const bool isAllRound : {false, true}) {
             if (!aim)
                 aim = PlaceGoalPointer(goal, figure, form.LocalRect(), m_Cover, pointer->Size(), OnForm(Figure(camera)),

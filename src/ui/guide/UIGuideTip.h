@@ -126,7 +126,7 @@ private:
     // False while the place can be seen, with its sign.
     bool AimEdgeArrow(const GuideTipData& tip, const Camera& camera);
     // Shows the pointer at a running special order's guest while he is out of sight, clear of the arrow at the edge.
-    void AimOrderPointer(bool isViewAway, const Camera& camera);
+    void AimOrderPointer(const GuideTipData* tip, bool isViewAway, const Camera& camera);
     // Whether the arrow beside the player, led round a wall, points well away from the one at the edge, which it would
     // otherwise seem to point out.
     bool IsLedAwayFromTheEdge(const RectTransform& edge) const;
