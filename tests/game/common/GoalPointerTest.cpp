@@ -196,5 +196,33 @@ TEST(GoalPointer, StandsInForTheSignOverAGoalInView) {
     }
 }
 
+// Just off the left, level with the foot of the left column of buttons, with the second oven and the tables in view
+// along the edge below it, as in a frame of play: the arrow stood beside the map button, pointing straight into it,
+// and players took it for a call to press the map. It keeps off the button's way, even if it must stand by the oven.
+TEST(GoalPointer, PointsPastTheButtonsRatherThanIntoThem) {
+    // The column's buttons with their icons and captions, and what stands in view at the left.
+    const std::vector<Rect> column{
+        {{-355, 555}, {-263, 647}},   {{-299, 611}, {-261, 649}},  {{-351, 397}, {-255, 497}},
+        {{-340, 418}, {-266, 492}},   {{-346, 394}, {-260, 416}},  {{-351, 273}, {-255, 373}},
+        {{-340, 294}, {-266, 368}},   {{-330, 270}, {-276, 292}},  {{-351, 149}, {-255, 249}},
+        {{-340, 170}, {-266, 244}},   {{-340, 146}, {-266, 168}},  {{-351, 25}, {-255, 125}},
+        {{-340, 46}, {-266, 120}},    {{-326, 22}, {-280, 44}},    {{-351, -531}, {-255, -431}},
+        {{-340, -510}, {-266, -436}}, {{-345, -534}, {-261, -512}}};
+    const std::vector<Rect> scenery{
+        {{-354, 500}, {-89, 782}},  {{-434, 457}, {-308, 665}},   {{-514, 414}, {-388, 622}},
+        {{-703, 329}, {-483, 579}}, {{-764, 290}, {-665, 411}},   {{-276, 120}, {74, 397}},
+        {{-258, -398}, {57, -132}}, {{-316, -429}, {-176, -260}}, {{-248, -380}, {-43, -119}}};
+    const Vec2 goal(-490, 41);
+    const std::optional<GoalPointerPlace> place =
+        PlaceGoalPointer(goal, Rect{{-614, -54}, {-366, 255}}, Screen, column, Arrow, Rect{{-62, -182}, {61, 28}}, {},
+                         Rect{{-527, 69}, {-454, 161}}, scenery);
+    ASSERT_TRUE(place);
+    const Vec2 way = glm::normalize(goal - place->Position);
+    for (float ahead = 10; ahead <= 180; ahead += 10) {
+        for (const Rect& part : column) EXPECT_FALSE(part.Contains(place->Position + way * ahead)) << ahead << " ahead";
+    }
+    EXPECT_NEAR(glm::dot(Pointing(place->Degrees), way), 1, 1e-4) << "points at the goal";
+}
+
 }  // namespace
 }  // namespace game

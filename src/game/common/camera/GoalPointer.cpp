@@ -19,6 +19,8 @@ constexpr int Steps = 64;
 // off the screen, one further in as pointing at what it stands on.
 constexpr int EdgeSteps = 40;
 constexpr float EdgeReach = 320;
+// How far before it, in lengths of itself, the arrow keeps from pointing into a piece of the HUD.
+constexpr float ButtonReach = 1.5f;
 // Of the turn about a goal in view, each way, looking for a side clear of the player.
 constexpr int TurnSteps = 12;
 // Of the widening rings about a goal that the arrow may stand on.
@@ -59,6 +61,24 @@ bool CrossesOnTheWay(Vec2 from, Vec2 to, const Rect& box) {
     constexpr int Samples = 24;
     for (int i = 1; i < Samples; ++i) {
         if (box.Contains(glm::mix(from, to, static_cast<float>(i) / Samples))) return true;
+    }
+    return false;
+}
+
+// Whether an arrow there, pointing at a goal further off than `reach`, points into a piece of the HUD, or by it, within
+// that reach: set at the edge beside the map button and pointing at it, at a goal off the screen beyond, it read as a
+// call to press the button, and players walked about for minutes rather than that way past it.
+bool PointsIntoCover(Vec2 from, Vec2 goal, std::span<const Rect> cover, float reach) {
+    constexpr int Samples = 8;
+    const Vec2 way = goal - from;
+    const float length = glm::length(way);
+    if (length <= reach) return false;
+    for (int i = 1; i <= Samples; ++i) {
+        const Vec2 ahead = from + way * (reach * static_cast<float>(i) / Samples / length);
+        const auto isNear = [&](const Rect& part) {
+            return Rect{part.Min - Vec2(Margin), part.Max + Vec2(Margin)}.Contains(ahead);
+        };
+        if (std::ranges::any_of(cover, isNear)) return true;
     }
     return false;
 }
@@ -147,13 +167,16 @@ std::optional<GoalPointerPlace> PlaceGoalPointer(Vec2 goal, const Rect& goalArea
         return (isInView && glm::length(goal - place) < glm::length(arrowSize)) ||
                !Rect::Around(place, Turned(arrowSize, pointingFrom(place))).Intersection(goalArea).IsEmpty();
     };
+    const float buttonReach = ButtonReach * glm::length(arrowSize);
+    bool isOffButtons = true;
     const auto search = [&](bool isOffLabels, bool isPastThePlayer,
                             bool isOffScenery = false) -> std::optional<GoalPointerPlace> {
         const auto isFreeAt = [&](Vec2 place) {
             const Rect taken = Rect::Around(place, Turned(arrowSize, pointingFrom(place)) + 2 * Clearance);
             return !IsUnder(cover, taken) && !IsUnder(kept, taken) && taken.Intersection(figure).IsEmpty() &&
                    !(isOffLabels && IsUnder(labels, taken)) && !(isOffScenery && IsUnder(scenery, taken)) &&
-                   !isOnGoal(place) && !(isPastThePlayer && CrossesOnTheWay(place, goal, figure));
+                   !isOnGoal(place) && !(isPastThePlayer && CrossesOnTheWay(place, goal, figure)) &&
+                   !(isOffButtons && PointsIntoCover(place, goal, cover, buttonReach));
         };
         // A goal off the screen: at the edge on the way to it, or as near as is free along the edge.
         for (int step = 0; !isInView && step <= edgeSteps; ++step) {
@@ -197,18 +220,23 @@ std::optional<GoalPointerPlace> PlaceGoalPointer(Vec2 goal, const Rect& goalArea
         if (isClear) return GoalPointerPlace{place, degrees};
     }
     // An arrow that pointed across the player would seem to point at him. A bubble that the arrow stood on would give
-    // way to it. Where there is room, neither happens.
-    if (!scenery.empty()) {
-        if (const std::optional<GoalPointerPlace> place = search(!labels.empty(), !figure.IsEmpty(), true))
-            return place;
+    // way to it. Where there is room, neither happens; nor, before all, does it point into a button close before it.
+    // A goal on the screen under a button is pointed at there, through the button.
+    for (const bool isOffTheButtons : {!screen.Contains(goal), false}) {
+        isOffButtons = isOffTheButtons;
+        if (!scenery.empty()) {
+            if (const std::optional<GoalPointerPlace> place = search(!labels.empty(), !figure.IsEmpty(), true))
+                return place;
+        }
+        if (!figure.IsEmpty()) {
+            if (const std::optional<GoalPointerPlace> place = search(!labels.empty(), true)) return place;
+        }
+        if (!labels.empty()) {
+            if (const std::optional<GoalPointerPlace> place = search(true, false)) return place;
+        }
+        if (const std::optional<GoalPointerPlace> place = search(false, false)) return place;
     }
-    if (!figure.IsEmpty()) {
-        if (const std::optional<GoalPointerPlace> place = search(!labels.empty(), true)) return place;
-    }
-    if (!labels.empty()) {
-        if (const std::optional<GoalPointerPlace> place = search(true, false)) return place;
-    }
-    return search(false, false);
+    return std::nullopt;
 }
 
 }  // namespace game
